@@ -1,0 +1,64 @@
+#ifndef VRK2TOV_CHCAR_H
+#define VRK2TOV_CHCAR_H
+
+// String utilities over null-terminated narrow strings (Mac OS Roman bytes)
+// and wide strings (code points): allocation, copying, measuring, cutting,
+// searching and digit strings, and the elementary printers of one string or
+// one integer.
+//
+// Buffers belong to the caller, who guarantees room: no function here checks
+// a capacity unless it says so.  Counts and positions are 16-bit, so the
+// strings handled hold at most 65,535 characters.  Buffers made by Alloue
+// and AllocChaine are arrays of n+1 elements, released with delete[].
+
+#include <cstdio>
+#include <vector>
+
+// Allocation of a buffer for n characters and the terminator.
+void Alloue(wchar_t*& ch, unsigned short n);
+void Alloue(char*& ch, unsigned short n);
+char* Alloue(unsigned short n);
+// A new buffer of n+1 bytes holding a copy of source (at most n characters).
+char* AllocChaine(const char* source, unsigned short n);
+
+// Copies the source and its terminator over the destination.
+void copiech(char* destination, const char* source);
+void copiech(wchar_t* destination, const wchar_t* source);
+// Copies at most n characters, pads the first n elements with terminators
+// and writes a terminator at index n: the destination holds n+1 elements.
+void copien(char* destination, const char* source, unsigned short n);
+void copien(wchar_t* destination, const wchar_t* source, unsigned short n);
+// Appends the source to the destination.
+void concatene(char* destination, const char* source);
+void concatene(wchar_t* destination, const wchar_t* source);
+// The number of characters before the terminator.
+int longueur(const char* ch);
+int longueur(const wchar_t* ch);
+// Cuts the string to its first n characters (n within the buffer).
+void finChaine(char* ch, unsigned short n);
+void finChaine(wchar_t* ch, unsigned short n);
+// Removes the first n characters in place (n at most the length).
+void SuppnPremiers(char* ch, unsigned short n);
+void SuppnPremiers(wchar_t* ch, unsigned short n);
+bool EstChaineVide(const char* ch);
+bool EstChaineVide(const wchar_t* ch);
+
+// The 1-based position of the first c in ch, or 0 (a null c gives 0).
+unsigned short POccC(const char* ch, char c);
+// How many characters of ch equal c (a null c gives 0).
+int occurrence(const wchar_t* ch, wchar_t c);
+
+// The number that a string of decimal digits spells (0 for the empty
+// string).  Characters are not validated: each adds (code - '0') times its
+// power of ten.
+int charToNombre(wchar_t* ch);
+int charToNombre(std::vector<char> ch);
+
+// One string (wide output, no line feed), one integer ("%d ").
+void fprintT(FILE* flux, const wchar_t* ch);
+void fprintT(FILE* flux, wchar_t* ch);
+void fprintTC(FILE* flux, const wchar_t* ch);
+void fprintTC(FILE* flux, wchar_t* ch);
+void fprintT(FILE* flux, int n);
+
+#endif

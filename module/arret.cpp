@@ -1,0 +1,31 @@
+#include "arret.h"
+
+#include <cstdlib>
+
+namespace {
+GestionnaireArret gestionnaireCourant = nullptr;
+}
+
+GestionnaireArret definirGestionnaireArret(GestionnaireArret gestionnaire) {
+  GestionnaireArret precedent = gestionnaireCourant;
+  gestionnaireCourant = gestionnaire;
+  return precedent;
+}
+
+void arreter(int statut) {
+  std::fflush(stderr);
+  if (gestionnaireCourant != nullptr) gestionnaireCourant(statut);
+  std::exit(statut);
+}
+
+void arretMemoire(const char* message) {
+  std::fputs(message, stderr);
+  arreter(STATUT_MEMOIRE);
+}
+
+void echecAssertion(const char* expression, const char* fonction,
+                    const char* source, int ligne) {
+  std::fprintf(stderr, "Assertion failed: (%s), function %s, file %s, line %d.\n",
+               expression, fonction, source, ligne);
+  arreter(STATUT_ASSERTION);
+}

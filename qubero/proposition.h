@@ -1,0 +1,154 @@
+#ifndef VRK2TOV_PROPOSITION_H
+#define VRK2TOV_PROPOSITION_H
+
+// PROPOSITION: the record of one clause of a sentence (its number within the
+// sentence, its text, its clause type, its children, its father and the
+// number of its sentence), with the clause types TYPEPROP, their labels and
+// the printers of the clause XML format.
+//
+// The converter uses PROPOSITION<wchar_t>; PROPOSITION<char> exists for
+// printing.  A record owns its text; its children list owns its cells but
+// not the records they point to, and the father is not owned either.
+
+#include <cstdio>
+#include <cstring>
+#include <cwchar>
+#include <ostream>
+
+#include "arret.h"
+#include "listeG.h"
+#include "listeG2.h"
+
+#define VRK2TOV_SOURCE_PROPOSITION "../qubero/proposition"
+
+enum TYPEPROP {
+  RACINE = 0,
+  INC = 1,
+  ED = 2,
+  SUBQ = 3,
+  SUBP = 4,
+  SUBR = 5,
+  PROPCRD = 6,
+  SUBPERC = 7,
+  SUBRCRD = 8,
+  SUBQCRD = 9,
+  SUBPCRD = 10,
+  NON_PROPOSITION = 11,
+  THEME = 12,
+  SUBCIT = 13,
+  SUBCONJ = 14,
+  BUT_CAU = 15,
+  BUT_MAN = 16,
+  COND = 17,
+  OPP = 18
+};
+
+// The label of a type, wide and narrow (the same text); any value outside
+// the enumeration, and SUBCONJ, read "non_proposition".  Constant strings.
+const wchar_t* typePropToChar(TYPEPROP t);
+const char* typePropToCh(TYPEPROP t);
+
+// The type that a label found in a clause XML file stands for.  The label is
+// searched for known texts in a fixed order, so it is not the inverse of the
+// label table ("subQcrd" reads as SUBQ).  An unknown label is reported on the
+// standard error stream and reads as NON_PROPOSITION.
+TYPEPROP charToTypeProp(const wchar_t* etiquette);
+
+namespace detailProposition {
+inline std::size_t longueurTexte(const char* s) { return std::strlen(s); }
+inline std::size_t longueurTexte(const wchar_t* s) { return std::wcslen(s); }
+inline const wchar_t* etiquette(TYPEPROP t, wchar_t) { return typePropToChar(t); }
+inline const char* etiquette(TYPEPROP t, char) { return typePropToCh(t); }
+}  // namespace detailProposition
+
+template <class T>
+class PROPOSITION {
+ public:
+  PROPOSITION()
+      : ind(0), txt(NULL), lgTxt(0), type(RACINE), pere(NULL), indPhr(0) {}
+
+  PROPOSITION(int numero, const T* texte, TYPEPROP typeProp, PROPOSITION* p,
+              const ListeG<PROPOSITION*>& enfants, int numeroPhrase)
+      : ind(numero), txt(NULL), lgTxt(0), type(typeProp), pere(p),
+        indPhr(numeroPhrase) {
+    copierTexte(texte);
+    fils.Copie(enfants);
+  }
+
+  // A deep copy, like the assignment: records never share their text.
+  PROPOSITION(const PROPOSITION& autre)
+      : ind(0), txt(NULL), lgTxt(0), type(RACINE), pere(NULL), indPhr(0) {
+    *this = autre;
+  }
+
+  PROPOSITION& operator=(const PROPOSITION& autre) {
+    if (this == &autre) return *this;
+    delete[] txt;
+    txt = NULL;
+    copierTexte(autre.txt);
+    fils = autre.fils;
+    chaines = autre.chaines;
+    type = autre.type;
+    pere = autre.pere;
+    ind = autre.ind;
+    indPhr = autre.indPhr;
+    return *this;
+  }
+
+  // Records are destroyed only as temporaries whose contents were copied by
+  // assignment: the text goes with them; the lists, as every list, are
+  // released only by vider().
+  ~PROPOSITION() { delete[] txt; }
+
+  void ajoutFils(PROPOSITION* p) { fils.ajout(p); }
+  void affectePere(PROPOSITION* p) { pere = p; }
+  int indice() const { return ind; }
+  int indicephr() const { return indPhr; }
+  T* txtProp() const { return txt; }
+  int printpere() const { return pere == NULL ? 0 : pere->indice(); }
+  const T* printetq() const { return detailProposition::etiquette(type, T()); }
+
+  int ind;
+  T* txt;
+  int lgTxt;
+  TYPEPROP type;
+  ListeG<PROPOSITION*> fils;
+  PROPOSITION* pere;
+  int indPhr;
+  ListeG<CHAINE<T> > chaines;
+
+ private:
+  // A null text is taken as the empty text.
+  void copierTexte(const T* texte) {
+    std::size_t n = texte == NULL ? 0 : detailProposition::longueurTexte(texte);
+    lgTxt = static_cast<int>(n);
+    T* ch = new (std::nothrow) T[n + 1];
+    VERIFIER(ch != NULL, "PROPOSITION", VRK2TOV_SOURCE_PROPOSITION);
+    for (std::size_t i = 0; i < n; ++i) ch[i] = texte[i];
+    ch[n] = T();
+    txt = ch;
+  }
+};
+
+// Label, " : ", text and an end of line (with its flush).
+std::ostream& operator<<(std::ostream& flux, PROPOSITION<char>* p);
+std::ostream& operator<<(std::ostream& flux, const PROPOSITION<char>& p);
+
+// One clause element of the clause XML format (three lines, wide output):
+//   <prop id='N' pere='F' fils='C;C;' etq='LABEL' phrid='S'>
+//   \t<txt1>TEXT</txt1>
+//   </prop>
+void fprintTC(FILE* flux, PROPOSITION<wchar_t>* p);
+void fprintTC(FILE* flux, const PROPOSITION<wchar_t>& p);
+
+// The clause's number followed by ';' (wide output).
+void fprintT(FILE* flux, PROPOSITION<wchar_t>* p);
+void fprintT(FILE* flux, const PROPOSITION<wchar_t>& p);
+
+// The narrow line "<prop id='LABEL'>TEXT</prop>\n", all four alike.
+void fprintTC(FILE* flux, PROPOSITION<char>* p);
+void fprintTC(FILE* flux, const PROPOSITION<char>& p);
+void fprintT(FILE* flux, PROPOSITION<char>* p);
+void fprintT(FILE* flux, const PROPOSITION<char>& p);
+
+#endif

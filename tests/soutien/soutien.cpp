@@ -1,0 +1,123 @@
+#include "soutien.h"
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "arret.h"
+
+namespace {
+
+void lancerArret(int statut) { throw ArretIntercepte{statut}; }
+
+std::string lireDescripteur(int fd) {
+  std::string resultat;
+  char tampon[4096];
+  lseek(fd, 0, SEEK_SET);
+  ssize_t n;
+  while ((n = read(fd, tampon, sizeof tampon)) > 0) resultat.append(tampon, n);
+  return resultat;
+}
+
+std::string capturer(FILE* flux, const std::function<void()>& f, int* statut) {
+  std::fflush(flux);
+  int cible = fileno(flux);
+  char modele[] = "/tmp/vrk2tov-capture-XXXXXX";
+  int fd = mkstemp(modele);
+  unlink(modele);
+  int sauvegarde = dup(cible);
+  dup2(fd, cible);
+  if (statut != nullptr) *statut = -1;
+  {
+    InterceptionArret interception;
+    try {
+      f();
+    } catch (const ArretIntercepte& arret) {
+      if (statut != nullptr) *statut = arret.statut;
+    }
+  }
+  std::fflush(flux);
+  dup2(sauvegarde, cible);
+  close(sauvegarde);
+  std::string texte = lireDescripteur(fd);
+  close(fd);
+  return texte;
+}
+
+}  // namespace
+
+InterceptionArret::InterceptionArret() { definirGestionnaireArret(lancerArret); }
+InterceptionArret::~InterceptionArret() { definirGestionnaireArret(nullptr); }
+
+std::string capturerErreur(const std::function<void()>& f, int* statut) {
+  return capturer(stderr, f, statut);
+}
+
+std::string capturerSortie(const std::function<void()>& f) { return capturer(stdout, f, nullptr); }
+
+std::string repertoireTemporaire() {
+  static std::string chemin = [] {
+    char modele[] = "/tmp/vrk2tov-tests-XXXXXX";
+    std::string r = mkdtemp(modele);
+    std::atexit([] {
+      std::string commande = "rm -rf '" + repertoireTemporaire() + "'";
+      if (std::system(commande.c_str()) != 0) std::perror("rm");
+    });
+    return r;
+  }();
+  return chemin;
+}
+
+std::string ecrireFichier(const std::string& nom, const std::string& octets) {
+  std::string chemin = repertoireTemporaire() + "/" + nom;
+  std::ofstream f(chemin, std::ios::binary);
+  f << octets;
+  return chemin;
+}
+
+std::string lireFichier(const std::string& chemin) {
+  std::ifstream f(chemin, std::ios::binary);
+  std::ostringstream o;
+  o << f.rdbuf();
+  return o.str();
+}
+
+bool existe(const std::string& chemin) { return access(chemin.c_str(), F_OK) == 0; }
+
+Execution executer(const std::vector<std::string>& arguments,
+                   const std::vector<std::string>& environnement) {
+  std::string base = repertoireTemporaire() + "/execution-" + std::to_string(getpid());
+  std::string cheminSortie = base + ".out", cheminErreur = base + ".err";
+  pid_t pid = fork();
+  if (pid == 0) {
+    int fo = open(cheminSortie.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    int fe = open(cheminErreur.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(fo, 1);
+    dup2(fe, 2);
+    for (const std::string& v : environnement) putenv(strdup(v.c_str()));
+    std::vector<char*> argv;
+    for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  int etat = 0;
+  waitpid(pid, &etat, 0);
+  Execution e;
+  e.statut = WIFEXITED(etat) ? WEXITSTATUS(etat) : 128 + WTERMSIG(etat);
+  e.sortie = lireFichier(cheminSortie);
+  e.erreur = lireFichier(cheminErreur);
+  return e;
+}
+
+std::string ligneLocale() {
+  const char* nom = std::setlocale(LC_ALL, nullptr);
+  return std::string("local : ") + nom + "\n\n";
+}

@@ -1,0 +1,53 @@
+#ifndef VRK2TOV_TESTS_SOUTIEN_H
+#define VRK2TOV_TESTS_SOUTIEN_H
+
+// Helpers shared by the test programs.
+//
+// Every test program runs with initialiserLocale() already called (see
+// principal.cpp), under the ja_JP.UTF-8 locale generated into the build tree
+// when it could be generated, and C.UTF-8 otherwise.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// A stop of the library, turned into an exception while an
+// InterceptionArret is alive.
+struct ArretIntercepte {
+  int statut;
+};
+
+class InterceptionArret {
+ public:
+  InterceptionArret();
+  ~InterceptionArret();
+};
+
+// What the standard error stream received while f ran.  A stop inside f is
+// intercepted: its status is stored in *statut (or -1 when f returned).
+std::string capturerErreur(const std::function<void()>& f, int* statut = nullptr);
+// Same for the standard output stream.
+std::string capturerSortie(const std::function<void()>& f);
+
+// A fresh empty directory, removed at the end of the test program.
+std::string repertoireTemporaire();
+// Writes bytes to a new file in the temporary directory and returns its path.
+std::string ecrireFichier(const std::string& nom, const std::string& octets);
+std::string lireFichier(const std::string& chemin);
+bool existe(const std::string& chemin);
+
+// A run of a program: its exit status (or 128 + signal) and its streams.
+struct Execution {
+  int statut;
+  std::string sortie;
+  std::string erreur;
+};
+// Runs the program with the arguments (argv[0] is the program), with the
+// given variables added to the environment.
+Execution executer(const std::vector<std::string>& arguments,
+                   const std::vector<std::string>& environnement = {});
+
+// The line that the programs write first on the standard error stream.
+std::string ligneLocale();
+
+#endif
