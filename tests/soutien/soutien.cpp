@@ -63,15 +63,20 @@ std::string capturerErreur(const std::function<void()>& f, int* statut) {
 std::string capturerSortie(const std::function<void()>& f) { return capturer(stdout, f, nullptr); }
 
 std::string repertoireTemporaire() {
-  static std::string chemin = [] {
-    char modele[] = "/tmp/vrk2tov-tests-XXXXXX";
-    std::string r = mkdtemp(modele);
+  // Removed at exit by the process that made it only: a death test's child
+  // exits too, while its parent goes on using the directory.
+  static char chemin[64] = "";
+  static pid_t createur = 0;
+  if (chemin[0] == '\0') {
+    std::strcpy(chemin, "/tmp/vrk2tov-tests-XXXXXX");
+    if (mkdtemp(chemin) == nullptr) std::abort();
+    createur = getpid();
     std::atexit([] {
-      std::string commande = "rm -rf '" + repertoireTemporaire() + "'";
-      if (std::system(commande.c_str()) != 0) std::perror("rm");
+      if (getpid() != createur) return;
+      std::string commande = std::string("rm -rf '") + chemin + "'";
+      if (std::system(commande.c_str()) != 0) std::fputs("rm failed\n", stderr);
     });
-    return r;
-  }();
+  }
   return chemin;
 }
 
