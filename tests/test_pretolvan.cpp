@@ -1,0 +1,183 @@
+// The converter's pieces: the sentence splitter and the clause tree builder,
+// called as a library caller would.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "pretolvan.h"
+#include "soutien.h"
+
+namespace {
+
+using Phrases = std::vector<std::vector<std::wstring>>;
+
+Phrases decouper(const std::string& octets) {
+  std::string chemin = ecrireFichier("decoupage", octets);
+  FILE* f = std::fopen(chemin.c_str(), "r");
+  wchar_t*** table = nullptr;
+  int n = pretolvan::creeListePhrases(f, table);
+  std::fclose(f);
+  Phrases phrases;
+  for (int s = 0; s < n; ++s) {
+    std::vector<std::wstring> lignes;
+    for (wchar_t** l = table[s]; *l != nullptr; ++l) lignes.push_back(*l);
+    phrases.push_back(lignes);
+  }
+  EXPECT_EQ(table[n], nullptr);
+  return phrases;
+}
+
+}  // namespace
+
+TEST(Decoupage, SentencesAndKeptLines) {
+  const struct {
+    const char* nom;
+    std::string octets;
+    Phrases phrases;
+  } cas[] = {
+      {"fichier vide", "", {{}}},
+      {"une phrase", "<s>\nun\n</phrase>\n</s>", {{L"<s>", L"un", L"</phrase>", L"</s>"}}},
+      {"saut final", "<s>\n</phrase>\n</s>\n", {{L"<s>", L"</phrase>", L"</s>"}, {}}},
+      {"lignes avant <s>", "\navant\n<s>\n</phrase>\n</s>",
+       {{L"<s>", L"</phrase>", L"</s>"}}},
+      {"<s> avec attributs", "<s id='1'>\nx\n</phrase>\n</s>", {{}}},
+      {"</s> avant </phrase>", "<s>\n</s>\n</phrase>\n</s>",
+       {{L"<s>", L"</s>", L"</phrase>", L"</s>"}}},
+      {"</phrase> et </s> sur une ligne", "<s>\n</phrase></s>\n</s>\n<s>\n</phrase>\n</s>",
+       {{L"<s>", L"</phrase></s>", L"</s>"}, {L"<s>", L"</phrase>", L"</s>"}}},
+      {"fichier coupe", "<s>\n</phrase>\n</s>\n<s>\ndeux", {{L"<s>", L"</phrase>", L"</s>"}, {L"<s>", L"deux"}}},
+      {"<s> dans le texte", "x <s> y\nz\n</phrase>\n</s>", {{L"x <s> y", L"z", L"</phrase>", L"</s>"}}},
+  };
+  for (const auto& c : cas) EXPECT_EQ(decouper(c.octets), c.phrases) << c.nom;
+}
+
+TEST(Decoupage, LinesAreCopiedToTheirLength) {
+  wchar_t tampon[3][pretolvan::LGLIGNE] = {{L"avant"}, {L"<s>"}, {L"été"}};
+  wchar_t** lignes = nullptr;
+  pretolvan::stockageLignes(lignes, tampon, 3);
+  ASSERT_NE(lignes, nullptr);
+  EXPECT_STREQ(lignes[0], L"<s>");
+  EXPECT_STREQ(lignes[1], L"été");
+  EXPECT_EQ(lignes[2], nullptr);
+  tampon[2][0] = L'X';
+  EXPECT_STREQ(lignes[1], L"été");
+}
+
+namespace {
+
+std::string xml(const pretolvan::ListePropositions& liste) {
+  std::string chemin = repertoireTemporaire() + "/propositions";
+  FILE* f = std::fopen(chemin.c_str(), "w");
+  for (int k = 1; k <= liste.Longueur(); ++k) fprintTC(f, liste[k]);
+  std::fclose(f);
+  return lireFichier(chemin);
+}
+
+std::vector<wchar_t*> lignes(std::initializer_list<const wchar_t*> textes) {
+  std::vector<wchar_t*> v;
+  for (const wchar_t* t : textes) v.push_back(const_cast<wchar_t*>(t));
+  v.push_back(nullptr);
+  return v;
+}
+
+}  // namespace
+
+TEST(Arbre, RecordsAreNumberedInOpeningOrderAndLinked) {
+  std::vector<wchar_t*> l = lignes({L"<s>", L"<prop>", L"a ", L"<subP>", L"b ", L"<subQ>", L"c ",
+                                    L"</subQ>", L"</subP>", L"</prop>", L"</phrase>", L"</s>"});
+  wchar_t** phrase[] = {l.data(), nullptr};
+  wchar_t*** table = phrase;
+  pretolvan::ListePropositions liste;
+  pretolvan::creeListePropositions(table, 0, 0, liste);
+  ASSERT_EQ(liste.Longueur(), 3);
+  EXPECT_EQ(liste[1]->pere, nullptr);
+  EXPECT_EQ(liste[2]->pere, liste[1]);
+  EXPECT_EQ(liste[3]->pere, liste[2]);
+  EXPECT_EQ(liste[1]->fils[1], liste[2]);
+  EXPECT_EQ(liste[2]->fils[1], liste[3]);
+  EXPECT_EQ(liste[3]->type, SUBQ);
+  EXPECT_STREQ(liste[2]->txtProp(), L"b [@subQ] ");
+  EXPECT_EQ(liste[3]->lgTxt, 2);
+}
+
+TEST(Arbre, AWiderRangeSharesOneListOneNumberingAndOneRoot) {
+  std::vector<wchar_t*> un = lignes({L"<s>", L"<prop>", L"un ", L"</prop>", L"</phrase>", L"</s>"});
+  std::vector<wchar_t*> deux = lignes({L"<s>", L"<prop>", L"deux", L"</prop>", L".", L"</phrase>", L"</s>"});
+  wchar_t** phrases[] = {un.data(), deux.data(), nullptr};
+  wchar_t*** table = phrases;
+  pretolvan::ListePropositions liste;
+  liste.ajout(nullptr);  // emptied first
+  pretolvan::creeListePropositions(table, 0, 1, liste);
+  EXPECT_EQ(xml(liste),
+            "<prop id='1' pere='0' fils='2;' etq='racine' phrid='1'>\n\t<txt1>un </txt1>\n</prop>\n"
+            "<prop id='2' pere='1' fils='' etq='subP' phrid='2'>\n\t<txt1>deux</txt1>\n</prop>\n"
+            "<prop id='3' pere='0' fils='' etq='non_proposition' phrid='2'>\n\t<txt1>.</txt1>\n</prop>\n");
+}
+
+TEST(Arbre, SentenceLevelTagsThatOpenNothing) {
+  // "<subQ>", "<subQcrd>", "<subRcrd>" and "<subPcrd>" open nothing at
+  // sentence level; the text after them is a non_proposition clause.
+  for (const wchar_t* balise : {L"<subQ>", L"<subQcrd>", L"<subRcrd>", L"<subPcrd>", L"<inconnue>"}) {
+    std::vector<wchar_t*> l = lignes({L"<s>", balise, L"texte", L"</phrase>", L"</s>"});
+    wchar_t** lignesPhrase = l.data();
+    pretolvan::ListePropositions liste;
+    PROPOSITION<wchar_t>* racine = nullptr;
+    pretolvan::listeUnePhrase(lignesPhrase, liste, racine, 1);
+    ASSERT_EQ(liste.Longueur(), 1);
+    EXPECT_EQ(liste[1]->type, NON_PROPOSITION);
+    EXPECT_STREQ(liste[1]->txtProp(), L"texte");
+    EXPECT_EQ(racine, nullptr);
+  }
+  // With only tag lines, or no line at all, the sentence has no clause.
+  std::vector<wchar_t*> l = lignes({L"<s>", L"<phrase>", L"</phrase>", L"</s>"});
+  wchar_t** lignesPhrase = l.data();
+  pretolvan::ListePropositions liste;
+  PROPOSITION<wchar_t>* racine = nullptr;
+  pretolvan::listeUnePhrase(lignesPhrase, liste, racine, 1);
+  EXPECT_EQ(liste.Longueur(), 0);
+  std::vector<wchar_t*> aucune = lignes({});
+  lignesPhrase = aucune.data();
+  pretolvan::listeUnePhrase(lignesPhrase, liste, racine, 1);
+  EXPECT_EQ(liste.Longueur(), 0);
+}
+
+TEST(Arbre, PropcrdAtSentenceLevelHasNoFather) {
+  std::vector<wchar_t*> l = lignes({L"<s>", L"<prop>", L"a", L"</prop>", L"<propcrd>", L"b",
+                                    L"</propcrd>", L"<subrel>", L"c", L"</subrel>", L"</s>"});
+  wchar_t** lignesPhrase = l.data();
+  pretolvan::ListePropositions liste;
+  PROPOSITION<wchar_t>* racine = nullptr;
+  pretolvan::listeUnePhrase(lignesPhrase, liste, racine, 3);
+  ASSERT_EQ(liste.Longueur(), 3);
+  EXPECT_EQ(racine, liste[1]);
+  EXPECT_EQ(liste[2]->type, PROPCRD);
+  EXPECT_EQ(liste[2]->pere, nullptr);
+  EXPECT_EQ(liste[3]->type, SUBR);
+  EXPECT_EQ(liste[3]->pere, nullptr);
+  EXPECT_EQ(liste[1]->fils.Longueur(), 0);
+  EXPECT_EQ(liste[3]->indicephr(), 3);
+}
+
+TEST(Arbre, TheEndOfTheLinesClosesEveryOpenClause) {
+  // Nothing beyond the null entry is read, at any depth.
+  std::vector<wchar_t*> l = lignes({L"<s>", L"<prop>", L"a ", L"<subinc>", L"b ", L"<subP>", L"c "});
+  wchar_t** phrase[] = {l.data(), nullptr};
+  wchar_t*** table = phrase;
+  pretolvan::ListePropositions liste;
+  pretolvan::creeListePropositions(table, 0, 0, liste);
+  EXPECT_EQ(xml(liste),
+            "<prop id='1' pere='0' fils='2;' etq='racine' phrid='1'>\n\t<txt1>a [@Inc] </txt1>\n</prop>\n"
+            "<prop id='2' pere='1' fils='3;' etq='Inc' phrid='1'>\n\t<txt1>b [@subP] </txt1>\n</prop>\n"
+            "<prop id='3' pere='2' fils='' etq='subP' phrid='1'>\n\t<txt1>c </txt1>\n</prop>\n");
+  // A text line as the last line at sentence level.
+  std::vector<wchar_t*> fin = lignes({L"<s>", L"fin"});
+  wchar_t** lignesPhrase = fin.data();
+  PROPOSITION<wchar_t>* racine = nullptr;
+  pretolvan::listeUnePhrase(lignesPhrase, liste, racine, 1);
+  EXPECT_EQ(liste.Longueur(), 4);  // numbering goes on from the list's length
+  EXPECT_EQ(liste[4]->indice(), 4);
+  EXPECT_STREQ(liste[4]->txtProp(), L"fin");
+}
