@@ -24,8 +24,6 @@
 
 #include "arret.h"
 
-#define VRK2TOV_SOURCE_LISTEG "../conteneurs/listeG"
-
 template <class T>
 class NoeudG {
  public:
@@ -38,78 +36,44 @@ class NoeudG {
   ~NoeudG() {}
 };
 
-template <class T>
-class ListeG {
+namespace detailListeG {
+
+inline constexpr char sourceListeG[] = "../conteneurs/listeG";
+inline constexpr char sourceListeG2[] = "../conteneurs/listeG2";
+
+// What both lists share: the nodes, their linking, copying and releasing.
+// Noeud is the node type and Source the header named by the checks.
+template <class Noeud, const char* Source>
+class ListeBase {
  public:
-  ListeG() : tete(NULL), queue(NULL), nb(0) {}
-
-  explicit ListeG(const T& x) : tete(NULL), queue(NULL), nb(1) {
-    tete = new (std::nothrow) NoeudG<T>(x);
-    VERIFIER(tete != NULL, "ListeG", VRK2TOV_SOURCE_LISTEG);
-    queue = tete;
-  }
-
-  ListeG(const ListeG& L) : tete(NULL), queue(NULL), nb(0) { Copie(L); }
-
-  // An implicit assignment would share the nodes, and a later vider() on one
-  // list would leave the other dangling: assignment makes a copy instead.
-  ListeG& operator=(const ListeG& L) {
-    if (this != &L) {
-      vider();
-      Copie(L);
-    }
-    return *this;
-  }
-
-  ~ListeG() {}
-
   unsigned short Longueur() const { return static_cast<unsigned short>(nb); }
-  NoeudG<T>* Premier() const { return tete; }
-  NoeudG<T>* Dernier() const { return queue; }
+  Noeud* Premier() const { return tete; }
+  Noeud* Dernier() const { return queue; }
 
-  T& operator[](int i) { return noeud(i)->valeur; }
-  const T& operator[](int i) const { return noeud(i)->valeur; }
-
-  T& ajout(const T& x) {
-    if (nb == 0) return ajoutT(x);
-    queue->suivant = new (std::nothrow) NoeudG<T>(x);
-    VERIFIER(queue->suivant != NULL, "ajout", VRK2TOV_SOURCE_LISTEG);
-    queue = queue->suivant;
-    ++nb;
-    return queue->valeur;
-  }
-
-  T& ajoutT(const T& x) {
-    NoeudG<T>* nd = new (std::nothrow) NoeudG<T>(x, tete);
-    VERIFIER(nd != NULL, "ajoutT", VRK2TOV_SOURCE_LISTEG);
-    tete = nd;
-    ++nb;
-    if (nb == 1) queue = nd;
-    return nd->valeur;
-  }
-
-  void Copie(const ListeG& L) {
+  void Copie(const ListeBase& L) {
     // Read the source first: L may be this very list.
-    NoeudG<T>* source = L.tete;
+    Noeud* source = L.tete;
     nb = L.nb;
     if (source == NULL) {
       tete = queue = NULL;
       return;
     }
-    tete = new (std::nothrow) NoeudG<T>(source->valeur);
-    VERIFIER(tete != NULL, "Copie", VRK2TOV_SOURCE_LISTEG);
-    NoeudG<T>* ndc = tete;
-    for (NoeudG<T>* nd = source->suivant; nd != NULL; nd = nd->suivant) {
-      ndc->suivant = new (std::nothrow) NoeudG<T>(nd->valeur);
-      VERIFIER(ndc->suivant != NULL, "Copie", VRK2TOV_SOURCE_LISTEG);
+    tete = new (std::nothrow) Noeud(source->valeur, NULL);
+    VERIFIER(tete != NULL, "Copie", Source);
+    Noeud* ndc = tete;
+    for (Noeud* nd = source->suivant; nd != NULL; nd = nd->suivant) {
+      ndc->suivant = new (std::nothrow) Noeud(nd->valeur, NULL);
+      VERIFIER(ndc->suivant != NULL, "Copie", Source);
       ndc = ndc->suivant;
     }
     queue = ndc;
   }
 
+  // Releases every node (the elements are destroyed with them; objects that
+  // pointer elements point to are left alone).
   void vider() {
     while (tete != NULL) {
-      NoeudG<T>* premier = tete;
+      Noeud* premier = tete;
       tete = premier->suivant;
       delete premier;
     }
@@ -117,19 +81,92 @@ class ListeG {
     queue = NULL;
   }
 
- private:
-  NoeudG<T>* noeud(int i) const {
-    VERIFIER((i > 0)&&(i <= nb), "operator[]", VRK2TOV_SOURCE_LISTEG);
+ protected:
+  ListeBase() : tete(NULL), queue(NULL), nb(0) {}
+  ListeBase(const ListeBase& L) : tete(NULL), queue(NULL), nb(0) { Copie(L); }
+
+  // An implicit assignment would share the nodes, and a later vider() on one
+  // list would leave the other dangling: assignment makes a copy instead.
+  ListeBase& operator=(const ListeBase& L) {
+    if (this != &L) {
+      vider();
+      Copie(L);
+    }
+    return *this;
+  }
+
+  ~ListeBase() {}
+
+  // Links a new node (already checked) after the last one.
+  Noeud* lierEnQueue(Noeud* nouveau) {
+    queue->suivant = nouveau;
+    VERIFIER(queue->suivant != NULL, "ajout", Source);
+    queue = queue->suivant;
+    ++nb;
+    return queue;
+  }
+
+  // Links a new node whose successor is the current head.
+  Noeud* lierEnTete(Noeud* nd) {
+    VERIFIER(nd != NULL, "ajoutT", Source);
+    tete = nd;
+    ++nb;
+    if (nb == 1) queue = nd;
+    return nd;
+  }
+
+  // The node at position i, which the caller has checked.
+  Noeud* noeud(int i) const {
     if (i == 1) return tete;
     if (i == nb) return queue;
-    NoeudG<T>* nd = tete;
+    Noeud* nd = tete;
     for (int k = 1; k != i; ++k) nd = nd->suivant;
     return nd;
   }
 
-  NoeudG<T>* tete;
-  NoeudG<T>* queue;
+  Noeud* tete;
+  Noeud* queue;
   int nb;
+};
+
+}  // namespace detailListeG
+
+template <class T>
+class ListeG : public detailListeG::ListeBase<NoeudG<T>, detailListeG::sourceListeG> {
+  using Base = detailListeG::ListeBase<NoeudG<T>, detailListeG::sourceListeG>;
+
+ public:
+  ListeG() {}
+  explicit ListeG(const T& x) {
+    NoeudG<T>* tete = new (std::nothrow) NoeudG<T>(x);
+    VERIFIER(tete != NULL, "ListeG", detailListeG::sourceListeG);
+    this->lierEnTete(tete);
+  }
+  ListeG(const ListeG& L) : Base(L) {}
+  ListeG& operator=(const ListeG& L) {
+    Base::operator=(L);
+    return *this;
+  }
+  ~ListeG() {}
+
+  T& operator[](int i) { return element(i); }
+  const T& operator[](int i) const { return element(i); }
+
+  T& ajout(const T& x) {
+    if (this->nb == 0) return ajoutT(x);
+    return this->lierEnQueue(new (std::nothrow) NoeudG<T>(x))->valeur;
+  }
+
+  T& ajoutT(const T& x) {
+    return this->lierEnTete(new (std::nothrow) NoeudG<T>(x, this->tete))->valeur;
+  }
+
+ private:
+  T& element(int i) const {
+    int nb = this->nb;
+    VERIFIER((i > 0)&&(i <= nb), "operator[]", detailListeG::sourceListeG);
+    return this->noeud(i)->valeur;
+  }
 };
 
 // CHAINE: a handle on a shared, use-counted string.  Copying a handle shares

@@ -12,8 +12,6 @@
 
 #include "listeG.h"
 
-#define VRK2TOV_SOURCE_LISTEG2 "../conteneurs/listeG2"
-
 template <class T>
 class NoeudG<T*> {
  public:
@@ -27,122 +25,60 @@ class NoeudG<T*> {
 };
 
 template <class T>
-class ListeG<T*> {
+class ListeG<T*> : public detailListeG::ListeBase<NoeudG<T*>, detailListeG::sourceListeG2> {
+  using Base = detailListeG::ListeBase<NoeudG<T*>, detailListeG::sourceListeG2>;
+
  public:
-  ListeG() : tete(NULL), queue(NULL), nb(0) {}
-
-  explicit ListeG(T* x) : tete(NULL), queue(NULL), nb(1) {
-    tete = new (std::nothrow) NoeudG<T*>(x, NULL);
-    VERIFIER(tete != NULL, "ListeG", VRK2TOV_SOURCE_LISTEG2);
-    queue = tete;
+  ListeG() {}
+  explicit ListeG(T* x) {
+    NoeudG<T*>* tete = new (std::nothrow) NoeudG<T*>(x, NULL);
+    VERIFIER(tete != NULL, "ListeG", detailListeG::sourceListeG2);
+    this->lierEnTete(tete);
   }
-
-  ListeG(const ListeG& L) : tete(NULL), queue(NULL), nb(0) { Copie(L); }
-
-  // A copy, never a sharing of nodes (see the general list).
+  ListeG(const ListeG& L) : Base(L) {}
   ListeG& operator=(const ListeG& L) {
-    if (this != &L) {
-      vider();
-      Copie(L);
-    }
+    Base::operator=(L);
     return *this;
   }
-
   ~ListeG() {}
 
-  unsigned short Longueur() const { return static_cast<unsigned short>(nb); }
-  NoeudG<T*>* Premier() const { return tete; }
-  NoeudG<T*>* Dernier() const { return queue; }
-
-  T*& operator[](int i) { return noeud(i)->valeur; }
-  T* const& operator[](int i) const { return noeud(i)->valeur; }
+  T*& operator[](int i) { return element(i); }
+  T* const& operator[](int i) const { return element(i); }
 
   T* ajout(T* x) {
-    if (nb == 0) return ajoutT(x);
-    queue->suivant = new (std::nothrow) NoeudG<T*>(x, NULL);
-    VERIFIER(queue->suivant != NULL, "ajout", VRK2TOV_SOURCE_LISTEG2);
-    queue = queue->suivant;
-    ++nb;
-    return x;
+    if (this->nb == 0) return ajoutT(x);
+    return this->lierEnQueue(new (std::nothrow) NoeudG<T*>(x, NULL))->valeur;
   }
 
   T* ajoutT(T* x) {
-    NoeudG<T*>* nd = new (std::nothrow) NoeudG<T*>(x, tete);
-    VERIFIER(nd != NULL, "ajoutT", VRK2TOV_SOURCE_LISTEG2);
-    tete = nd;
-    ++nb;
-    if (nb == 1) queue = nd;
-    return x;
+    return this->lierEnTete(new (std::nothrow) NoeudG<T*>(x, this->tete))->valeur;
   }
 
   // Appends a null slot and returns it for the caller to set.
   T*& ajout() {
-    if (nb == 0) return ajoutT();
-    queue->suivant = new (std::nothrow) NoeudG<T*>();
-    VERIFIER(queue->suivant != NULL, "ajout", VRK2TOV_SOURCE_LISTEG2);
-    queue = queue->suivant;
-    ++nb;
-    return queue->valeur;
+    if (this->nb == 0) return ajoutT();
+    return this->lierEnQueue(new (std::nothrow) NoeudG<T*>())->valeur;
   }
 
   // Prepends a null slot and returns it for the caller to set.
   T*& ajoutT() {
-    NoeudG<T*>* nd1 = new (std::nothrow) NoeudG<T*>(NULL, tete);
-    VERIFIER(nd1 != NULL, "ajoutT", VRK2TOV_SOURCE_LISTEG2);
-    tete = nd1;
-    ++nb;
-    if (nb == 1) queue = nd1;
-    return nd1->valeur;
-  }
-
-  void Copie(const ListeG& L) {
-    NoeudG<T*>* source = L.tete;
-    nb = L.nb;
-    if (source == NULL) {
-      tete = queue = NULL;
-      return;
-    }
-    tete = new (std::nothrow) NoeudG<T*>(source->valeur, NULL);
-    VERIFIER(tete != NULL, "Copie", VRK2TOV_SOURCE_LISTEG2);
-    NoeudG<T*>* ndc = tete;
-    for (NoeudG<T*>* nd = source->suivant; nd != NULL; nd = nd->suivant) {
-      ndc->suivant = new (std::nothrow) NoeudG<T*>(nd->valeur, NULL);
-      VERIFIER(ndc->suivant != NULL, "Copie", VRK2TOV_SOURCE_LISTEG2);
-      ndc = ndc->suivant;
-    }
-    queue = ndc;
-  }
-
-  // Releases the nodes; the objects pointed to are left alone.
-  void vider() {
-    while (tete != NULL) {
-      NoeudG<T*>* premier = tete;
-      tete = premier->suivant;
-      delete premier;
-    }
-    nb = 0;
-    queue = NULL;
+    NoeudG<T*>* nd1 = new (std::nothrow) NoeudG<T*>(NULL, this->tete);
+    VERIFIER(nd1 != NULL, "ajoutT", detailListeG::sourceListeG2);
+    return this->lierEnTete(nd1)->valeur;
   }
 
   // Writes fprintT of every element, first to last, with nothing between
   // them: the children numbers of a clause ("2;3;5;").
   void fprintListe(FILE* flux) const {
-    for (NoeudG<T*>* nd = tete; nd != NULL; nd = nd->suivant) fprintT(flux, nd->valeur);
+    for (NoeudG<T*>* nd = this->tete; nd != NULL; nd = nd->suivant) fprintT(flux, nd->valeur);
   }
 
  private:
-  NoeudG<T*>* noeud(int i) const {
-    VERIFIER(i > 0 && i <= nb, "operator[]", VRK2TOV_SOURCE_LISTEG2);
-    if (i == 1) return tete;
-    if (i == nb) return queue;
-    NoeudG<T*>* nd = tete;
-    for (int k = 1; k != i; ++k) nd = nd->suivant;
-    return nd;
+  T*& element(int i) const {
+    int nb = this->nb;
+    VERIFIER(i > 0 && i <= nb, "operator[]", detailListeG::sourceListeG2);
+    return this->noeud(i)->valeur;
   }
-
-  NoeudG<T*>* tete;
-  NoeudG<T*>* queue;
-  int nb;
 };
 
 #endif

@@ -13,20 +13,8 @@
 #include "paramLocale.h"
 #include "soutien.h"
 
-namespace {
-
-std::string ecrit(const std::function<void(FILE*)>& f) {
-  std::string chemin = repertoireTemporaire() + "/ecriture";
-  FILE* flux = std::fopen(chemin.c_str(), "w");
-  f(flux);
-  std::fclose(flux);
-  return lireFichier(chemin);
-}
-
-}  // namespace
-
 TEST(Ecriture, NarrowAndWidePiecesKeepTheirOrder) {
-  std::string octets = ecrit([](FILE* f) {
+  std::string octets = ecritDansFichier([](FILE* f) {
     std::fprintf(f, "\n<s id='%d'>\n", 1);
     ecrireFormatLarge(f, L"<a b='%d'>%ls</a>", -3, L"été 字");
     ecrireTexte(f, "r\x8Ave");
@@ -42,13 +30,13 @@ TEST(Ecriture, LongFormattedTextIsWrittenWhole) {
   std::wstring long_(100000, L'é');
   std::string attendu;
   for (int i = 0; i < 100000; ++i) attendu += "é";
-  EXPECT_EQ(ecrit([&](FILE* f) { ecrireFormatLarge(f, L"[%ls]", long_.c_str()); }),
+  EXPECT_EQ(ecritDansFichier([&](FILE* f) { ecrireFormatLarge(f, L"[%ls]", long_.c_str()); }),
             "[" + attendu + "]");
 }
 
 TEST(Ecriture, CharactersTheLocaleCannotEncodeBecomeQuestionMarks) {
   // A lone surrogate has no UTF-8 form.
-  EXPECT_EQ(ecrit([](FILE* f) { ecrireLarge(f, L"a\xD800" L"b"); }), "a?b");
+  EXPECT_EQ(ecritDansFichier([](FILE* f) { ecrireLarge(f, L"a\xD800" L"b"); }), "a?b");
 }
 
 TEST(Ecriture, StandardErrorGetsBothKindsInOrder) {

@@ -69,11 +69,9 @@ TEST(Decoupage, LinesAreCopiedToTheirLength) {
 namespace {
 
 std::string xml(const pretolvan::ListePropositions& liste) {
-  std::string chemin = repertoireTemporaire() + "/propositions";
-  FILE* f = std::fopen(chemin.c_str(), "w");
-  for (int k = 1; k <= liste.Longueur(); ++k) fprintTC(f, liste[k]);
-  std::fclose(f);
-  return lireFichier(chemin);
+  return ecritDansFichier([&](FILE* f) {
+    for (int k = 1; k <= liste.Longueur(); ++k) fprintTC(f, liste[k]);
+  });
 }
 
 std::vector<wchar_t*> lignes(std::initializer_list<const wchar_t*> textes) {

@@ -8,19 +8,6 @@
 #include "proposition.h"
 #include "soutien.h"
 
-namespace {
-
-// What a printer writes to a file, as bytes.
-std::string ecrit(const std::function<void(FILE*)>& f) {
-  std::string chemin = repertoireTemporaire() + "/impression";
-  FILE* flux = std::fopen(chemin.c_str(), "w");
-  f(flux);
-  std::fclose(flux);
-  return lireFichier(chemin);
-}
-
-}  // namespace
-
 TEST(TypeProp, LabelsOfEveryType) {
   const struct {
     int type;
@@ -155,18 +142,18 @@ TEST(Proposition, ClauseElementAndNumberPrinters) {
   std::string attendu =
       "<prop id='1' pere='0' fils='2;3;5;' etq='racine' phrid='7'>\n"
       "\t<txt1>Il rêve <à> & « dort »</txt1>\n</prop>\n";
-  EXPECT_EQ(ecrit([&](FILE* f) { fprintTC(f, &racine); }), attendu);
-  EXPECT_EQ(ecrit([&](FILE* f) { fprintTC(f, racine); }), attendu);
-  EXPECT_EQ(ecrit([&](FILE* f) { fprintTC(f, enfants[2]); }),
+  EXPECT_EQ(ecritDansFichier([&](FILE* f) { fprintTC(f, &racine); }), attendu);
+  EXPECT_EQ(ecritDansFichier([&](FILE* f) { fprintTC(f, racine); }), attendu);
+  EXPECT_EQ(ecritDansFichier([&](FILE* f) { fprintTC(f, enfants[2]); }),
             "<prop id='5' pere='1' fils='' etq='subP' phrid='7'>\n\t<txt1>x</txt1>\n</prop>\n");
-  EXPECT_EQ(ecrit([&](FILE* f) { fprintT(f, &enfants[1]); fprintT(f, enfants[0]); }), "3;2;");
-  EXPECT_EQ(ecrit([&](FILE* f) { racine.fils.fprintListe(f); }), "2;3;5;");
-  EXPECT_EQ(ecrit([&](FILE* f) { enfants[0].fils.fprintListe(f); }), "");
+  EXPECT_EQ(ecritDansFichier([&](FILE* f) { fprintT(f, &enfants[1]); fprintT(f, enfants[0]); }), "3;2;");
+  EXPECT_EQ(ecritDansFichier([&](FILE* f) { racine.fils.fprintListe(f); }), "2;3;5;");
+  EXPECT_EQ(ecritDansFichier([&](FILE* f) { enfants[0].fils.fprintListe(f); }), "");
 
   // The narrow printers: one line with the label as id, the text unchanged.
   PROPOSITION<char> etroite(4, "r\x8Ave", SUBQ, nullptr, ListeG<PROPOSITION<char>*>(), 1);
   std::string ligne = "<prop id='subQ'>r\x8Ave</prop>\n";
-  EXPECT_EQ(ecrit([&](FILE* f) {
+  EXPECT_EQ(ecritDansFichier([&](FILE* f) {
               fprintTC(f, etroite);
               fprintTC(f, &etroite);
               fprintT(f, etroite);

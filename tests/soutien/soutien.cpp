@@ -94,6 +94,14 @@ std::string lireFichier(const std::string& chemin) {
   return o.str();
 }
 
+std::string ecritDansFichier(const std::function<void(FILE*)>& f) {
+  std::string chemin = repertoireTemporaire() + "/ecriture-" + std::to_string(getpid());
+  FILE* flux = std::fopen(chemin.c_str(), "w");
+  f(flux);
+  std::fclose(flux);
+  return lireFichier(chemin);
+}
+
 bool existe(const std::string& chemin) { return access(chemin.c_str(), F_OK) == 0; }
 
 Execution executer(const std::vector<std::string>& arguments,

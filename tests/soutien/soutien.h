@@ -7,6 +7,7 @@
 // principal.cpp), under the ja_JP.UTF-8 locale generated into the build tree
 // when it could be generated, and C.UTF-8 otherwise.
 
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -34,6 +35,8 @@ std::string repertoireTemporaire();
 // Writes bytes to a new file in the temporary directory and returns its path.
 std::string ecrireFichier(const std::string& nom, const std::string& octets);
 std::string lireFichier(const std::string& chemin);
+// What f writes to a file opened for writing, as bytes.
+std::string ecritDansFichier(const std::function<void(FILE*)>& f);
 bool existe(const std::string& chemin);
 
 // A run of a program: its exit status (or 128 + signal) and its streams.
