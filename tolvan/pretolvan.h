@@ -12,11 +12,21 @@
 //      list (creeListePropositions);
 //   3. ecrirePhrases(output stream, sentence list).
 //
+// Reading clause XML back (the caller sets the locale first):
+//   1. xml2tov(file, pairs, lists, side): one clause list per alignment pair,
+//      written again as clause XML;
+//   2. creePhrasesIndex(pairs, table, size, side): sentence -> pair;
+//   3. localiseMotsAlignes(lists, words, table): the clauses in which each
+//      aligned word occurs.
+// xml2tov keeps state between calls (the clause count of the pair's previous
+// sentences): it is not reentrant.
+//
 // Everything the converter makes (sentence tables, lines, clause records)
 // lives until the end of the process.
 
 #include <cstdio>
 
+#include "alignement.h"
 #include "listeG.h"
 #include "listeG2.h"
 #include "proposition.h"
@@ -74,6 +84,28 @@ void stockageProp(wchar_t**& lignes, TYPEPROP type, PROPOSITION<wchar_t>* pere,
 // from 1, the line "<s id='N' nbprop='K'>" after an empty line, its clause
 // elements, and "</s>".
 void ecrirePhrases(FILE* flux, const ListePhrases& phrases);
+
+using Paires = ListeG<PAIRE<ListeG<int> > >;
+
+// Reads the clause XML file at chemin (as the converter writes it) and
+// appends to listes one clause list per pair: the clauses of the sentences
+// of the pair's chosen side (cote 1: the first list of each pair, any other
+// value: the second), every row from its first to its last number (rows
+// counted from 0).  Writes "nbph : N" on the standard output and the whole
+// list again as clause XML into a file named after the first five bytes of
+// chemin followed by "_tov.xml".  Returns the number of sentences read.
+int xml2tov(const char* chemin, const Paires& paires, ListePhrases& listes, int cote);
+
+// Cuts a clause XML stream into rows of stored lines: the headers (lines
+// containing "<prop id=") and the texts of the "<txt1>" lines.  The row after
+// the last sentence has a null first entry.  Returns the number of rows.
+int creeListePhrasesXML(FILE* fin, wchar_t* ligne[][DMPH]);
+
+// Turns one row into clause records appended to the pair's list, numbered
+// by the pair's counter and linked to their fathers within the pair.
+// Returns 0.
+int stockePropositions(wchar_t** ligne, ListePropositions& liste, int& compteur,
+                       PROPOSITION<wchar_t>*& racine, int numeroPhrase);
 
 }  // namespace pretolvan
 
