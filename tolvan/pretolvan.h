@@ -107,6 +107,23 @@ int creeListePhrasesXML(FILE* fin, wchar_t* ligne[][DMPH]);
 int stockePropositions(wchar_t** ligne, ListePropositions& liste, int& compteur,
                        PROPOSITION<wchar_t>*& racine, int numeroPhrase);
 
+// Fills entries 0 to taille - 1 of the table with the number (from 1) of the
+// pair whose chosen side lists each sentence row, 0 where none does (the
+// last pair wins).  Rows outside the table are ignored.
+void creePhrasesIndex(Paires& paires, int* table, int taille, int cote);
+
+// For each aligned word and each of its occurrence records, searches the
+// word in the lower-cased texts of the clauses of that sentence, within the
+// clause list of the sentence's pair, and records each clause found
+// (ajoutLocal).  A record whose sentence is in no pair is reported on the
+// standard error stream ("noperle = 0 : N").  The word is searched as it
+// stands: it is expected in lower case.  With the table's size, sentence
+// numbers outside it are reported the same way; without it, the caller
+// keeps them between 1 and the size.
+void localiseMotsAlignes(ListePhrases& listes, ListeG<CHAINEPH<wchar_t> >& mots, int* table);
+void localiseMotsAlignes(ListePhrases& listes, ListeG<CHAINEPH<wchar_t> >& mots, int* table,
+                         int taille);
+
 }  // namespace pretolvan
 
 #endif
