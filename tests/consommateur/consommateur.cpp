@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cwchar>
 
+#include "caractere.h"
 #include "chcar.h"
 #include "entsortF.h"
 #include "listeG.h"
@@ -22,8 +23,8 @@ int main(int argc, char** argv) {
   ListeG<int*> pointeurs;
   pointeurs.ajout(&a);
   pointeurs.ajoutT(&b);
-  std::printf("%d %d %d %s\n", nombres[1], *pointeurs[1], longueur(L"abc"),
-              typePropToCh(SUBR));
+  std::printf("%d %d %d %s %s\n", nombres[1], *pointeurs[1], longueur(L"abc"),
+              typePropToCh(SUBR), printType(TypeCar(L'a')));
 
   FILE* f = std::fopen(argv[1], "r");
   wchar_t ligne[1000];
