@@ -54,6 +54,41 @@ int occurrence(const wchar_t* ch, wchar_t c);
 int charToNombre(wchar_t* ch);
 int charToNombre(std::vector<char> ch);
 
+// Editing in place by position.  Positions count from 1, and the length
+// plus one designates the end of the string; capacities count the elements
+// of the destination, terminator included.
+//
+// A request that does not fit the string (a position that does not exist, a
+// substring that is not there) is reported on the standard error stream and
+// leaves everything unchanged.  A destination too small for the result is
+// reported and stops the process with status 100, before anything is
+// written into it.
+//
+// Inserts ins, or the character c, before the character at position p.
+void Insere(const char* ins, unsigned short p, char* ch, unsigned short capacite);
+void Insere(char c, char* ch, unsigned short p, unsigned short capacite);
+void Insere(wchar_t c, wchar_t* ch, unsigned short p, unsigned short capacite);
+// The destination receives the source from position p (1 to length + 1) to
+// its end.
+void SChaineSuffixale(const char* source, unsigned short p, char* destination,
+                      unsigned short capacite);
+void SChaineSuffixale(const wchar_t* source, unsigned short p, wchar_t* destination,
+                      unsigned short capacite);
+// The destination receives the first n characters of the source (n at most
+// its length) and a terminator.  The two extractions overlap: for abcde, the
+// prefix of count 3 is abc and the suffix from position 3 is cde.
+void SChainePrefixale(const char* source, unsigned short n, char* destination,
+                      unsigned short capacite);
+void SChainePrefixale(const wchar_t* source, unsigned short n, wchar_t* destination,
+                      unsigned short capacite);
+// Deletes the first c, the first occurrence of sch, or sch where it stands
+// at position p.
+void Supprime(char c, char* ch);
+void Supprime(const char* sch, char* ch);
+void Supprime(const char* sch, unsigned short p, char* ch);
+// Cuts the suffix off the end of ch.
+void SupprimeSuffixe(const char* suffixe, char* ch);
+
 // One string (wide output, no line feed), one integer ("%d ").
 void fprintT(FILE* flux, const wchar_t* ch);
 void fprintT(FILE* flux, wchar_t* ch);

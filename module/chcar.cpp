@@ -5,6 +5,7 @@
 #include <new>
 
 #include "arret.h"
+#include "comparaison.h"
 #include "ecriture.h"
 
 #define VRK2TOV_SOURCE_CHCAR "../module/chcar"
@@ -42,7 +43,7 @@ void copierN(Car* destination, const Car* source, unsigned short n) {
 }
 
 template <class Car>
-void supprimerPremiers(Car* ch, unsigned short n) {
+void supprimerPremiers(Car* ch, std::size_t n) {
   std::size_t i = 0;
   do {
     ch[i] = ch[i + n];
@@ -68,6 +69,78 @@ int nombreDe(const Suite& ch, unsigned short n) {
   }
   return total;
 }
+
+// Editing by position.  Lengths and positions are 16-bit at the interface,
+// but every sum and difference below is computed in size_t: a target of
+// nearly 65,535 characters plus an insertion must not wrap around to a small
+// number and pass the capacity check.  A result that does not fit 16 bits
+// exceeds every capacity, so it stops as a buffer too small.
+
+const char* const POSITION_INEXISTANTE =
+    "Valeur incorrecte : la position demand\x8E" "e n'existe pas\n";
+
+void refuserPosition() { std::fputs(POSITION_INEXISTANTE, stderr); }
+
+bool positionExiste(unsigned short p, std::size_t longueur) {
+  return p >= 1 && p <= longueur + 1;
+}
+
+// Opens a gap of m elements before index debut, the terminator moving too.
+template <class Car>
+void ouvrir(Car* ch, std::size_t longueur, std::size_t debut, std::size_t m) {
+  for (std::size_t j = longueur + 1; j-- > debut;) ch[j + m] = ch[j];
+}
+
+template <class Car>
+void insererCar(Car c, Car* ch, unsigned short p, unsigned short capacite) {
+  std::size_t l = static_cast<std::size_t>(longueurDe(ch));
+  if (!positionExiste(p, l)) {
+    refuserPosition();
+    return;
+  }
+  if (l + 2 > capacite) arretMemoire("Erreur---m\x8Emoire insuffisante (Insere) \n");
+  ouvrir(ch, l, p - 1u, 1);
+  ch[p - 1] = c;
+}
+
+// The positions outside 1 to length + 1 that the caller should never pass
+// are refused with the position message: nothing is read outside the
+// source and nothing is written.
+template <class Car>
+void extraireSuffixe(const Car* source, unsigned short p, Car* destination,
+                     unsigned short capacite) {
+  std::size_t l = static_cast<std::size_t>(longueurDe(source));
+  if (!positionExiste(p, l)) {
+    refuserPosition();
+    return;
+  }
+  if (l - p + 1 + 1 > capacite) {
+    arretMemoire("Erreur --- m\x8Emoire insuffisante (SChaineSuffixale)\n");
+  }
+  copier(destination, source + (p - 1));
+}
+
+// A count beyond the length of the source is refused like a position that
+// does not exist; the source is read no further than the count.
+template <class Car>
+void extrairePrefixe(const Car* source, unsigned short n, Car* destination,
+                     unsigned short capacite) {
+  std::size_t present = 0;
+  while (present < n && source[present] != Car()) ++present;
+  if (present < n) {
+    refuserPosition();
+    return;
+  }
+  if (std::size_t{n} + 1 > capacite) {
+    arretMemoire("Erreur --- m\x8Emoire insuffisante (SChainePrefixale)\n");
+  }
+  for (std::size_t i = 0; i < n; ++i) destination[i] = source[i];
+  destination[n] = Car();
+}
+
+// Moves the rest of the string, terminator included, m places left onto
+// index debut.
+void fermer(char* ch, std::size_t debut, std::size_t m) { supprimerPremiers(ch + debut, m); }
 
 }  // namespace
 
@@ -140,6 +213,95 @@ int charToNombre(wchar_t* ch) {
 
 int charToNombre(std::vector<char> ch) {
   return nombreDe(ch, static_cast<unsigned short>(ch.size()));
+}
+
+void Insere(const char* ins, unsigned short p, char* ch, unsigned short capacite) {
+  std::size_t l = static_cast<std::size_t>(longueurDe(ch));
+  std::size_t m = static_cast<std::size_t>(longueurDe(ins));
+  if (!positionExiste(p, l)) {
+    refuserPosition();
+    return;
+  }
+  if (l + m + 1 > capacite) {
+    std::fprintf(stderr, "Erreur---m\x8Emoire insuffisante %hu %s(Insere)\n", capacite, ins);
+    arreter(STATUT_MEMOIRE);
+  }
+  ouvrir(ch, l, p - 1u, m);
+  for (std::size_t i = 0; i < m; ++i) ch[p - 1 + i] = ins[i];
+}
+
+void Insere(char c, char* ch, unsigned short p, unsigned short capacite) {
+  insererCar(c, ch, p, capacite);
+}
+
+void Insere(wchar_t c, wchar_t* ch, unsigned short p, unsigned short capacite) {
+  insererCar(c, ch, p, capacite);
+}
+
+void SChaineSuffixale(const char* source, unsigned short p, char* destination,
+                      unsigned short capacite) {
+  extraireSuffixe(source, p, destination, capacite);
+}
+
+void SChaineSuffixale(const wchar_t* source, unsigned short p, wchar_t* destination,
+                      unsigned short capacite) {
+  extraireSuffixe(source, p, destination, capacite);
+}
+
+void SChainePrefixale(const char* source, unsigned short n, char* destination,
+                      unsigned short capacite) {
+  extrairePrefixe(source, n, destination, capacite);
+}
+
+void SChainePrefixale(const wchar_t* source, unsigned short n, wchar_t* destination,
+                      unsigned short capacite) {
+  extrairePrefixe(source, n, destination, capacite);
+}
+
+void Supprime(char c, char* ch) {
+  unsigned short p = POccC(ch, c);
+  if (p == 0) {
+    std::fprintf(stderr, "\n\nLe mot initial ne contient pas %c\n", c);
+    return;
+  }
+  fermer(ch, p - 1u, 1);
+}
+
+void Supprime(const char* sch, char* ch) {
+  // The first question also reports an empty string or an empty substring;
+  // an empty substring can match nowhere, so it is asked only once instead
+  // of once per character.
+  std::size_t i = 0;
+  int reponse = EstPrefixe(sch, ch);
+  while (reponse == 0 && !EstChaineVide(sch) && ch[i] != '\0' && ch[i + 1] != '\0') {
+    ++i;
+    reponse = EstPrefixe(sch, ch + i);
+  }
+  if (reponse == 0) {
+    std::fprintf(stderr, "\n\nLe mot initial ne contient pas %s\n", sch);
+    return;
+  }
+  fermer(ch, i, static_cast<std::size_t>(longueurDe(sch)));
+}
+
+void Supprime(const char* sch, unsigned short p, char* ch) {
+  if (!positionExiste(p, static_cast<std::size_t>(longueurDe(ch)))) {
+    refuserPosition();
+    return;
+  }
+  if (EstPrefixe(sch, ch + (p - 1)) == 0) {
+    std::fprintf(stderr, "\n\nLe mot initial ne contient pas %s \x88 la position %hu\n", sch, p);
+    return;
+  }
+  fermer(ch, p - 1u, static_cast<std::size_t>(longueurDe(sch)));
+}
+
+void SupprimeSuffixe(const char* suffixe, char* ch) {
+  if (EstSuffixe(suffixe, ch) == 0) {
+    std::fprintf(stderr, "\n\n%s n'est pas une cha\x94ne suffixale du mot initial\n", suffixe);
+    return;
+  }
+  ch[longueurDe(ch) - longueurDe(suffixe)] = '\0';
 }
 
 void fprintT(FILE* flux, const wchar_t* ch) { ecrireLarge(flux, ch); }
