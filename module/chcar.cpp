@@ -5,6 +5,7 @@
 #include <new>
 
 #include "arret.h"
+#include "caractere.h"
 #include "comparaison.h"
 #include "ecriture.h"
 
@@ -141,6 +142,65 @@ void extrairePrefixe(const Car* source, unsigned short n, Car* destination,
 // Moves the rest of the string, terminator included, m places left onto
 // index debut.
 void fermer(char* ch, std::size_t debut, std::size_t m) { supprimerPremiers(ch + debut, m); }
+
+// Lower-case and neutral forms, written once for both widths: the
+// character classes of caractere.h answer for each width.
+
+template <class Car>
+void minuscules(const Car* source, Car* destination, unsigned short dm) {
+  std::size_t l = static_cast<std::size_t>(longueurDe(source));
+  if (l + 1 > dm) arretMemoire("Erreur --- m\x8Emoire insuffisante (ToutEnMin)\n");
+  // Element by element, so that the source may be the destination.
+  for (std::size_t i = 0; i <= l; ++i) {
+    Car c = source[i];
+    destination[i] = EstMajuscule(c) || EstMajD(c) >= 0 ? MajEnMin(c) : c;
+  }
+}
+
+// The ligature œ: the lower-case Mac OS Roman byte, and in the wide form
+// both cases, although lower-casing has already turned Œ into œ.
+bool estLigatureOE(char c) { return c == '\xCF'; }
+bool estLigatureOE(wchar_t c) { return c == L'\u0153' || c == L'\u0152'; }
+
+template <class Car>
+int neutre(const Car* source, Car* destination, unsigned short dm, bool& diacrite) {
+  minuscules(source, destination, dm);
+  diacrite = false;
+  int i = 0;
+  while (destination[i] != Car()) {
+    Car c = destination[i];
+    if (EstDiacrite(c)) {
+      diacrite = true;
+      if (estLigatureOE(c)) {
+        // oe: the 'e' goes in right after the 'o' and is not looked at again.
+        destination[i] = Car('o');
+        Insere(Car('e'), destination, static_cast<unsigned short>(i + 2), dm);
+        ++i;
+      } else {
+        destination[i] = DiacriteEnMin(c);
+      }
+    }
+    ++i;
+    VERIFIER(i < dm, "FormeNeutre", VRK2TOV_SOURCE_CHCAR);
+  }
+  return i;
+}
+
+template <class Car>
+bool enMinuscules(const Car* ch) {
+  for (; *ch != Car(); ++ch) {
+    if (!(EstMinuscule(*ch) || EstMinD(*ch) >= 0 || *ch == Car('\''))) return false;
+  }
+  return true;
+}
+
+template <class Car>
+bool sansDiacrites(const Car* ch) {
+  for (; *ch != Car(); ++ch) {
+    if (EstDiacrite(*ch)) return false;
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -303,6 +363,28 @@ void SupprimeSuffixe(const char* suffixe, char* ch) {
   }
   ch[longueurDe(ch) - longueurDe(suffixe)] = '\0';
 }
+
+void ToutEnMin(const char* source, char* destination, unsigned short dm) {
+  minuscules(source, destination, dm);
+}
+
+void ToutEnMin(const wchar_t* source, wchar_t* destination, unsigned short dm) {
+  minuscules(source, destination, dm);
+}
+
+void FormeNeutre(const char* source, char* destination, unsigned short dm, bool& diacrite) {
+  neutre(source, destination, dm, diacrite);
+}
+
+int FormeNeutre(const wchar_t* source, wchar_t* destination, unsigned short dm,
+                bool& diacrite) {
+  return neutre(source, destination, dm, diacrite);
+}
+
+bool EstChaineMin(const char* ch) { return enMinuscules(ch); }
+bool EstChaineMin(const wchar_t* ch) { return enMinuscules(ch); }
+bool EstChaineSansD(const char* ch) { return sansDiacrites(ch); }
+bool EstChaineSansD(const wchar_t* ch) { return sansDiacrites(ch); }
 
 void fprintT(FILE* flux, const wchar_t* ch) { ecrireLarge(flux, ch); }
 void fprintT(FILE* flux, wchar_t* ch) { ecrireLarge(flux, ch); }
