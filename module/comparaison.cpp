@@ -93,15 +93,35 @@ int ordreDiacrite(char x, char y) {
   return static_cast<int>(static_cast<signed char>(x)) - static_cast<signed char>(y);
 }
 
-// Wide: code points are never negative, so the narrow rule is mirrored by
-// putting every character from U+0080 up before those below it, and two
-// characters on the same side in code-point order (upper case before lower
-// case below U+0080).  The answer is -1 or 1.
-int ordreDiacrite(wchar_t x, wchar_t y) {
-  bool xBas = x < 0x80, yBas = y < 0x80;
-  if (xBas != yBas) return xBas ? 1 : -1;
-  return x < y ? -1 : 1;
+// Wide: code points are never negative, so the narrow order is carried
+// over through the place each letter has in Mac OS Roman.  The French
+// accented letters, Ç and Ù included, come first, in the order of their
+// Mac OS Roman bytes read from -128 to 127 (so é before è, as in the narrow
+// form); then every other character from U+0080 up, by code point; then
+// those below U+0080, by code point (upper case before lower case).  Two
+// words that both widths can spell are thus ordered alike.  The answer is
+// -1 or 1.
+const wchar_t lettresAccentueesOrdonnees[] =
+    L"\u00c4\u00c7\u00c9\u00d6\u00dc\u00e0\u00e2\u00e4\u00e7\u00e9\u00e8\u00ea\u00eb\u00ee"
+    L"\u00ef\u00f4\u00f6\u00f9\u00fb\u00fc\u00c0\u0152\u0153\u00c2\u00ca\u00cb\u00c8\u00ce"
+    L"\u00cf\u00d4\u00db\u00d9";
+
+struct CleDiacrite {
+  int groupe;
+  long rang;
+  bool operator<(const CleDiacrite& autre) const {
+    return groupe != autre.groupe ? groupe < autre.groupe : rang < autre.rang;
+  }
+};
+
+CleDiacrite cleDiacrite(wchar_t c) {
+  for (std::size_t i = 0; lettresAccentueesOrdonnees[i] != L'\0'; ++i) {
+    if (lettresAccentueesOrdonnees[i] == c) return {0, static_cast<long>(i)};
+  }
+  return {c >= 0x80 ? 1 : 2, static_cast<long>(c)};
 }
+
+int ordreDiacrite(wchar_t x, wchar_t y) { return cleDiacrite(x) < cleDiacrite(y) ? -1 : 1; }
 
 // The scan runs from the end towards the start over the positions that both
 // words hold: it starts at the last position of the shorter word, which is
