@@ -254,6 +254,8 @@ float similariteChaines(const wchar_t* a, const wchar_t* b) {
   }
   float score = la > lb ? static_cast<float>(k) / static_cast<float>(la)
                         : 2.0f * static_cast<float>(k) / static_cast<float>(la + lb);
-  if (score > 0.5f) ecrireFormatLarge(stderr, L"(%ls - %ls : %f)\n", a, b, static_cast<double>(score));
+  if (score > 0.5f) {
+    ecrireFormatLarge(stderr, L"(%ls - %ls : %f)\n", a, b, static_cast<double>(score));
+  }
   return score;
 }

@@ -332,7 +332,8 @@ TEST(DrComp, AuDelaDuLatin) {
 TEST(DrComp, MotsTropLongsPourLaFormeNeutre) {
   const std::string MEMOIRE = "Erreur --- m\x8Emoire insuffisante (ToutEnMin)\n";
   std::string juste = "A" + std::string(28, 'b'), trop = "A" + std::string(29, 'b');
-  std::wstring justeLarge = L"A" + std::wstring(98, L'b'), tropLarge = L"A" + std::wstring(99, L'b');
+  std::wstring justeLarge = L"A" + std::wstring(98, L'b');
+  std::wstring tropLarge = L"A" + std::wstring(99, L'b');
   int statut = 0;
   int r = 0;
   EXPECT_EQ(capturerErreur([&] { r = DrComp(juste.c_str(), "abc"); }, &statut), "");
@@ -493,8 +494,9 @@ const std::vector<std::wstring>& motsLarges() {
       if (rang % 13 == 0) ajouter(L"\u00ab" + mot + L"\u00bb");
     }
     for (int n = 0; n <= 150; ++n) ajouter(std::to_wstring(n));
-    for (const wchar_t* m : {L"1er", L"1\u00e8re", L"2e", L"3\u00e8me", L"4x4", L"10%", L"-", L"...",
-                             L"'", L"?", L"!", L"", L"\u00ab", L"\u00bb", L"-ci", L"'tis"}) {
+    for (const wchar_t* m : {L"1er", L"1\u00e8re", L"2e", L"3\u00e8me", L"4x4", L"10%", L"-",
+                             L"...", L"'", L"?", L"!", L"", L"\u00ab", L"\u00bb", L"-ci",
+                             L"'tis"}) {
       ajouter(m);
     }
     return r;
@@ -642,6 +644,63 @@ TEST(ChComp, TrieDesTableauxDeTailleFixe) {
   }
   EXPECT_EQ(ChComp("abc", "abc"), 0);
   EXPECT_EQ(ChComp("#x", "#y"), std::strcmp("#x", "#y"));
+}
+
+// The wide order of accented letters is the narrow one: for every pair of
+// French letters, the sign of the wide DiacriteCmp is that of the difference
+// of their Mac OS Roman bytes (by the C library's converter) read from -128
+// to 127.
+TEST(DiacriteCmp, LargeSuitLOrdreEtroitDesLettresFrancaises) {
+  std::wstring lettres = L"\u00e0\u00e2\u00e4\u00e7\u00e9\u00e8\u00ea\u00eb\u00ee\u00ef\u00f4"
+                         L"\u00f6\u00f9\u00fb\u00fc\u0153";
+  for (std::size_t i = 0, n = lettres.size(); i < n; ++i) {
+    lettres += static_cast<wchar_t>(std::towupper(lettres[i]));
+  }
+  for (wchar_t c = L'A'; c <= L'Z'; ++c) lettres += {c, static_cast<wchar_t>(std::towlower(c))};
+  for (wchar_t x : lettres) {
+    for (wchar_t y : lettres) {
+      if (x == y) continue;
+      std::string octetX, octetY;
+      ASSERT_TRUE(versMacRoman(std::wstring(1, x), octetX));
+      ASSERT_TRUE(versMacRoman(std::wstring(1, y), octetY));
+      int attendu =
+          signe(static_cast<signed char>(octetX[0]) - static_cast<signed char>(octetY[0]));
+      wchar_t motX[] = {L'a', x, L'\0'}, motY[] = {L'a', y, L'\0'};
+      EXPECT_EQ(signe(DiacriteCmp(motX, motY)), attendu) << motX << L" / " << motY;
+      EXPECT_EQ(signe(DiacriteCmp(("a" + octetX).c_str(), ("a" + octetY).c_str())), attendu)
+          << motX << L" / " << motY;
+    }
+  }
+}
+
+// Words that both widths spell alike (they begin with a letter, and hold
+// neither Ç nor Ù, which are no letters in the narrow form) are sorted into
+// the same order by both.
+TEST(DrComp, LesDeuxLargeursTrientDeMeme) {
+  std::vector<std::wstring> larges;
+  std::vector<std::string> etroits;
+  for (const std::wstring& mot : motsLarges()) {
+    std::string etroit;
+    bool sansCedilleNiGrave = mot.find_first_of(L"\u00c7\u00d9") == std::wstring::npos;
+    if (mot.empty() || !std::iswalpha(mot[0]) || !sansCedilleNiGrave ||
+        !versMacRoman(mot, etroit)) {
+      continue;
+    }
+    larges.push_back(mot);
+    etroits.push_back(etroit);
+  }
+  ASSERT_GT(larges.size(), 2000u);
+  std::vector<const char*> pointeurs;
+  for (const std::string& m : etroits) pointeurs.push_back(m.c_str());
+  std::qsort(pointeurs.data(), pointeurs.size(), sizeof(const char*), ChPComp);
+  std::sort(larges.begin(), larges.end(), [](const std::wstring& a, const std::wstring& b) {
+    return DrComp(a.c_str(), b.c_str()) < 0;
+  });
+  for (std::size_t i = 0; i < larges.size(); ++i) {
+    std::string attendu;
+    ASSERT_TRUE(versMacRoman(larges[i], attendu));
+    ASSERT_EQ(std::string(pointeurs[i]), attendu) << i << L": " << larges[i];
+  }
 }
 
 // -------------------------------------------------------------- similarity
