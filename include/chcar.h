@@ -3,8 +3,9 @@
 
 // String utilities over null-terminated narrow strings (Mac OS Roman bytes)
 // and wide strings (code points): allocation, copying, measuring, cutting,
-// searching and digit strings, and the elementary printers of one string or
-// one integer.
+// searching and digit strings; editing in place by position (insertion,
+// extraction of a prefix or a suffix, deletion); lower-case and neutral
+// forms; and the elementary printers of one string or one integer.
 //
 // Buffers belong to the caller, who guarantees room: no function here checks
 // a capacity unless it says so.  Counts and positions are 16-bit, so the

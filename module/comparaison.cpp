@@ -86,9 +86,10 @@ constexpr unsigned short CAPACITE_NEUTRE<wchar_t> = 100;
 //
 // Narrow: both bytes read from -128 to 127 and subtracted, whatever their
 // range.  Above 0x7F this puts the accented letters first and orders them by
-// their Mac OS Roman values (é before è); below 0x80 the two can differ only
-// by case, and the difference puts upper case first, as the plain comparison
-// does for words without diacritics.  A difference is always antisymmetric.
+// their Mac OS Roman values (é before è); below 0x80 two words of one
+// neutral form differ only by case, and the difference puts upper case
+// first, as the plain comparison does for words without diacritics.  A
+// difference always turns its sign when the words are swapped.
 int ordreDiacrite(char x, char y) {
   return static_cast<int>(static_cast<signed char>(x)) - static_cast<signed char>(y);
 }
