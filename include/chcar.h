@@ -3,8 +3,9 @@
 
 // String utilities over null-terminated narrow strings (Mac OS Roman bytes)
 // and wide strings (code points): allocation, copying, measuring, cutting,
-// searching and digit strings, and the elementary printers of one string or
-// one integer.
+// searching and digit strings; editing in place by position (insertion,
+// extraction of a prefix or a suffix, deletion); lower-case and neutral
+// forms; and the elementary printers of one string or one integer.
 //
 // Buffers belong to the caller, who guarantees room: no function here checks
 // a capacity unless it says so.  Counts and positions are 16-bit, so the
@@ -53,6 +54,70 @@ int occurrence(const wchar_t* ch, wchar_t c);
 // power of ten.
 int charToNombre(wchar_t* ch);
 int charToNombre(std::vector<char> ch);
+
+// Editing in place by position.  Positions count from 1, and the length
+// plus one designates the end of the string; capacities count the elements
+// of the destination, terminator included.
+//
+// A request that does not fit the string (a position that does not exist, a
+// substring that is not there) is reported on the standard error stream and
+// leaves everything unchanged.  A destination too small for the result is
+// reported and stops the process with status 100, before anything is
+// written into it.
+//
+// Inserts ins, or the character c, before the character at position p.
+void Insere(const char* ins, unsigned short p, char* ch, unsigned short capacite);
+void Insere(char c, char* ch, unsigned short p, unsigned short capacite);
+void Insere(wchar_t c, wchar_t* ch, unsigned short p, unsigned short capacite);
+// The destination receives the source from position p (1 to length + 1) to
+// its end.
+void SChaineSuffixale(const char* source, unsigned short p, char* destination,
+                      unsigned short capacite);
+void SChaineSuffixale(const wchar_t* source, unsigned short p, wchar_t* destination,
+                      unsigned short capacite);
+// The destination receives the first n characters of the source (n at most
+// its length) and a terminator.  The two extractions overlap: for abcde, the
+// prefix of count 3 is abc and the suffix from position 3 is cde.
+void SChainePrefixale(const char* source, unsigned short n, char* destination,
+                      unsigned short capacite);
+void SChainePrefixale(const wchar_t* source, unsigned short n, wchar_t* destination,
+                      unsigned short capacite);
+// Deletes the first c, the first occurrence of sch, or sch where it stands
+// at position p.
+void Supprime(char c, char* ch);
+void Supprime(const char* sch, char* ch);
+void Supprime(const char* sch, unsigned short p, char* ch);
+// Cuts the suffix off the end of ch.
+void SupprimeSuffixe(const char* suffixe, char* ch);
+
+// Lower-case and neutral forms, through the character classes of
+// caractere.h: narrow strings by the Mac OS Roman tables, wide strings by the
+// locale (set it before the first wide call).  The capacity dm counts the
+// elements of the destination, terminator included; the source and the
+// destination may be the same buffer.
+//
+// The destination receives the source in lower case.  A source of dm
+// characters or more is reported ("Erreur --- mémoire insuffisante
+// (ToutEnMin)") and stops the process with status 100.
+void ToutEnMin(const char* source, char* destination, unsigned short dm);
+void ToutEnMin(const wchar_t* source, wchar_t* destination, unsigned short dm);
+// The destination receives the neutral form: lower case, accented letters
+// taken to their base letter, œ spelt out as oe (one character longer, so
+// the form may need one more element per œ; an expansion that does not fit
+// stops as Insere does).  diacrite tells whether any accented letter was
+// met.  The wide form returns the length of the neutral form; an accented
+// letter without a base letter keeps its lower-case form, with the warning
+// of the wide DiacriteEnMin.
+void FormeNeutre(const char* source, char* destination, unsigned short dm, bool& diacrite);
+int FormeNeutre(const wchar_t* source, wchar_t* destination, unsigned short dm,
+                bool& diacrite);
+// True when every character is lower case or an apostrophe (the empty
+// string included).
+bool EstChaineMin(const char* ch);
+bool EstChaineMin(const wchar_t* ch);
+// True when no character is a letter with a diacritic.
+bool EstChaineSansD(const char* ch);
+bool EstChaineSansD(const wchar_t* ch);
 
 // One string (wide output, no line feed), one integer ("%d ").
 void fprintT(FILE* flux, const wchar_t* ch);

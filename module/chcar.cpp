@@ -5,6 +5,8 @@
 #include <new>
 
 #include "arret.h"
+#include "caractere.h"
+#include "comparaison.h"
 #include "ecriture.h"
 
 #define VRK2TOV_SOURCE_CHCAR "../module/chcar"
@@ -42,7 +44,7 @@ void copierN(Car* destination, const Car* source, unsigned short n) {
 }
 
 template <class Car>
-void supprimerPremiers(Car* ch, unsigned short n) {
+void supprimerPremiers(Car* ch, std::size_t n) {
   std::size_t i = 0;
   do {
     ch[i] = ch[i + n];
@@ -67,6 +69,137 @@ int nombreDe(const Suite& ch, unsigned short n) {
     }
   }
   return total;
+}
+
+// Editing by position.  Lengths and positions are 16-bit at the interface,
+// but every sum and difference below is computed in size_t: a target of
+// nearly 65,535 characters plus an insertion must not wrap around to a small
+// number and pass the capacity check.  A result that does not fit 16 bits
+// exceeds every capacity, so it stops as a buffer too small.
+
+const char* const POSITION_INEXISTANTE =
+    "Valeur incorrecte : la position demand\x8E" "e n'existe pas\n";
+
+void refuserPosition() { std::fputs(POSITION_INEXISTANTE, stderr); }
+
+bool positionExiste(unsigned short p, std::size_t longueur) {
+  return p >= 1 && p <= longueur + 1;
+}
+
+// Opens a gap of m elements before index debut, the terminator moving too.
+template <class Car>
+void ouvrir(Car* ch, std::size_t longueur, std::size_t debut, std::size_t m) {
+  for (std::size_t j = longueur + 1; j-- > debut;) ch[j + m] = ch[j];
+}
+
+template <class Car>
+void insererCar(Car c, Car* ch, unsigned short p, unsigned short capacite) {
+  std::size_t l = static_cast<std::size_t>(longueurDe(ch));
+  if (!positionExiste(p, l)) {
+    refuserPosition();
+    return;
+  }
+  if (l + 2 > capacite) arretMemoire("Erreur---m\x8Emoire insuffisante (Insere) \n");
+  ouvrir(ch, l, p - 1u, 1);
+  ch[p - 1] = c;
+}
+
+// The positions outside 1 to length + 1 that the caller should never pass
+// are refused with the position message: nothing is read outside the
+// source and nothing is written.
+template <class Car>
+void extraireSuffixe(const Car* source, unsigned short p, Car* destination,
+                     unsigned short capacite) {
+  std::size_t l = static_cast<std::size_t>(longueurDe(source));
+  if (!positionExiste(p, l)) {
+    refuserPosition();
+    return;
+  }
+  if (l - p + 1 + 1 > capacite) {
+    arretMemoire("Erreur --- m\x8Emoire insuffisante (SChaineSuffixale)\n");
+  }
+  copier(destination, source + (p - 1));
+}
+
+// A count beyond the length of the source is refused like a position that
+// does not exist; the source is read no further than the count.
+template <class Car>
+void extrairePrefixe(const Car* source, unsigned short n, Car* destination,
+                     unsigned short capacite) {
+  std::size_t present = 0;
+  while (present < n && source[present] != Car()) ++present;
+  if (present < n) {
+    refuserPosition();
+    return;
+  }
+  if (std::size_t{n} + 1 > capacite) {
+    arretMemoire("Erreur --- m\x8Emoire insuffisante (SChainePrefixale)\n");
+  }
+  for (std::size_t i = 0; i < n; ++i) destination[i] = source[i];
+  destination[n] = Car();
+}
+
+// Moves the rest of the string, terminator included, m places left onto
+// index debut.
+void fermer(char* ch, std::size_t debut, std::size_t m) { supprimerPremiers(ch + debut, m); }
+
+// Lower-case and neutral forms, written once for both widths: the
+// character classes of caractere.h answer for each width.
+
+template <class Car>
+void minuscules(const Car* source, Car* destination, unsigned short dm) {
+  std::size_t l = static_cast<std::size_t>(longueurDe(source));
+  if (l + 1 > dm) arretMemoire("Erreur --- m\x8Emoire insuffisante (ToutEnMin)\n");
+  // Element by element, so that the source may be the destination.
+  for (std::size_t i = 0; i <= l; ++i) {
+    Car c = source[i];
+    destination[i] = EstMajuscule(c) || EstMajD(c) >= 0 ? MajEnMin(c) : c;
+  }
+}
+
+// The ligature œ: the lower-case Mac OS Roman byte, and in the wide form
+// both cases, although lower-casing has already turned Œ into œ.
+bool estLigatureOE(char c) { return c == '\xCF'; }
+bool estLigatureOE(wchar_t c) { return c == L'\u0153' || c == L'\u0152'; }
+
+template <class Car>
+int neutre(const Car* source, Car* destination, unsigned short dm, bool& diacrite) {
+  minuscules(source, destination, dm);
+  diacrite = false;
+  int i = 0;
+  while (destination[i] != Car()) {
+    Car c = destination[i];
+    if (EstDiacrite(c)) {
+      diacrite = true;
+      if (estLigatureOE(c)) {
+        // oe: the 'e' goes in right after the 'o' and is not looked at again.
+        destination[i] = Car('o');
+        Insere(Car('e'), destination, static_cast<unsigned short>(i + 2), dm);
+        ++i;
+      } else {
+        destination[i] = DiacriteEnMin(c);
+      }
+    }
+    ++i;
+    VERIFIER(i < dm, "FormeNeutre", VRK2TOV_SOURCE_CHCAR);
+  }
+  return i;
+}
+
+template <class Car>
+bool enMinuscules(const Car* ch) {
+  for (; *ch != Car(); ++ch) {
+    if (!(EstMinuscule(*ch) || EstMinD(*ch) >= 0 || *ch == Car('\''))) return false;
+  }
+  return true;
+}
+
+template <class Car>
+bool sansDiacrites(const Car* ch) {
+  for (; *ch != Car(); ++ch) {
+    if (EstDiacrite(*ch)) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -141,6 +274,117 @@ int charToNombre(wchar_t* ch) {
 int charToNombre(std::vector<char> ch) {
   return nombreDe(ch, static_cast<unsigned short>(ch.size()));
 }
+
+void Insere(const char* ins, unsigned short p, char* ch, unsigned short capacite) {
+  std::size_t l = static_cast<std::size_t>(longueurDe(ch));
+  std::size_t m = static_cast<std::size_t>(longueurDe(ins));
+  if (!positionExiste(p, l)) {
+    refuserPosition();
+    return;
+  }
+  if (l + m + 1 > capacite) {
+    std::fprintf(stderr, "Erreur---m\x8Emoire insuffisante %hu %s(Insere)\n", capacite, ins);
+    arreter(STATUT_MEMOIRE);
+  }
+  ouvrir(ch, l, p - 1u, m);
+  for (std::size_t i = 0; i < m; ++i) ch[p - 1 + i] = ins[i];
+}
+
+void Insere(char c, char* ch, unsigned short p, unsigned short capacite) {
+  insererCar(c, ch, p, capacite);
+}
+
+void Insere(wchar_t c, wchar_t* ch, unsigned short p, unsigned short capacite) {
+  insererCar(c, ch, p, capacite);
+}
+
+void SChaineSuffixale(const char* source, unsigned short p, char* destination,
+                      unsigned short capacite) {
+  extraireSuffixe(source, p, destination, capacite);
+}
+
+void SChaineSuffixale(const wchar_t* source, unsigned short p, wchar_t* destination,
+                      unsigned short capacite) {
+  extraireSuffixe(source, p, destination, capacite);
+}
+
+void SChainePrefixale(const char* source, unsigned short n, char* destination,
+                      unsigned short capacite) {
+  extrairePrefixe(source, n, destination, capacite);
+}
+
+void SChainePrefixale(const wchar_t* source, unsigned short n, wchar_t* destination,
+                      unsigned short capacite) {
+  extrairePrefixe(source, n, destination, capacite);
+}
+
+void Supprime(char c, char* ch) {
+  unsigned short p = POccC(ch, c);
+  if (p == 0) {
+    std::fprintf(stderr, "\n\nLe mot initial ne contient pas %c\n", c);
+    return;
+  }
+  fermer(ch, p - 1u, 1);
+}
+
+void Supprime(const char* sch, char* ch) {
+  // The first question also reports an empty string or an empty substring;
+  // an empty substring can match nowhere, so it is asked only once instead
+  // of once per character.
+  std::size_t i = 0;
+  int reponse = EstPrefixe(sch, ch);
+  while (reponse == 0 && !EstChaineVide(sch) && ch[i] != '\0' && ch[i + 1] != '\0') {
+    ++i;
+    reponse = EstPrefixe(sch, ch + i);
+  }
+  if (reponse == 0) {
+    std::fprintf(stderr, "\n\nLe mot initial ne contient pas %s\n", sch);
+    return;
+  }
+  fermer(ch, i, static_cast<std::size_t>(longueurDe(sch)));
+}
+
+void Supprime(const char* sch, unsigned short p, char* ch) {
+  if (!positionExiste(p, static_cast<std::size_t>(longueurDe(ch)))) {
+    refuserPosition();
+    return;
+  }
+  if (EstPrefixe(sch, ch + (p - 1)) == 0) {
+    std::fprintf(stderr, "\n\nLe mot initial ne contient pas %s \x88 la position %hu\n", sch, p);
+    return;
+  }
+  fermer(ch, p - 1u, static_cast<std::size_t>(longueurDe(sch)));
+}
+
+void SupprimeSuffixe(const char* suffixe, char* ch) {
+  if (EstSuffixe(suffixe, ch) == 0) {
+    std::fprintf(stderr, "\n\n%s n'est pas une cha\x94ne suffixale du mot initial\n", suffixe);
+    return;
+  }
+  ch[longueurDe(ch) - longueurDe(suffixe)] = '\0';
+}
+
+void ToutEnMin(const char* source, char* destination, unsigned short dm) {
+  minuscules(source, destination, dm);
+}
+
+void ToutEnMin(const wchar_t* source, wchar_t* destination, unsigned short dm) {
+  minuscules(source, destination, dm);
+}
+
+void FormeNeutre(const char* source, char* destination, unsigned short dm, bool& diacrite) {
+  neutre(source, destination, dm, diacrite);
+}
+
+int FormeNeutre(const wchar_t* source, wchar_t* destination, unsigned short dm,
+                bool& diacrite) {
+  return neutre(source, destination, dm, diacrite);
+}
+
+bool EstChaineMin(const char* ch) { return enMinuscules(ch); }
+bool EstChaineMin(const wchar_t* ch) { return enMinuscules(ch); }
+bool EstChaineSansD(const char* ch) { return sansDiacrites(ch); }
+bool EstChaineSansD(const wchar_t* ch) { return sansDiacrites(ch); }
 
 void fprintT(FILE* flux, const wchar_t* ch) { ecrireLarge(flux, ch); }
 void fprintT(FILE* flux, wchar_t* ch) { ecrireLarge(flux, ch); }

@@ -6,6 +6,7 @@
 
 #include "caractere.h"
 #include "chcar.h"
+#include "comparaison.h"
 #include "entsortF.h"
 #include "listeG.h"
 #include "listeG2.h"
@@ -23,8 +24,8 @@ int main(int argc, char** argv) {
   ListeG<int*> pointeurs;
   pointeurs.ajout(&a);
   pointeurs.ajoutT(&b);
-  std::printf("%d %d %d %s %s\n", nombres[1], *pointeurs[1], longueur(L"abc"),
-              typePropToCh(SUBR), printType(TypeCar(L'a')));
+  std::printf("%d %d %d %s %s %d\n", nombres[1], *pointeurs[1], longueur(L"abc"),
+              typePropToCh(SUBR), printType(TypeCar(L'a')), SontSemblables(L"chat", L"chat"));
 
   FILE* f = std::fopen(argv[1], "r");
   wchar_t ligne[1000];
