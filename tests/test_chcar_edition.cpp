@@ -240,6 +240,39 @@ struct CasExtraction {
 const std::string MEMOIRE_SUFFIXALE = "Erreur --- m\x8Emoire insuffisante (SChaineSuffixale)\n";
 const std::string MEMOIRE_PREFIXALE = "Erreur --- m\x8Emoire insuffisante (SChainePrefixale)\n";
 
+// Runs one extraction case in both widths: the message, the status, and
+// either the result with the guard intact or a destination left untouched.
+template <class Etroite, class Large>
+void verifierExtraction(const CasExtraction& c, const char* quoi, Etroite etroite, Large largeF) {
+  SCOPED_TRACE(std::string(c.source) + " " + quoi + " " + std::to_string(c.valeur) +
+               " capacite " + std::to_string(c.capacite));
+  int statut = 0;
+  Tampon<char> etroit(c.capacite);
+  EXPECT_EQ(capturerErreur([&] { etroite(c.source, c.valeur, etroit.ch(), etroit.capacite()); },
+                           &statut),
+            c.erreur);
+  EXPECT_EQ(statut, c.statut);
+  if (c.attendu == nullptr) {
+    EXPECT_TRUE(etroit.vierge());
+  } else {
+    EXPECT_EQ(etroit.texte(), c.attendu);
+    EXPECT_TRUE(etroit.gardeIntacte());
+  }
+
+  std::wstring source = large(c.source);
+  Tampon<wchar_t> lg(c.capacite);
+  EXPECT_EQ(capturerErreur([&] { largeF(source.c_str(), c.valeur, lg.ch(), lg.capacite()); },
+                           &statut),
+            c.erreur);
+  EXPECT_EQ(statut, c.statut);
+  if (c.attendu == nullptr) {
+    EXPECT_TRUE(lg.vierge());
+  } else {
+    EXPECT_EQ(lg.texte(), large(c.attendu));
+    EXPECT_TRUE(lg.gardeIntacte());
+  }
+}
+
 TEST(SChaineSuffixale, CasDesDeuxLargeurs) {
   const CasExtraction cas[] = {
       // from the start, the middle, the end
@@ -259,35 +292,12 @@ TEST(SChaineSuffixale, CasDesDeuxLargeurs) {
       {"", 2, 10, nullptr, POSITION, -1},
   };
   for (const CasExtraction& c : cas) {
-    SCOPED_TRACE(std::string(c.source) + " position " + std::to_string(c.valeur) +
-                 " capacite " + std::to_string(c.capacite));
-    int statut = 0;
-    Tampon<char> etroit(c.capacite);
-    EXPECT_EQ(capturerErreur(
-                  [&] { SChaineSuffixale(c.source, c.valeur, etroit.ch(), etroit.capacite()); },
-                  &statut),
-              c.erreur);
-    EXPECT_EQ(statut, c.statut);
-    if (c.attendu == nullptr) {
-      EXPECT_TRUE(etroit.vierge());
-    } else {
-      EXPECT_EQ(etroit.texte(), c.attendu);
-      EXPECT_TRUE(etroit.gardeIntacte());
-    }
-
-    std::wstring source = large(c.source);
-    Tampon<wchar_t> lg(c.capacite);
-    EXPECT_EQ(capturerErreur(
-                  [&] { SChaineSuffixale(source.c_str(), c.valeur, lg.ch(), lg.capacite()); },
-                  &statut),
-              c.erreur);
-    EXPECT_EQ(statut, c.statut);
-    if (c.attendu == nullptr) {
-      EXPECT_TRUE(lg.vierge());
-    } else {
-      EXPECT_EQ(lg.texte(), large(c.attendu));
-      EXPECT_TRUE(lg.gardeIntacte());
-    }
+    verifierExtraction(
+        c, "position",
+        [](const char* s, unsigned short p, char* d, unsigned short n) { SChaineSuffixale(s, p, d, n); },
+        [](const wchar_t* s, unsigned short p, wchar_t* d, unsigned short n) {
+          SChaineSuffixale(s, p, d, n);
+        });
   }
 }
 
@@ -307,35 +317,12 @@ TEST(SChainePrefixale, CasDesDeuxLargeurs) {
       {"abcde", 65535, 10, nullptr, POSITION, -1},
   };
   for (const CasExtraction& c : cas) {
-    SCOPED_TRACE(std::string(c.source) + " nombre " + std::to_string(c.valeur) + " capacite " +
-                 std::to_string(c.capacite));
-    int statut = 0;
-    Tampon<char> etroit(c.capacite);
-    EXPECT_EQ(capturerErreur(
-                  [&] { SChainePrefixale(c.source, c.valeur, etroit.ch(), etroit.capacite()); },
-                  &statut),
-              c.erreur);
-    EXPECT_EQ(statut, c.statut);
-    if (c.attendu == nullptr) {
-      EXPECT_TRUE(etroit.vierge());
-    } else {
-      EXPECT_EQ(etroit.texte(), c.attendu);
-      EXPECT_TRUE(etroit.gardeIntacte());
-    }
-
-    std::wstring source = large(c.source);
-    Tampon<wchar_t> lg(c.capacite);
-    EXPECT_EQ(capturerErreur(
-                  [&] { SChainePrefixale(source.c_str(), c.valeur, lg.ch(), lg.capacite()); },
-                  &statut),
-              c.erreur);
-    EXPECT_EQ(statut, c.statut);
-    if (c.attendu == nullptr) {
-      EXPECT_TRUE(lg.vierge());
-    } else {
-      EXPECT_EQ(lg.texte(), large(c.attendu));
-      EXPECT_TRUE(lg.gardeIntacte());
-    }
+    verifierExtraction(
+        c, "nombre",
+        [](const char* s, unsigned short p, char* d, unsigned short n) { SChainePrefixale(s, p, d, n); },
+        [](const wchar_t* s, unsigned short p, wchar_t* d, unsigned short n) {
+          SChainePrefixale(s, p, d, n);
+        });
   }
 }
 

@@ -27,18 +27,6 @@ class LectureXML : public testing::Test {
   std::string avant_;
 };
 
-ListeG<int> nombres(std::initializer_list<int> v) {
-  ListeG<int> l;
-  for (int n : v) l.ajout(n);
-  return l;
-}
-
-pretolvan::Paires paires(std::initializer_list<std::pair<std::initializer_list<int>, std::initializer_list<int>>> v) {
-  pretolvan::Paires p;
-  for (const auto& c : v) p.ajout(PAIRE<ListeG<int> >(nombres(c.first), nombres(c.second)));
-  return p;
-}
-
 std::string entete(int id, int pere, const std::string& etq, int phrid) {
   return "<prop id='" + std::to_string(id) + "' pere='" + std::to_string(pere) + "' fils='' etq='" +
          etq + "' phrid='" + std::to_string(phrid) + "'>\n";

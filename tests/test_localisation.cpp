@@ -10,18 +10,6 @@
 
 namespace {
 
-ListeG<int> nombres(std::initializer_list<int> v) {
-  ListeG<int> l;
-  for (int n : v) l.ajout(n);
-  return l;
-}
-
-pretolvan::Paires paires(std::initializer_list<std::pair<std::initializer_list<int>, std::initializer_list<int>>> v) {
-  pretolvan::Paires p;
-  for (const auto& c : v) p.ajout(PAIRE<ListeG<int> >(nombres(c.first), nombres(c.second)));
-  return p;
-}
-
 std::vector<int> table(pretolvan::Paires p, int taille, int cote) {
   std::vector<int> t(taille, -7);
   pretolvan::creePhrasesIndex(p, t.data(), taille, cote);

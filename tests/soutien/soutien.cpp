@@ -130,6 +130,19 @@ Execution executer(const std::vector<std::string>& arguments,
   return e;
 }
 
+ListeG<int> nombres(std::initializer_list<int> v) {
+  ListeG<int> l;
+  for (int n : v) l.ajout(n);
+  return l;
+}
+
+pretolvan::Paires paires(
+    std::initializer_list<std::pair<std::initializer_list<int>, std::initializer_list<int>>> v) {
+  pretolvan::Paires p;
+  for (const auto& c : v) p.ajout(PAIRE<ListeG<int> >(nombres(c.first), nombres(c.second)));
+  return p;
+}
+
 std::string ligneLocale() {
   const char* nom = std::setlocale(LC_ALL, nullptr);
   return std::string("local : ") + nom + "\n\n";

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "pretolvan.h"
+
 // A stop of the library, turned into an exception while an
 // InterceptionArret is alive.
 struct ArretIntercepte {
@@ -49,6 +51,11 @@ struct Execution {
 // given variables added to the environment.
 Execution executer(const std::vector<std::string>& arguments,
                    const std::vector<std::string>& environnement = {});
+
+// A list of numbers, and alignment pairs of such lists ({left, right} each).
+ListeG<int> nombres(std::initializer_list<int> v);
+pretolvan::Paires paires(
+    std::initializer_list<std::pair<std::initializer_list<int>, std::initializer_list<int>>> v);
 
 // The line that the programs write first on the standard error stream.
 std::string ligneLocale();
