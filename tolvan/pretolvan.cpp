@@ -121,7 +121,7 @@ int ouvrirProposition(ListePropositions& liste, int& compteur) {
 int vrk2tov(const char* chemin, ListePhrases& phrases) {
   FILE* fin = std::fopen(chemin, "r");
   VERIFIER(fin != NULL, "vrk2tov", VRK2TOV_SOURCE_PRETOLVAN);
-  wchar_t** *table = nullptr;
+  wchar_t*** table = nullptr;
   int nbPhrases = creeListePhrases(fin, table, chemin);
   std::fclose(fin);
 
