@@ -1,0 +1,475 @@
+// Katakana transcription: the transducer built from the rules file, the walk
+// over it that yields every candidate spelling of a word, the built-in table,
+// and two small helpers.  The transcription is part of the string utilities
+// for their users, so its stops name the source "../module/chcar".
+
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+#include <cwchar>
+#include <new>
+#include <string>
+
+#include "arret.h"
+#include "caractere.h"
+#include "chcar.h"
+#include "ecriture.h"
+#include "entsortF.h"
+#include "listeG.h"
+
+#define VRK2TOV_SOURCE_CHCAR "../module/chcar"
+
+namespace {
+
+// The symbol of a katakana is its code point minus that of ァ.
+constexpr wchar_t premierKatakana = 0x30A1;
+// Every state has a slot for the symbols 0 to 96.
+constexpr int nbSymboles = 97;
+// ッ: the walk goes on from its target after a character without a path.
+constexpr int symboleTsu = 34;
+// The start state and 149 state rules.
+constexpr int maxEtats = 150;
+// Outputs of one state.
+constexpr int maxSort = 3;
+// Targets of one transition rule (the end marker makes 8 entries).
+constexpr int maxCibles = 7;
+// A candidate holds 29 characters and its terminator.
+constexpr int maxlMot = 30;
+// The source of a wildcard rule: every state.
+constexpr int tousLesEtats = INT_MAX;
+
+const char* const cheminParDefaut = "/Applications/QuBeRo/Donnees/reglesTrans.txt";
+
+std::string& cheminCourant() {
+  static std::string chemin = cheminParDefaut;
+  return chemin;
+}
+
+// A new array holding a copy of the string, or null when memory is short.
+wchar_t* copieNouvelle(const wchar_t* texte) {
+  std::size_t n = std::wcslen(texte);
+  wchar_t* copie = new (std::nothrow) wchar_t[n + 1];
+  if (copie != NULL) std::wmemcpy(copie, texte, n + 1);
+  return copie;
+}
+
+// ---------------------------------------------------------------------------
+// Construction.
+
+struct Construction {
+  const wchar_t* txt;
+  int cmp;
+  // The names of the states 1 to nb_etats - 1; a state rule without a name
+  // leaves its slot null, and such a state is never found by name.
+  wchar_t* index_etats[maxEtats];
+};
+
+// The first state of that name; a name that no state rule gives stops.
+int chercherEtat(const Construction& c, int nb_etats, const wchar_t* nom) {
+  int x = 1;
+  while (x < nb_etats && (c.index_etats[x] == NULL || std::wcscmp(c.index_etats[x], nom) != 0)) ++x;
+  VERIFIER(x < nb_etats, "creerTabTransKata", VRK2TOV_SOURCE_CHCAR);
+  return x;
+}
+
+// Reads the state rule whose text starts at i (after "s(") and answers the
+// index just past its newline.  The last rule of a text that does not end
+// with a newline ends with the text, as if the newline stood there.
+int lireRegleEtat(Construction& c, int i, int& nb_etats, wchar_t*** sortie) {
+  // The name and output tables have 150 slots: a 150th state rule stops
+  // rather than write past them.
+  VERIFIER(nb_etats < maxEtats, "creerTabTransKata", VRK2TOV_SOURCE_CHCAR);
+  wchar_t nom[5];
+  int ietat = 0;
+  wchar_t tmp[5];
+  int itmp = 0;
+  int nbchs = 0;
+  bool nomFini = false;
+  c.index_etats[nb_etats] = NULL;
+  for (; i < c.cmp && c.txt[i] != L'\n'; ++i) {
+    wchar_t car = c.txt[i];
+    if (EstSeparateur(car)) {
+      if (!nomFini && ietat > 0) {
+        nom[ietat] = L'\0';
+        c.index_etats[nb_etats] = copieNouvelle(nom);
+        VERIFIER(c.index_etats[nb_etats] != NULL, "creerTabTransKata", VRK2TOV_SOURCE_CHCAR);
+        nomFini = true;
+        ietat = 0;
+      } else if (nomFini && itmp > 0) {
+        VERIFIER(nbchs < maxSort, "creerTabTransKata", VRK2TOV_SOURCE_CHCAR);
+        tmp[itmp] = L'\0';
+        sortie[nb_etats][nbchs] = copieNouvelle(tmp);
+        VERIFIER(sortie[nb_etats][nbchs] != NULL, "creerTabTransKata", VRK2TOV_SOURCE_CHCAR);
+        ++nbchs;
+        itmp = 0;
+      }
+    } else if (nomFini) {
+      // The digit 0 ends the output: 0 alone is the empty output.
+      tmp[itmp++] = car == L'0' ? L'\0' : car;
+      VERIFIER(itmp < 5, "creerTabTransKata", VRK2TOV_SOURCE_CHCAR);
+    } else {
+      nom[ietat++] = car;
+      VERIFIER(ietat < 5, "creerTabTransKata", VRK2TOV_SOURCE_CHCAR);
+    }
+  }
+  if (nbchs < maxSort) sortie[nb_etats][nbchs] = NULL;
+  ++nb_etats;
+  return i + 1;
+}
+
+// A new target array for an entry, in place of the one a former rule put
+// there (which nobody else holds).
+void remplacerCibles(int*& entree, const int* cibles, int nbCibles) {
+  delete[] entree;
+  entree = new (std::nothrow) int[nbCibles + 1];
+  if (entree != NULL) std::copy(cibles, cibles + nbCibles + 1, entree);
+}
+
+// Reads the transition rule whose text starts at i (after "t(") and answers
+// the index just past its newline; nbFonctions counts the entries written.
+int lireRegleTransition(const Construction& c, int i, int nb_etats, int*** transition,
+                        long& nbFonctions) {
+  int ietat = -1;
+  int symbole = -1;
+  bool gaucheFini = false;
+  int cibles[maxCibles + 1];
+  int nbCibles = 0;
+  wchar_t tmp[5];
+  int itmp = 0;
+  const int cmp = c.cmp;
+  for (;; ++i) {
+    VERIFIER(i<cmp, "creerTabTransKata", VRK2TOV_SOURCE_CHCAR);
+    wchar_t car = c.txt[i];
+    if (car == L'\n') break;
+    if (car == L';') {
+      VERIFIER(ietat > -1, "creerTabTransKata", VRK2TOV_SOURCE_CHCAR);
+      VERIFIER(symbole > -1, "creerTabTransKata", VRK2TOV_SOURCE_CHCAR);
+    } else if (EstSeparateur(car)) {
+      if (itmp > 0) {
+        tmp[itmp] = L'\0';
+        int x = chercherEtat(c, nb_etats, tmp);
+        if (!gaucheFini) {
+          ietat = x;
+        } else {
+          // The target buffer holds 7 targets and the end marker: an eighth
+          // stops rather than write past it.
+          VERIFIER(nbCibles < maxCibles, "creerTabTransKata", VRK2TOV_SOURCE_CHCAR);
+          cibles[nbCibles++] = x;
+        }
+        itmp = 0;
+      }
+    } else if (!gaucheFini && car == L'X') {
+      ietat = tousLesEtats;
+    } else if (!gaucheFini && EstKatakana(car)) {
+      symbole = static_cast<int>(car - premierKatakana);
+      // The half-width katakana pass the katakana test but have no slot.
+      VERIFIER(symbole < nbSymboles, "creerTabTransKata", VRK2TOV_SOURCE_CHCAR);
+      gaucheFini = true;
+    } else {
+      tmp[itmp++] = car;
+      VERIFIER(itmp < 5, "creerTabTransKata", VRK2TOV_SOURCE_CHCAR);
+    }
+  }
+  cibles[nbCibles] = -1;
+  VERIFIER(gaucheFini, "creerTabTransKata", VRK2TOV_SOURCE_CHCAR);
+  // A rule without ";" may also name no source: it stops as a ";" before
+  // the source does, instead of writing outside the table.
+  VERIFIER(ietat > -1, "creerTabTransKata", VRK2TOV_SOURCE_CHCAR);
+  if (ietat == tousLesEtats) {
+    for (int x = 0; x < nb_etats; ++x) {
+      remplacerCibles(transition[x][symbole], cibles, nbCibles);
+      VERIFIER(transition[x][symbole] != NULL, "creerTabTransKata", VRK2TOV_SOURCE_CHCAR);
+    }
+    nbFonctions += static_cast<long>(nbCibles + 1) * nb_etats;
+  } else {
+    remplacerCibles(transition[ietat][symbole], cibles, nbCibles);
+    VERIFIER(transition[ietat][symbole] != NULL, "creerTabTransKata", VRK2TOV_SOURCE_CHCAR);
+    nbFonctions += nbCibles + 1;
+  }
+  return i + 1;
+}
+
+// Calls regle at every "<lettre>(" of the text, from its start.  A letter
+// that is not followed by "(" is passed over together with the character
+// after it.
+template <class Regle>
+void parcourirRegles(const Construction& c, wchar_t lettre, Regle regle) {
+  int i = 0;
+  while (i < c.cmp) {
+    if (c.txt[i] != lettre) {
+      ++i;
+    } else if (i + 1 < c.cmp && c.txt[i + 1] == L'(') {
+      i = regle(i + 2);
+    } else {
+      i += 2;
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Candidates.
+
+void viderCandidats(wchar_t (*candidats)[30], int dm) {
+  for (int c = 0; c < dm; ++c) candidats[c][0] = L'\0';
+}
+
+// Expands the candidates with the k outputs of one state or one character:
+// the block of the nb candidates so far is copied once for each output
+// beyond the first, and output m is appended to block m, so that the choice
+// made earliest varies fastest.  j is the running length of the longest
+// candidate.
+void etendreCandidats(wchar_t (*candidats)[30], int dm, int& nb, int& j,
+                      const wchar_t* const* sorties, int k, const char* fonction) {
+  if (k == 0) return;
+  int P = nb;
+  if (P > 0) {
+    for (int copie = 1; copie < k; ++copie) {
+      for (int c = 0; c < P; ++c) {
+        ++nb;
+        VERIFIER(nb <= dm, fonction, VRK2TOV_SOURCE_CHCAR);
+        std::wcscpy(candidats[nb - 1], candidats[c]);
+      }
+    }
+  } else {
+    nb = k;
+    VERIFIER(nb <= dm, fonction, VRK2TOV_SOURCE_CHCAR);
+  }
+  int nl = 0;
+  for (int m = 0; m < k; ++m) nl = std::max(nl, static_cast<int>(std::wcslen(sorties[m])));
+  VERIFIER(maxlMot > (j+=nl), fonction, VRK2TOV_SOURCE_CHCAR);
+  int B = P > 0 ? P : 1;
+  for (int m = 0; m < k; ++m) {
+    for (int c = m * B; c < m * B + B; ++c) std::wcscat(candidats[c], sorties[m]);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// The walk.
+
+// An entry whose rule gave no target leads nowhere: it counts as no
+// transition, so that the walk never finds itself without a state.
+bool aTransition(int*** transition, int etat, int s) {
+  if (s < 0 || s >= nbSymboles) return false;
+  const int* cibles = transition[etat][s];
+  return cibles != NULL && cibles[0] != -1;
+}
+
+// The outputs of a state: the entries before the first null one.
+int nbSorties(wchar_t* const* ligne) {
+  int k = 0;
+  while (k < maxSort && ligne[k] != NULL) ++k;
+  return k;
+}
+
+// Where the walk goes on after a character without a path: the first
+// target of the start state on ッ, or the start state itself when it has
+// none (the rest of the word is then read as a word of its own).
+int etatDeReprise(int*** transition) {
+  return aTransition(transition, 0, symboleTsu) ? transition[0][symboleTsu][0] : 0;
+}
+
+// ---------------------------------------------------------------------------
+// The built-in table.
+
+enum class Traitement : unsigned char {
+  ordinaire,
+  // ッ: no output and no message.
+  muet,
+  // フ: the second output only before ィ.
+  secondeDevantI,
+};
+
+struct Romaji {
+  const wchar_t* sorties[2];
+  Traitement traitement;
+};
+
+constexpr Traitement ORD = Traitement::ordinaire;
+
+// Indexed by code point - U+30A1, up to ー (U+30FC).  The first output is
+// never shorter than the second; an entry without output is reported.
+constexpr Romaji tableRomaji[] = {
+    {{L"a", NULL}, ORD},     {{L"a", NULL}, ORD},     {{L"i", L"y"}, ORD},     // ァ ア ィ
+    {{L"i", L"y"}, ORD},     {{L"u", NULL}, ORD},     {{L"u", L"w"}, ORD},     // イ ゥ ウ
+    {{L"e", NULL}, ORD},     {{L"e", NULL}, ORD},     {{L"o", NULL}, ORD},     // ェ エ ォ
+    {{L"o", NULL}, ORD},     {{L"ka", L"ca"}, ORD},   {{L"ga", NULL}, ORD},    // オ カ ガ
+    {{L"ki", NULL}, ORD},    {{L"gi", NULL}, ORD},    {{L"ku", L"cu"}, ORD},   // キ ギ ク
+    {{L"gu", NULL}, ORD},    {{L"ke", NULL}, ORD},    {{L"ge", NULL}, ORD},    // グ ケ ゲ
+    {{L"ko", L"co"}, ORD},   {{L"go", NULL}, ORD},    {{L"sa", NULL}, ORD},    // コ ゴ サ
+    {{L"za", NULL}, ORD},    {{L"si", NULL}, ORD},    {{L"zi", L"ji"}, ORD},   // ザ シ ジ
+    {{L"su", L"ce"}, ORD},   {{L"zu", NULL}, ORD},    {{L"se", L"ce"}, ORD},   // ス ズ セ
+    {{L"ze", NULL}, ORD},    {{L"so", NULL}, ORD},    {{L"zo", NULL}, ORD},    // ゼ ソ ゾ
+    {{L"ta", NULL}, ORD},    {{L"da", NULL}, ORD},    {{L"chi", L"ti"}, ORD},  // タ ダ チ
+    {{L"ji", NULL}, ORD},    {{NULL, NULL}, Traitement::muet},                 // ヂ ッ
+    {{L"tsu", NULL}, ORD},   {{L"zu", NULL}, ORD},    {{L"te", NULL}, ORD},    // ツ ヅ テ
+    {{L"de", NULL}, ORD},    {{L"to", NULL}, ORD},    {{L"do", NULL}, ORD},    // デ ト ド
+    {{L"na", NULL}, ORD},    {{L"ni", NULL}, ORD},    {{L"nu", NULL}, ORD},    // ナ ニ ヌ
+    {{L"ne", NULL}, ORD},    {{L"no", NULL}, ORD},    {{L"ha", NULL}, ORD},    // ネ ノ ハ
+    {{L"ba", L"va"}, ORD},   {{L"pa", NULL}, ORD},    {{L"hi", NULL}, ORD},    // バ パ ヒ
+    {{L"bi", L"vi"}, ORD},   {{L"pi", NULL}, ORD},                             // ビ ピ
+    {{L"fu", L"ph"}, Traitement::secondeDevantI},                              // フ
+    {{L"bu", L"vu"}, ORD},   {{L"pu", NULL}, ORD},    {{L"he", NULL}, ORD},    // ブ プ ヘ
+    {{L"be", L"ve"}, ORD},   {{L"pe", NULL}, ORD},    {{L"ho", NULL}, ORD},    // ベ ペ ホ
+    {{L"bo", L"vo"}, ORD},   {{L"po", NULL}, ORD},    {{L"ma", NULL}, ORD},    // ボ ポ マ
+    {{L"mi", NULL}, ORD},    {{L"mu", NULL}, ORD},    {{L"me", NULL}, ORD},    // ミ ム メ
+    {{L"mo", NULL}, ORD},    {{L"ya", NULL}, ORD},    {{L"ya", NULL}, ORD},    // モ ャ ヤ
+    {{L"yu", NULL}, ORD},    {{L"yu", NULL}, ORD},    {{L"yo", NULL}, ORD},    // ュ ユ ョ
+    {{L"yo", NULL}, ORD},    {{L"ra", L"la"}, ORD},   {{L"ri", L"li"}, ORD},   // ヨ ラ リ
+    {{L"ru", L"lu"}, ORD},   {{L"re", L"le"}, ORD},   {{L"ro", L"lo"}, ORD},   // ル レ ロ
+    {{L"wa", NULL}, ORD},    {{L"wa", NULL}, ORD},    {{NULL, NULL}, ORD},     // ヮ ワ ヰ
+    {{NULL, NULL}, ORD},     {{NULL, NULL}, ORD},     {{L"n", L"m"}, ORD},     // ヱ ヲ ン
+    {{L"v", NULL}, ORD},     {{NULL, NULL}, ORD},     {{NULL, NULL}, ORD},     // ヴ ヵ ヶ
+    {{NULL, NULL}, ORD},     {{NULL, NULL}, ORD},     {{NULL, NULL}, ORD},     // ヷ ヸ ヹ
+    {{NULL, NULL}, ORD},     {{NULL, NULL}, ORD},     {{L"r", L""}, ORD},      // ヺ ・ ー
+};
+static_assert(sizeof tableRomaji / sizeof tableRomaji[0] == 0x30FC - 0x30A1 + 1,
+              "one entry per code point from U+30A1 to U+30FC");
+
+constexpr wchar_t petitI = 0x30A3;  // ィ
+
+// The entry of a character, or null outside the table.
+const Romaji* romajiDe(wchar_t c) {
+  if (c < premierKatakana || c > premierKatakana + static_cast<wchar_t>(sizeof tableRomaji / sizeof tableRomaji[0]) - 1) return NULL;
+  return &tableRomaji[c - premierKatakana];
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+
+void definirCheminRegles(const char* chemin) {
+  cheminCourant() = chemin != NULL ? chemin : cheminParDefaut;
+}
+
+const char* cheminRegles() { return cheminCourant().c_str(); }
+
+void creerTabTransKata(int***& transition, int& nb_etats, wchar_t***& sortie) {
+  std::fputs("Creation du transducteur de transcription\n", stdout);
+  // The file is read twice: once to size the text buffer, once into it.
+  FILE* fin = std::fopen(cheminRegles(), "r");
+  VERIFIER(fin != NULL, "creerTabTransKata", VRK2TOV_SOURCE_CHCAR);
+  long nbCar = fCompteWCar(fin);
+  std::fclose(fin);
+  fin = std::fopen(cheminRegles(), "r");
+  VERIFIER(fin != NULL, "creerTabTransKata", VRK2TOV_SOURCE_CHCAR);
+  wchar_t* txt = new (std::nothrow) wchar_t[nbCar + 1];
+  VERIFIER(txt != NULL, "creerTabTransKata", VRK2TOV_SOURCE_CHCAR);
+  fLireTexte(fin, txt, static_cast<unsigned long>(nbCar + 1));
+  std::fclose(fin);
+
+  Construction c;
+  c.txt = txt;
+  // The rules end at the text's first null character.
+  c.cmp = static_cast<int>(std::wcslen(txt));
+  std::fill(c.index_etats, c.index_etats + maxEtats, static_cast<wchar_t*>(NULL));
+
+  sortie = new (std::nothrow) wchar_t**[maxEtats];
+  VERIFIER(sortie != NULL, "creerTabTransKata", VRK2TOV_SOURCE_CHCAR);
+  for (int i = 0; i < maxEtats; ++i) {
+    sortie[i] = new (std::nothrow) wchar_t*[maxSort];
+    VERIFIER(sortie[i] != NULL, "creerTabTransKata", VRK2TOV_SOURCE_CHCAR);
+    std::fill(sortie[i], sortie[i] + maxSort, static_cast<wchar_t*>(NULL));
+  }
+  nb_etats = 1;
+
+  parcourirRegles(c, L's', [&](int i) { return lireRegleEtat(c, i, nb_etats, sortie); });
+  std::fprintf(stdout, "--- Nombre d'etats : %d\n", nb_etats);
+
+  transition = new (std::nothrow) int**[nb_etats];
+  VERIFIER(transition != NULL, "creerTabTransKata", VRK2TOV_SOURCE_CHCAR);
+  for (int i = 0; i < nb_etats; ++i) {
+    transition[i] = new (std::nothrow) int*[nbSymboles];
+    VERIFIER(transition[i] != NULL, "creerTabTransKata", VRK2TOV_SOURCE_CHCAR);
+    std::fill(transition[i], transition[i] + nbSymboles, static_cast<int*>(NULL));
+  }
+  long nbFonctions = 0;
+  parcourirRegles(c, L't', [&](int i) {
+    return lireRegleTransition(c, i, nb_etats, transition, nbFonctions);
+  });
+  std::fprintf(stdout, "--- Nombre de fonctions de transition : %ld\n", nbFonctions);
+  std::fputs("Fin de creation de transducteur\n", stdout);
+
+  // The names serve only the lookups of the construction.
+  for (wchar_t* nom : c.index_etats) delete[] nom;
+  delete[] txt;
+}
+
+void TransKata(wchar_t const* mot, wchar_t (*candidats)[30], int dm, int& nb,
+               int***& transition, wchar_t***& sortie) {
+  int n = static_cast<int>(std::wcslen(mot));
+  for (int i = 0; i < n; ++i) {
+    if (!EstKatakana(mot[i])) {
+      if (dm > 0) candidats[0][0] = L'\0';
+      return;
+    }
+  }
+  viderCandidats(candidats, dm);
+  ListeG<int> etats;
+  int etat = 0;
+  nb = 0;
+  int j = 0;
+  for (int i = 0; i < n; ++i) {
+    // The half-width katakana have a symbol beyond the table: no path.
+    int s = static_cast<int>(mot[i] - premierKatakana);
+    int longueur = etats.Longueur();
+    if (longueur > 0) {
+      // The first candidate state that can go on with this character.
+      etat = etats[1];
+      for (int k = 2; k <= longueur && !aTransition(transition, etat, s); ++k) {
+        if (aTransition(transition, etats[k], s)) etat = etats[k];
+      }
+    }
+    etats.vider();
+    if (!aTransition(transition, etat, s)) {
+      // A state without output is shown with an empty name.
+      const wchar_t* nom = sortie[etat][0] != NULL ? sortie[etat][0] : L"";
+      ecrireFormatLarge(stdout, L"Il n'y a pas de chemin entre : %ls et %d de \"%ls\" (TransKata)\n",
+                        nom, s, mot);
+      etats.ajout(etatDeReprise(transition));
+    } else {
+      for (const int* cible = transition[etat][s]; *cible != -1; ++cible) etats.ajout(*cible);
+    }
+    if (etat == 0) continue;
+    etendreCandidats(candidats, dm, nb, j, sortie[etat], nbSorties(sortie[etat]), "TransKata");
+  }
+  // The empty word leaves the list empty: no candidate.
+  if (etats.Longueur() > 0) {
+    etat = etats[1];
+    etendreCandidats(candidats, dm, nb, j, sortie[etat], nbSorties(sortie[etat]), "TransKata");
+  }
+  etats.vider();
+}
+
+void kataEnRomaji(wchar_t const* mot, wchar_t (*candidats)[30], int dm, int& nb) {
+  viderCandidats(candidats, dm);
+  nb = 0;
+  int j = 0;
+  for (int i = 0; mot[i] != L'\0'; ++i) {
+    const Romaji* r = romajiDe(mot[i]);
+    if (r == NULL || (r->sorties[0] == NULL && r->traitement != Traitement::muet)) {
+      std::fprintf(stderr, "katakana non ref : %x\n", static_cast<unsigned>(mot[i]));
+      continue;
+    }
+    int k = 0;
+    while (k < 2 && r->sorties[k] != NULL) ++k;
+    if (r->traitement == Traitement::secondeDevantI && mot[i + 1] != petitI) k = 1;
+    etendreCandidats(candidats, dm, nb, j, r->sorties, k, "kataEnRomaji");
+  }
+}
+
+void cpyprofonde(wchar_t* destination, wchar_t const* source, wchar_t arret) {
+  int i = 0;
+  for (; source[i] != L'\0' && source[i] != arret; ++i) destination[i] = source[i];
+  destination[i] = L'\0';
+}
+
+int extraireCons(wchar_t* destination, wchar_t const* source, int n) {
+  // A count beyond the source's length stops at its terminator instead of
+  // reading past it.
+  int copies = 0;
+  for (int i = 0; i < n && source[i] != L'\0'; ++i) {
+    if (!EstGrapheVocalique(source[i])) destination[copies++] = source[i];
+  }
+  destination[copies] = L'\0';
+  return copies;
+}
