@@ -24,7 +24,10 @@ wint_t LecteurLarge::lireMultioctet() {
       if (!erreurLecture_) erreurDecodage_ = true;
       return FIN;
     }
-    if (n == static_cast<std::size_t>(-1)) {
+    // glibc still decodes the old five- and six-byte forms and four-byte
+    // forms beyond U+10FFFF, which no UTF-8 text holds: they are undecodable
+    // here too.
+    if (n == static_cast<std::size_t>(-1) || static_cast<unsigned long>(c) > 0x10FFFF) {
       erreurDecodage_ = true;
       termine_ = true;
       debut_ = fin_;

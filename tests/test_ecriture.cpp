@@ -99,6 +99,10 @@ TEST(LecteurLarge, UndecodableBytesEndTheInputAndAreRemembered) {
       {"octet invalide", "ab\ncd\xFF" "ef", "ab\ncd", 2},
       {"suite coupee", "ab\xC3" "x", "ab", 1},
       {"fin au milieu d'un caractere", "ab\n\n\xE5\xAD", "ab\n\n", 3},
+      {"au-dela de U+10FFFF", "ab\n\xF4\x90\x80\x80", "ab\n", 2},
+      {"forme de cinq octets", "a\xF8\x88\x80\x80\x80", "a", 1},
+      {"surrogat", "a\xED\xA0\x80", "a", 1},
+      {"forme trop longue", "a\xC0\xAF", "a", 1},
       {"suite coupee au bord du tampon", std::string(65535, 'a') + "\xC3", std::string(65535, 'a'), 1},
   };
   for (const auto& c : cas) {
