@@ -276,6 +276,14 @@ TEST(Fichiers, UndecodableOrUnreadableInputIsReportedWithItsLine) {
     EXPECT_EQ(e.erreur, ligneLocale() + "Erreur --- " + entree + c.message);
     EXPECT_FALSE(existe(sortie));
   }
+  // The fault is named even on a line that also breaks a limit.
+  std::string centieme = "<s>\n";
+  for (int i = 0; i < 98; ++i) centieme += "x\n";
+  std::string entree = ecrireFichier("centieme.vrk", centieme + "a\xFF\n");
+  Execution limite = convertir(entree, repertoireTemporaire() + "/centieme.xml");
+  EXPECT_EQ(limite.statut, 1);
+  EXPECT_EQ(limite.erreur, ligneLocale() + "Erreur --- " + entree +
+                               ", ligne 100 : suite d'octets non d\x8E" "codable, conversion abandonn\x8E" "e\n");
   // A directory opens for reading but cannot be read.
   std::string sortie = repertoireTemporaire() + "/repertoire.xml";
   Execution e = convertir(repertoireTemporaire(), sortie);

@@ -110,6 +110,17 @@ class TexteProposition {
   wchar_t texte_[LGLIGNE];
 };
 
+// Reading ends at undecodable bytes or a read error as at the end of the
+// file; a conversion must not go on as if the file were shorter.  The stop
+// comes as soon as the line that holds them is read, before the limits on
+// that line are checked, so that the message names the real fault.
+[[noreturn]] void abandonnerLecture(const LecteurLarge& lecteur, const char* nomFichier) {
+  std::fprintf(stderr, "Erreur --- %s, ligne %ld : %s, conversion abandonn\x8E" "e\n",
+               nomFichier != nullptr ? nomFichier : "(flux)", lecteur.ligne(),
+               lecteur.erreurDecodage() ? "suite d'octets non d\x8E" "codable" : "erreur de lecture");
+  arreter(STATUT_ASSERTION);
+}
+
 // Appends a new default record to the list and answers its number.
 int ouvrirProposition(ListePropositions& liste, int& compteur) {
   liste.ajout() = new PROPOSITION<wchar_t>();
@@ -152,6 +163,7 @@ int creeListePhrases(FILE* fin, wchar_t***& phrases, const char* nomFichier) {
   while (!finLecture) {
     int lg = 0;
     int code = lireLigne(lecteur, tampon[i], LGLIGNE, lg);
+    if (lecteur.erreurDecodage() || lecteur.erreurLecture()) abandonnerLecture(lecteur, nomFichier);
     bool stocker = false;
     if (code == 2) {
       stocker = finLecture = true;
@@ -176,15 +188,6 @@ int creeListePhrases(FILE* fin, wchar_t***& phrases, const char* nomFichier) {
   }
   phrases[iph] = nullptr;
 
-  // Reading ends at undecodable bytes or a read error as at the end of the
-  // file; a conversion must not go on as if the file were shorter.
-  if (lecteur.erreurDecodage() || lecteur.erreurLecture()) {
-    std::fprintf(stderr, "Erreur --- %s, ligne %ld : %s, conversion abandonn\x8E" "e\n",
-                 nomFichier != nullptr ? nomFichier : "(flux)", lecteur.ligne(),
-                 lecteur.erreurDecodage() ? "suite d'octets non d\x8E" "codable"
-                                          : "erreur de lecture");
-    arreter(STATUT_ASSERTION);
-  }
   return iph;
 }
 
