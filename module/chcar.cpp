@@ -8,6 +8,7 @@
 #include "caractere.h"
 #include "comparaison.h"
 #include "ecriture.h"
+#include "longueurChaine.h"
 
 #define VRK2TOV_SOURCE_CHCAR "../module/chcar"
 
@@ -18,13 +19,6 @@ Car* allouer(unsigned short n, const char* fonction) {
   Car* ch = new (std::nothrow) Car[static_cast<std::size_t>(n) + 1];
   VERIFIER(ch != NULL, fonction, VRK2TOV_SOURCE_CHCAR);
   return ch;
-}
-
-template <class Car>
-int longueurDe(const Car* ch) {
-  int n = 0;
-  while (ch[n] != Car()) ++n;
-  return n;
 }
 
 template <class Car>
@@ -94,7 +88,7 @@ void ouvrir(Car* ch, std::size_t longueur, std::size_t debut, std::size_t m) {
 
 template <class Car>
 void insererCar(Car c, Car* ch, unsigned short p, unsigned short capacite) {
-  std::size_t l = static_cast<std::size_t>(longueurDe(ch));
+  std::size_t l = longueurDe(ch);
   if (!positionExiste(p, l)) {
     refuserPosition();
     return;
@@ -110,7 +104,7 @@ void insererCar(Car c, Car* ch, unsigned short p, unsigned short capacite) {
 template <class Car>
 void extraireSuffixe(const Car* source, unsigned short p, Car* destination,
                      unsigned short capacite) {
-  std::size_t l = static_cast<std::size_t>(longueurDe(source));
+  std::size_t l = longueurDe(source);
   if (!positionExiste(p, l)) {
     refuserPosition();
     return;
@@ -148,7 +142,7 @@ void fermer(char* ch, std::size_t debut, std::size_t m) { supprimerPremiers(ch +
 
 template <class Car>
 void minuscules(const Car* source, Car* destination, unsigned short dm) {
-  std::size_t l = static_cast<std::size_t>(longueurDe(source));
+  std::size_t l = longueurDe(source);
   if (l + 1 > dm) arretMemoire("Erreur --- m\x8Emoire insuffisante (ToutEnMin)\n");
   // Element by element, so that the source may be the destination.
   for (std::size_t i = 0; i <= l; ++i) {
@@ -240,8 +234,8 @@ void concatene(wchar_t* destination, const wchar_t* source) {
   copier(destination + longueurDe(destination), source);
 }
 
-int longueur(const char* ch) { return longueurDe(ch); }
-int longueur(const wchar_t* ch) { return longueurDe(ch); }
+int longueur(const char* ch) { return static_cast<int>(longueurDe(ch)); }
+int longueur(const wchar_t* ch) { return static_cast<int>(longueurDe(ch)); }
 
 void finChaine(char* ch, unsigned short n) { ch[n] = '\0'; }
 void finChaine(wchar_t* ch, unsigned short n) { ch[n] = L'\0'; }
@@ -276,8 +270,8 @@ int charToNombre(std::vector<char> ch) {
 }
 
 void Insere(const char* ins, unsigned short p, char* ch, unsigned short capacite) {
-  std::size_t l = static_cast<std::size_t>(longueurDe(ch));
-  std::size_t m = static_cast<std::size_t>(longueurDe(ins));
+  std::size_t l = longueurDe(ch);
+  std::size_t m = longueurDe(ins);
   if (!positionExiste(p, l)) {
     refuserPosition();
     return;
@@ -341,11 +335,11 @@ void Supprime(const char* sch, char* ch) {
     std::fprintf(stderr, "\n\nLe mot initial ne contient pas %s\n", sch);
     return;
   }
-  fermer(ch, i, static_cast<std::size_t>(longueurDe(sch)));
+  fermer(ch, i, longueurDe(sch));
 }
 
 void Supprime(const char* sch, unsigned short p, char* ch) {
-  if (!positionExiste(p, static_cast<std::size_t>(longueurDe(ch)))) {
+  if (!positionExiste(p, longueurDe(ch))) {
     refuserPosition();
     return;
   }
@@ -353,7 +347,7 @@ void Supprime(const char* sch, unsigned short p, char* ch) {
     std::fprintf(stderr, "\n\nLe mot initial ne contient pas %s \x88 la position %hu\n", sch, p);
     return;
   }
-  fermer(ch, p - 1u, static_cast<std::size_t>(longueurDe(sch)));
+  fermer(ch, p - 1u, longueurDe(sch));
 }
 
 void SupprimeSuffixe(const char* suffixe, char* ch) {

@@ -10,17 +10,9 @@
 #include "caractere.h"
 #include "chcar.h"
 #include "ecriture.h"
+#include "longueurChaine.h"
 
 namespace {
-
-// Lengths are measured in size_t: a string longer than 65,535 characters is
-// then answered for what it is instead of for its length modulo 65,536.
-template <class Car>
-std::size_t longueurDe(const Car* ch) {
-  std::size_t n = 0;
-  while (ch[n] != Car()) ++n;
-  return n;
-}
 
 template <class Car>
 int prefixeDe(const Car* debut, const Car* ch) {

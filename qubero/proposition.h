@@ -14,6 +14,7 @@
 #include <cstring>
 #include <cwchar>
 #include <ostream>
+#include <string>
 
 #include "arret.h"
 #include "listeG.h"
@@ -55,8 +56,6 @@ const char* typePropToCh(TYPEPROP t);
 TYPEPROP charToTypeProp(const wchar_t* etiquette);
 
 namespace detailProposition {
-inline std::size_t longueurTexte(const char* s) { return std::strlen(s); }
-inline std::size_t longueurTexte(const wchar_t* s) { return std::wcslen(s); }
 inline const wchar_t* etiquette(TYPEPROP t, wchar_t) { return typePropToChar(t); }
 inline const char* etiquette(TYPEPROP t, char) { return typePropToCh(t); }
 }  // namespace detailProposition
@@ -120,7 +119,7 @@ class PROPOSITION {
  private:
   // A null text is taken as the empty text.
   void copierTexte(const T* texte) {
-    std::size_t n = texte == NULL ? 0 : detailProposition::longueurTexte(texte);
+    std::size_t n = texte == NULL ? 0 : std::char_traits<T>::length(texte);
     lgTxt = static_cast<int>(n);
     T* ch = new (std::nothrow) T[n + 1];
     VERIFIER(ch != NULL, "PROPOSITION", VRK2TOV_SOURCE_PROPOSITION);
