@@ -385,3 +385,20 @@ void fprintT(FILE* flux, wchar_t* ch) { ecrireLarge(flux, ch); }
 void fprintTC(FILE* flux, const wchar_t* ch) { ecrireLarge(flux, ch); }
 void fprintTC(FILE* flux, wchar_t* ch) { ecrireLarge(flux, ch); }
 void fprintT(FILE* flux, int n) { std::fprintf(flux, "%d ", n); }
+
+void cpyprofonde(wchar_t* destination, wchar_t const* source, wchar_t arret) {
+  int i = 0;
+  for (; source[i] != L'\0' && source[i] != arret; ++i) destination[i] = source[i];
+  destination[i] = L'\0';
+}
+
+int extraireCons(wchar_t* destination, wchar_t const* source, int n) {
+  // A count beyond the source's length stops at its terminator instead of
+  // reading past it.
+  int copies = 0;
+  for (int i = 0; i < n && source[i] != L'\0'; ++i) {
+    if (!EstGrapheVocalique(source[i])) destination[copies++] = source[i];
+  }
+  destination[copies] = L'\0';
+  return copies;
+}

@@ -1,7 +1,7 @@
 // Katakana transcription: the transducer built from the rules file, the walk
-// over it that yields every candidate spelling of a word, the built-in table,
-// and two small helpers.  The transcription is part of the string utilities
-// for their users, so its stops name the source "../module/chcar".
+// over it that yields every candidate spelling of a word, and the built-in
+// table.  The transcription is part of the string utilities for their users,
+// so its stops name the source "../module/chcar".
 
 #include <algorithm>
 #include <climits>
@@ -16,6 +16,7 @@
 #include "ecriture.h"
 #include "entsortF.h"
 #include "listeG.h"
+#include "transcription.h"
 
 #define VRK2TOV_SOURCE_CHCAR "../module/chcar"
 
@@ -33,8 +34,6 @@ constexpr int maxEtats = 150;
 constexpr int maxSort = 3;
 // Targets of one transition rule (the end marker makes 8 entries).
 constexpr int maxCibles = 7;
-// A candidate holds 29 characters and its terminator.
-constexpr int maxlMot = 30;
 // The source of a wildcard rule: every state.
 constexpr int tousLesEtats = INT_MAX;
 
@@ -209,7 +208,7 @@ void parcourirRegles(const Construction& c, wchar_t lettre, Regle regle) {
 // ---------------------------------------------------------------------------
 // Candidates.
 
-void viderCandidats(wchar_t (*candidats)[30], int dm) {
+void viderCandidats(wchar_t (*candidats)[maxlMot], int dm) {
   for (int c = 0; c < dm; ++c) candidats[c][0] = L'\0';
 }
 
@@ -218,7 +217,7 @@ void viderCandidats(wchar_t (*candidats)[30], int dm) {
 // beyond the first, and output m is appended to block m, so that the choice
 // made earliest varies fastest.  j is the running length of the longest
 // candidate.
-void etendreCandidats(wchar_t (*candidats)[30], int dm, int& nb, int& j,
+void etendreCandidats(wchar_t (*candidats)[maxlMot], int dm, int& nb, int& j,
                       const wchar_t* const* sorties, int k, const char* fonction) {
   if (k == 0) return;
   int P = nb;
@@ -394,7 +393,7 @@ void creerTabTransKata(int***& transition, int& nb_etats, wchar_t***& sortie) {
   delete[] txt;
 }
 
-void TransKata(wchar_t const* mot, wchar_t (*candidats)[30], int dm, int& nb,
+void TransKata(wchar_t const* mot, wchar_t (*candidats)[maxlMot], int dm, int& nb,
                int***& transition, wchar_t***& sortie) {
   int n = static_cast<int>(std::wcslen(mot));
   for (int i = 0; i < n; ++i) {
@@ -440,7 +439,7 @@ void TransKata(wchar_t const* mot, wchar_t (*candidats)[30], int dm, int& nb,
   etats.vider();
 }
 
-void kataEnRomaji(wchar_t const* mot, wchar_t (*candidats)[30], int dm, int& nb) {
+void kataEnRomaji(wchar_t const* mot, wchar_t (*candidats)[maxlMot], int dm, int& nb) {
   viderCandidats(candidats, dm);
   nb = 0;
   int j = 0;
@@ -455,21 +454,4 @@ void kataEnRomaji(wchar_t const* mot, wchar_t (*candidats)[30], int dm, int& nb)
     if (r->traitement == Traitement::secondeDevantI && mot[i + 1] != petitI) k = 1;
     etendreCandidats(candidats, dm, nb, j, r->sorties, k, "kataEnRomaji");
   }
-}
-
-void cpyprofonde(wchar_t* destination, wchar_t const* source, wchar_t arret) {
-  int i = 0;
-  for (; source[i] != L'\0' && source[i] != arret; ++i) destination[i] = source[i];
-  destination[i] = L'\0';
-}
-
-int extraireCons(wchar_t* destination, wchar_t const* source, int n) {
-  // A count beyond the source's length stops at its terminator instead of
-  // reading past it.
-  int copies = 0;
-  for (int i = 0; i < n && source[i] != L'\0'; ++i) {
-    if (!EstGrapheVocalique(source[i])) destination[copies++] = source[i];
-  }
-  destination[copies] = L'\0';
-  return copies;
 }
