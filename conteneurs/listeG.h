@@ -23,6 +23,7 @@
 #include <new>
 
 #include "arret.h"
+#include "sources.h"
 
 template <class T>
 class NoeudG {
@@ -38,8 +39,6 @@ class NoeudG {
 
 namespace detailListeG {
 
-inline constexpr char sourceListeG[] = "../conteneurs/listeG";
-inline constexpr char sourceListeG2[] = "../conteneurs/listeG2";
 
 // What both lists share: the nodes, their linking, copying and releasing.
 // Noeud is the node type and Source the header named by the checks.
@@ -132,15 +131,17 @@ class ListeBase {
 }  // namespace detailListeG
 
 template <class T>
-class ListeG : public detailListeG::ListeBase<NoeudG<T>, detailListeG::sourceListeG> {
-  using Base = detailListeG::ListeBase<NoeudG<T>, detailListeG::sourceListeG>;
+class ListeG : public detailListeG::ListeBase<NoeudG<T>, sourcesArret::listeG> {
+  using Base = detailListeG::ListeBase<NoeudG<T>, sourcesArret::listeG>;
 
  public:
   ListeG() {}
   explicit ListeG(const T& x) {
-    NoeudG<T>* tete = new (std::nothrow) NoeudG<T>(x);
-    VERIFIER(tete != NULL, "ListeG", detailListeG::sourceListeG);
-    this->lierEnTete(tete);
+    // The check names the node "tete", the head it becomes; the local name
+    // differs so as not to hide the member.
+    NoeudG<T>* noeud = new (std::nothrow) NoeudG<T>(x);
+    if (noeud == NULL) echecAssertion("tete != NULL", "ListeG", sourcesArret::listeG, __LINE__);
+    this->lierEnTete(noeud);
   }
   ListeG(const ListeG& L) : Base(L) {}
   ListeG& operator=(const ListeG& L) {
@@ -164,7 +165,7 @@ class ListeG : public detailListeG::ListeBase<NoeudG<T>, detailListeG::sourceLis
  private:
   T& element(int i) const {
     int nb = this->nb;
-    VERIFIER((i > 0)&&(i <= nb), "operator[]", detailListeG::sourceListeG);
+    VERIFIER((i > 0)&&(i <= nb), "operator[]", sourcesArret::listeG);
     return this->noeud(i)->valeur;
   }
 };

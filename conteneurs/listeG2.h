@@ -25,15 +25,16 @@ class NoeudG<T*> {
 };
 
 template <class T>
-class ListeG<T*> : public detailListeG::ListeBase<NoeudG<T*>, detailListeG::sourceListeG2> {
-  using Base = detailListeG::ListeBase<NoeudG<T*>, detailListeG::sourceListeG2>;
+class ListeG<T*> : public detailListeG::ListeBase<NoeudG<T*>, sourcesArret::listeG2> {
+  using Base = detailListeG::ListeBase<NoeudG<T*>, sourcesArret::listeG2>;
 
  public:
   ListeG() {}
   explicit ListeG(T* x) {
-    NoeudG<T*>* tete = new (std::nothrow) NoeudG<T*>(x, NULL);
-    VERIFIER(tete != NULL, "ListeG", detailListeG::sourceListeG2);
-    this->lierEnTete(tete);
+    // As in ListeG's constructor, the check names the head the node becomes.
+    NoeudG<T*>* noeud = new (std::nothrow) NoeudG<T*>(x, NULL);
+    if (noeud == NULL) echecAssertion("tete != NULL", "ListeG", sourcesArret::listeG2, __LINE__);
+    this->lierEnTete(noeud);
   }
   ListeG(const ListeG& L) : Base(L) {}
   ListeG& operator=(const ListeG& L) {
@@ -63,7 +64,7 @@ class ListeG<T*> : public detailListeG::ListeBase<NoeudG<T*>, detailListeG::sour
   // Prepends a null slot and returns it for the caller to set.
   T*& ajoutT() {
     NoeudG<T*>* nd1 = new (std::nothrow) NoeudG<T*>(NULL, this->tete);
-    VERIFIER(nd1 != NULL, "ajoutT", detailListeG::sourceListeG2);
+    VERIFIER(nd1 != NULL, "ajoutT", sourcesArret::listeG2);
     return this->lierEnTete(nd1)->valeur;
   }
 
@@ -76,7 +77,7 @@ class ListeG<T*> : public detailListeG::ListeBase<NoeudG<T*>, detailListeG::sour
  private:
   T*& element(int i) const {
     int nb = this->nb;
-    VERIFIER(i > 0 && i <= nb, "operator[]", detailListeG::sourceListeG2);
+    VERIFIER(i > 0 && i <= nb, "operator[]", sourcesArret::listeG2);
     return this->noeud(i)->valeur;
   }
 };

@@ -19,8 +19,8 @@
 #include "arret.h"
 #include "listeG.h"
 #include "listeG2.h"
+#include "sources.h"
 
-#define VRK2TOV_SOURCE_PROPOSITION "../qubero/proposition"
 
 enum TYPEPROP {
   RACINE = 0,
@@ -122,7 +122,7 @@ class PROPOSITION {
     std::size_t n = texte == NULL ? 0 : std::char_traits<T>::length(texte);
     lgTxt = static_cast<int>(n);
     T* ch = new (std::nothrow) T[n + 1];
-    VERIFIER(ch != NULL, "PROPOSITION", VRK2TOV_SOURCE_PROPOSITION);
+    VERIFIER(ch != NULL, "PROPOSITION", sourcesArret::proposition);
     for (std::size_t i = 0; i < n; ++i) ch[i] = texte[i];
     ch[n] = T();
     txt = ch;

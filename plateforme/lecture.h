@@ -16,7 +16,9 @@
 #include <cwchar>
 
 #include "arret.h"
+#include "codesLecture.h"
 #include "ecriture.h"
+#include "messages.h"
 
 // Characters of a narrow stream, taken as they stand.
 struct SourceOctets {
@@ -74,8 +76,9 @@ class LecteurLarge {
 };
 
 // Reads one line of the source into ligne, whose capacity (terminator
-// included) is capacite, and answers 0 (a line ended by a line feed), 1 (the
-// last line, ended by end of input) or 2 (end of input, nothing read).
+// included) is capacite, and answers LECTURE_COMPLETE (a line ended by a line
+// feed), LECTURE_DERNIERE (the last line, ended by end of input) or
+// LECTURE_VIDE (end of input, nothing read).
 // Carriage returns are dropped wherever they stand.  A line that does not
 // fit is written on the standard error stream with the overflow message and
 // stops the process with status 100.
@@ -86,11 +89,11 @@ int lireLigne(Source& source, Car* ligne, Taille capacite, Taille& lg) {
     auto c = source.lire();
     if (c == Source::FIN) {
       ligne[lg] = Car();
-      return lg > 0 ? 1 : 2;
+      return lg > 0 ? LECTURE_DERNIERE : LECTURE_VIDE;
     }
     if (c == '\n') {
       ligne[lg] = Car();
-      return 0;
+      return LECTURE_COMPLETE;
     }
     if (c == '\r') continue;
     ligne[lg] = static_cast<Car>(c);
@@ -98,7 +101,7 @@ int lireLigne(Source& source, Car* ligne, Taille capacite, Taille& lg) {
   }
   ligne[capacite - 1] = Car();
   ecrireTexte(stderr, ligne);
-  arretMemoire("\nErreur --- m\x8Emoire insuffisante (fLireLigne)\n");
+  arretMemoire(messages::memoireFLireLigne);
 }
 
 #endif
