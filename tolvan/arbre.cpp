@@ -1,26 +1,195 @@
 // The clause tree builder: each sentence's lines scanned for the tags that
 // open and close clauses, giving one clause record per clause, linked to its
 // father and children.
+//
+// The builder is written once for both widths: the library's wide lines,
+// and the UTF-8 lines the vrk2tov program converts without widening them.
 
 #include <cstddef>
+#include <cstring>
 #include <cwchar>
 #include <new>
+#include <vector>
 
 #include "arret.h"
 #include "conversion.h"
 #include "ecriture.h"
+#include "etapes.h"
 #include "messages.h"
 
 namespace pretolvan {
 
 namespace {
 
-bool contient(const wchar_t* ligne, const wchar_t* balise) {
-  return std::wcsstr(ligne, balise) != nullptr;
+// The names of the tags, between their '<' and '>'.
+const struct {
+  const char* nom;
+  std::size_t longueur;
+  Balise balise;
+} nomsBalises[] = {
+#define BALISE(nom, balise) {nom, sizeof nom - 1, balise}
+    BALISE("prop", OUVRE_PROP),         BALISE("/prop", FERME_PROP),
+    BALISE("propcrd", OUVRE_PROPCRD),   BALISE("/propcrd", FERME_PROPCRD),
+    BALISE("subinc", OUVRE_SUBINC),     BALISE("/subinc", FERME_SUBINC),
+    BALISE("subT", OUVRE_SUBT),         BALISE("/subT", FERME_SUBT),
+    BALISE("subQcrd", OUVRE_SUBQCRD),   BALISE("/subQcrd", FERME_SUBQCRD),
+    BALISE("subRcrd", OUVRE_SUBRCRD),   BALISE("/subRcrd", FERME_SUBRCRD),
+    BALISE("subPcrd", OUVRE_SUBPCRD),   BALISE("/subPcrd", FERME_SUBPCRD),
+    BALISE("subP", OUVRE_SUBP),         BALISE("/subP", FERME_SUBP),
+    BALISE("subQ", OUVRE_SUBQ),         BALISE("/subQ", FERME_SUBQ),
+    BALISE("subrel", OUVRE_SUBREL),     BALISE("/subrel", FERME_SUBREL),
+    BALISE("/phrase", FERME_PHRASE),    BALISE("s", OUVRE_S),
+    BALISE("/s", FERME_S),
+#undef BALISE
+};
+constexpr std::size_t nomLePlusLong = 8;
+
+// The names packed into integers, a byte a character (the first in the
+// lowest byte), in a table where the packed name times a multiplier gives
+// the place: a name is found with one multiplication and one comparison.
+// The multiplier is the first of a fixed sequence that gives every name a
+// place of its own.
+struct TableNoms {
+  static constexpr int BITS = 7;
+  struct Case {
+    std::uint64_t cle = 0;
+    std::uint32_t balise = 0;
+  };
+  std::uint64_t multiplicateur = 0;
+  Case cases[1 << BITS];
+
+  static std::uint64_t cle(const char* nom, std::size_t lg) {
+    std::uint64_t c = 0;
+    for (std::size_t k = 0; k < lg; ++k) {
+      c |= static_cast<std::uint64_t>(static_cast<unsigned char>(nom[k])) << (8 * k);
+    }
+    return c;
+  }
+
+  std::size_t place(std::uint64_t c) const {
+    return static_cast<std::size_t>((c * multiplicateur) >> (64 - BITS));
+  }
+
+  TableNoms() {
+    std::uint64_t alea = 0x9E3779B97F4A7C15ULL;
+    for (;;) {
+      // xorshift64
+      alea ^= alea << 13;
+      alea ^= alea >> 7;
+      alea ^= alea << 17;
+      multiplicateur = alea | 1;
+      bool libre = true;
+      for (Case& c : cases) c = Case();
+      for (const auto& b : nomsBalises) {
+        Case& c = cases[place(cle(b.nom, b.longueur))];
+        if (c.balise != 0) {
+          libre = false;
+          break;
+        }
+        c = {cle(b.nom, b.longueur), b.balise};
+      }
+      if (libre) return;
+    }
+  }
+};
+
+// Made before main: it is read for every tag line.
+const TableNoms table;
+
+const TableNoms& tableNoms() { return table; }
+
+constexpr std::uint64_t un = 0x0101010101010101ULL;
+
+// 0x80 in each byte of v that is c, 0 in the others.
+std::uint64_t octetsEgaux(std::uint64_t v, unsigned char c) {
+  constexpr std::uint64_t bas = 0x7F7F7F7F7F7F7F7FULL;
+  const std::uint64_t t = v ^ (un * c);
+  return ~(((t & bas) + bas) | t | bas);
+}
+
+const wchar_t* chercherChevron(const wchar_t* debut, const wchar_t* fin) {
+  return std::wmemchr(debut, L'<', static_cast<std::size_t>(fin - debut));
+}
+
+// A narrow line, eight bytes at a time, which the line's buffer allows
+// (masqueBalises): each '<' is found in its eight, and the eight after it
+// hold the name and its '>'.
+std::uint32_t masqueOctets(const char* ligne, std::size_t n) {
+  const TableNoms& noms = tableNoms();
+  // Most tag lines are one tag alone: "<name>", the name of at most eight
+  // bytes, holding neither '<' nor '>'.
+  if (n >= 2 && n <= nomLePlusLong + 2 && ligne[0] == '<' && ligne[n - 1] == '>') {
+    const std::size_t lg = n - 2;
+    std::uint64_t w;
+    std::memcpy(&w, ligne + 1, 8);
+    const std::uint64_t dans = lg == 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * lg)) - 1;
+    if (((octetsEgaux(w, '<') | octetsEgaux(w, '>')) & dans) == 0) {
+      const std::uint64_t cle = w & dans;
+      const TableNoms::Case& c = noms.cases[noms.place(cle)];
+      return c.cle == cle ? c.balise : 0;
+    }
+  }
+  std::uint32_t balises = 0;
+  for (std::size_t i = 0; i < n; i += 8) {
+    std::uint64_t v;
+    std::memcpy(&v, ligne + i, 8);
+    std::uint64_t ouvrants = octetsEgaux(v, '<');
+    if (n - i < 8) ouvrants &= (std::uint64_t{1} << (8 * (n - i))) - 1;
+    while (ouvrants != 0) {
+      const std::size_t p = i + static_cast<std::size_t>(__builtin_ctzll(ouvrants)) / 8;
+      ouvrants &= ouvrants - 1;
+      // The name and its '>', which must stand on the line.
+      const std::size_t reste = n - p - 1;
+      std::uint64_t w;
+      std::memcpy(&w, ligne + p + 1, 8);
+      const std::uint64_t fermants = octetsEgaux(w, '>');
+      std::size_t lg;
+      if (fermants != 0) {
+        lg = static_cast<std::size_t>(__builtin_ctzll(fermants)) / 8;
+      } else if (ligne[p + 1 + nomLePlusLong] == '>') {
+        lg = nomLePlusLong;
+      } else {
+        continue;
+      }
+      if (lg >= reste) continue;
+      const std::uint64_t cle = lg == 8 ? w : w & ((std::uint64_t{1} << (8 * lg)) - 1);
+      const TableNoms::Case& c = noms.cases[noms.place(cle)];
+      if (c.cle == cle) balises |= c.balise;
+    }
+  }
+  return balises;
+}
+
+// A wide line, a character at a time.
+std::uint32_t masqueLarge(const wchar_t* ligne, std::size_t n) {
+  std::uint32_t balises = 0;
+  const wchar_t* const fin = ligne + n;
+  const TableNoms& table = tableNoms();
+  for (const wchar_t* p = chercherChevron(ligne, fin); p != nullptr;
+       p = chercherChevron(p + 1, fin)) {
+    // The name runs to the next '>', which a known name reaches within
+    // nomLePlusLong characters, all ASCII.
+    const wchar_t* nom = p + 1;
+    std::uint64_t cle = 0;
+    std::size_t lg = 0;
+    bool ascii = true;
+    while (lg <= nomLePlusLong && nom + lg < fin && nom[lg] != L'>') {
+      if (nom[lg] < 0 || nom[lg] >= 0x80) ascii = false;
+      if (lg < nomLePlusLong) cle |= static_cast<std::uint64_t>(nom[lg] & 0x7F) << (8 * lg);
+      ++lg;
+    }
+    if (!ascii || lg > nomLePlusLong || nom + lg == fin) continue;
+    const TableNoms::Case& c = table.cases[table.place(cle)];
+    if (c.cle == cle) balises |= c.balise;
+  }
+  return balises;
 }
 
 // Text on a tag line is never part of a clause: only whole text lines are.
-bool estBalise(const wchar_t* ligne) { return ligne[0] == L'<'; }
+template <class Car>
+bool estBalise(const LignePhrase<Car>& ligne) {
+  return ligne.unites > 0 && ligne.texte[0] == '<';
+}
 
 // The tags that open a clause nested in another one, in the order in which
 // they are tried on a tag line.  After a clause opened by the first four
@@ -28,92 +197,267 @@ bool estBalise(const wchar_t* ligne) { return ligne[0] == L'<'; }
 // others, the scan goes on with the next line.  A tag opens nothing directly
 // inside the clause type it coordinates (a "<subP>" in a SUBPCRD clause).
 struct BaliseInterne {
-  const wchar_t* ouvrante;
+  Balise ouvrante;
   TYPEPROP type;
-  const wchar_t* marqueur;
+  const char* marqueur;
+  std::size_t longueurMarqueur;
   bool resteSurLaLigne;
   int typeExclu;
 };
 
 constexpr int aucunType = -1;
 
+constexpr std::uint32_t ouvrantesInternes = OUVRE_SUBINC | OUVRE_SUBT | OUVRE_SUBQCRD |
+                                            OUVRE_SUBRCRD | OUVRE_SUBPCRD | OUVRE_SUBP |
+                                            OUVRE_SUBQ | OUVRE_SUBREL;
+
+#define MARQUEUR(texte) texte, sizeof texte - 1
 const BaliseInterne balisesInternes[] = {
-    {L"<subinc>", INC, L"[@Inc] ", true, aucunType},
-    {L"<subT>", ED, L"[@ED] ", true, aucunType},
-    {L"<subQcrd>", SUBQCRD, L"[@subQcrd] ", true, aucunType},
-    {L"<subRcrd>", SUBRCRD, L"[@subRcrd] ", true, aucunType},
-    {L"<subPcrd>", SUBPCRD, L"[@subPcrd] ", false, aucunType},
-    {L"<subP>", SUBP, L"[@subP] ", false, SUBPCRD},
-    {L"<subQ>", SUBQ, L"[@subQ] ", false, SUBQCRD},
-    {L"<subrel>", SUBR, L"[@subR] ", false, SUBRCRD},
+    {OUVRE_SUBINC, INC, MARQUEUR("[@Inc] "), true, aucunType},
+    {OUVRE_SUBT, ED, MARQUEUR("[@ED] "), true, aucunType},
+    {OUVRE_SUBQCRD, SUBQCRD, MARQUEUR("[@subQcrd] "), true, aucunType},
+    {OUVRE_SUBRCRD, SUBRCRD, MARQUEUR("[@subRcrd] "), true, aucunType},
+    {OUVRE_SUBPCRD, SUBPCRD, MARQUEUR("[@subPcrd] "), false, aucunType},
+    {OUVRE_SUBP, SUBP, MARQUEUR("[@subP] "), false, SUBPCRD},
+    {OUVRE_SUBQ, SUBQ, MARQUEUR("[@subQ] "), false, SUBQCRD},
+    {OUVRE_SUBREL, SUBR, MARQUEUR("[@subR] "), false, SUBRCRD},
 };
+#undef MARQUEUR
+
+// The markers in both widths, made once from the narrow ones (they are
+// ASCII).
+template <class Car>
+const Car* marqueur(std::size_t i);
+
+template <>
+const char* marqueur<char>(std::size_t i) {
+  return balisesInternes[i].marqueur;
+}
+
+template <>
+const wchar_t* marqueur<wchar_t>(std::size_t i) {
+  static const std::vector<std::wstring> larges = [] {
+    std::vector<std::wstring> v;
+    for (const BaliseInterne& b : balisesInternes) {
+      v.emplace_back(b.marqueur, b.marqueur + b.longueurMarqueur);
+    }
+    return v;
+  }();
+  return larges[i].c_str();
+}
 
 // The tags that open a clause at sentence level, in the order tried, on
 // every line (text lines included).  "<prop>" is handled apart: its type
 // depends on whether the sentence already has a root.
 const struct {
-  const wchar_t* ouvrante;
+  Balise ouvrante;
   TYPEPROP type;
 } balisesPhrase[] = {
-    {L"<subinc>", INC}, {L"<subT>", ED},      {L"<subP>", SUBP},
-    {L"<propcrd>", PROPCRD}, {L"<subrel>", SUBR},
+    {OUVRE_SUBINC, INC}, {OUVRE_SUBT, ED},      {OUVRE_SUBP, SUBP},
+    {OUVRE_PROPCRD, PROPCRD}, {OUVRE_SUBREL, SUBR},
 };
 
-// The tag that closes each type of clause the builder makes.
-const wchar_t* baliseFermante(TYPEPROP type) {
-  static const struct {
-    TYPEPROP type;
-    const wchar_t* fermante;
-  } fermantes[] = {
-      {RACINE, L"</prop>"},       {INC, L"</subinc>"},
-      {ED, L"</subT>"},           {SUBQ, L"</subQ>"},
-      {SUBP, L"</subP>"},         {SUBR, L"</subrel>"},
-      {PROPCRD, L"</propcrd>"},   {SUBRCRD, L"</subRcrd>"},
-      {SUBQCRD, L"</subQcrd>"},   {SUBPCRD, L"</subPcrd>"},
-      {NON_PROPOSITION, L"</phrase>"},
-  };
-  for (const auto& f : fermantes) {
-    if (f.type == type) return f.fermante;
-  }
-  return nullptr;
+// The tag that closes each type of clause the builder makes, by type.
+std::uint32_t baliseFermante(TYPEPROP type) {
+  static const struct Fermantes {
+    std::uint32_t parType[OPP + 1] = {};
+    Fermantes() {
+      const struct {
+        TYPEPROP type;
+        Balise fermante;
+      } fermantes[] = {
+          {RACINE, FERME_PROP},       {INC, FERME_SUBINC},
+          {ED, FERME_SUBT},           {SUBQ, FERME_SUBQ},
+          {SUBP, FERME_SUBP},         {SUBR, FERME_SUBREL},
+          {PROPCRD, FERME_PROPCRD},   {SUBRCRD, FERME_SUBRCRD},
+          {SUBQCRD, FERME_SUBQCRD},   {SUBPCRD, FERME_SUBPCRD},
+          {NON_PROPOSITION, FERME_PHRASE},
+      };
+      for (const auto& f : fermantes) parType[f.type] = f.fermante;
+    }
+  } table;
+  const int i = static_cast<int>(type);
+  return i >= 0 && i <= OPP ? table.parType[i] : 0;
 }
 
-// The text of a clause being built: its text lines and the markers of its
-// nested clauses.  It holds at most LGLIGNE - 1 characters; a longer text
-// (nearly always a missing closing tag) stops the conversion with a message
-// that names the clause, rather than being cut or overflowing.
-class TexteProposition {
+// One sentence being built.  The text of each open clause is gathered as
+// pieces (its text lines and the markers of its nested clauses) on one
+// stack shared by the open clauses, and copied once, into its record, when
+// the clause closes: a clause's pieces are the top of the stack then, since
+// the clauses nested in it have closed and taken theirs.
+template <class Car>
+class Construction {
  public:
-  TexteProposition(int numeroPhrase, int numero) : numeroPhrase_(numeroPhrase), numero_(numero) {
-    texte_[0] = L'\0';
-  }
+  Construction(const LignePhrase<Car>* lignes, ListeG<PROPOSITION<Car>*>& liste, int numeroPhrase,
+               ContexteConstruction<Car>& contexte)
+      : lignes_(lignes), liste_(liste), numeroPhrase_(numeroPhrase), contexte_(contexte),
+        morceaux_(contexte.morceaux) {}
 
-  void ajouter(const wchar_t* morceau) {
-    std::size_t n = std::wcslen(morceau);
-    if (lg_ + n > static_cast<std::size_t>(LGLIGNE - 1)) {
-      ecrireFormat(stderr, messages::memoireStockageProp, numero_, numeroPhrase_, LGLIGNE - 1);
-      arreter(STATUT_MEMOIRE);
-    }
-    std::wmemcpy(texte_ + lg_, morceau, n + 1);
-    lg_ += n;
-  }
-
-  const wchar_t* texte() const { return texte_; }
+  void phrase(PROPOSITION<Car>*& racine);
+  void proposition(TYPEPROP type, PROPOSITION<Car>* pere, PROPOSITION<Car>* propre, int& iLigne,
+                   int& compteur);
 
  private:
+  // Appends a new default record to the list and counts it.
+  PROPOSITION<Car>* ouvrir(int& compteur) {
+    PROPOSITION<Car>* p = contexte_.nouvelle();
+    liste_.ajout() = p;
+    ++compteur;
+    return p;
+  }
+
+  // A clause's text holds at most LGLIGNE - 1 characters; a longer text
+  // (nearly always a missing closing tag) stops the conversion with a
+  // message that names the clause, rather than being cut.
+  void ajouter(const Car* texte, std::size_t unites, std::size_t caracteres,
+               std::size_t& nbCaracteres, int numero) {
+    if (nbCaracteres + caracteres > static_cast<std::size_t>(LGLIGNE - 1)) {
+      if (!contexte_.texteLong) {
+        contexte_.texteLong = true;
+        contexte_.proposition = numero;
+        contexte_.phrase = numeroPhrase_;
+      }
+      if (!contexte_.differer) arreterTexteLong(numero, numeroPhrase_);
+      return;
+    }
+    nbCaracteres += caracteres;
+    morceaux_.push_back({texte, unites});
+  }
+
+  const LignePhrase<Car>* lignes_;
+  ListeG<PROPOSITION<Car>*>& liste_;
   int numeroPhrase_;
-  int numero_;
-  std::size_t lg_ = 0;
-  wchar_t texte_[LGLIGNE];
+  ContexteConstruction<Car>& contexte_;
+  std::vector<typename ContexteConstruction<Car>::Morceau>& morceaux_;
 };
 
-// Appends a new default record to the list and answers its number.
-int ouvrirProposition(ListePropositions& liste, int& compteur) {
-  liste.ajout() = new PROPOSITION<wchar_t>();
-  return ++compteur;
+template <class Car>
+void Construction<Car>::phrase(PROPOSITION<Car>*& racine) {
+  int i = 0;
+  int compteur = liste_.Longueur();
+  while (lignes_[i].texte != nullptr) {
+    const std::uint32_t balises = lignes_[i].balises;
+    if (balises & OUVRE_PROP) {
+      PROPOSITION<Car>* propre = ouvrir(compteur);
+      PROPOSITION<Car>* pere = racine;
+      if (racine == nullptr) racine = propre;
+      proposition(RACINE, pere, propre, i, compteur);
+    } else {
+      bool ouverte = false;
+      for (const auto& balise : balisesPhrase) {
+        if (balises & balise.ouvrante) {
+          PROPOSITION<Car>* propre = ouvrir(compteur);
+          proposition(balise.type, nullptr, propre, i, compteur);
+          ouverte = true;
+          break;
+        }
+      }
+      if (!ouverte && !estBalise(lignes_[i])) {
+        // The clause's own scan starts one line forward: on this text line.
+        PROPOSITION<Car>* propre = ouvrir(compteur);
+        --i;
+        proposition(NON_PROPOSITION, nullptr, propre, i, compteur);
+      }
+    }
+    // Nothing beyond the null entry is read: a clause left open at the end
+    // of the sentence leaves the index on it.
+    if (lignes_[i].texte == nullptr) break;
+    ++i;
+  }
+}
+
+template <class Car>
+void Construction<Car>::proposition(TYPEPROP type, PROPOSITION<Car>* pere, PROPOSITION<Car>* propre,
+                                    int& iLigne, int& compteur) {
+  const int k = compteur;
+  int local = compteur;
+  const std::size_t premierMorceau = morceaux_.size();
+  std::size_t nbCaracteres = 0;
+  const std::uint32_t fermante = baliseFermante(type);
+
+  ++iLigne;
+  while (lignes_[iLigne].texte != nullptr) {
+    const LignePhrase<Car>& ligne = lignes_[iLigne];
+    if (!estBalise(ligne)) {
+      ajouter(ligne.texte, ligne.unites, ligne.caracteres, nbCaracteres, k);
+      ++iLigne;
+      continue;
+    }
+    bool ligneSuivante = false;
+    const bool ouvre = (ligne.balises & ouvrantesInternes) != 0;
+    for (std::size_t b = 0; ouvre && b < sizeof balisesInternes / sizeof balisesInternes[0]; ++b) {
+      const BaliseInterne& balise = balisesInternes[b];
+      if (lignes_[iLigne].texte == nullptr) break;
+      if (balise.typeExclu == static_cast<int>(type)) continue;
+      if (!(lignes_[iLigne].balises & balise.ouvrante)) continue;
+      PROPOSITION<Car>* enfant = ouvrir(local);
+      proposition(balise.type, propre, enfant, iLigne, local);
+      ajouter(marqueur<Car>(b), balise.longueurMarqueur, balise.longueurMarqueur, nbCaracteres, k);
+      propre->fils.ajout(enfant);
+      if (!balise.resteSurLaLigne) {
+        ligneSuivante = true;
+        break;
+      }
+    }
+    // The end of the lines closes every clause still open.
+    if (lignes_[iLigne].texte == nullptr) break;
+    if (!ligneSuivante && (lignes_[iLigne].balises & fermante)) break;
+    ++iLigne;
+  }
+
+  // The record, default until now, takes its content; its children were
+  // added to it as they closed.
+  std::size_t unites = 0;
+  for (std::size_t m = premierMorceau; m < morceaux_.size(); ++m) unites += morceaux_[m].unites;
+  Car* texte = contexte_.texte(propre, unites);
+  for (std::size_t m = premierMorceau; m < morceaux_.size(); ++m) {
+    std::memcpy(texte, morceaux_[m].texte, morceaux_[m].unites * sizeof(Car));
+    texte += morceaux_[m].unites;
+  }
+  morceaux_.resize(premierMorceau);
+  // A later "<prop>" of the sentence is finished as a SUBP child of the root.
+  const bool sousRacine = type == RACINE && pere != nullptr;
+  propre->ind = k;
+  propre->type = sousRacine ? SUBP : type;
+  propre->pere = pere;
+  propre->indPhr = numeroPhrase_;
+  if (sousRacine) pere->ajoutFils(propre);
+  compteur = local;
+}
+
+// The wide lines of the library's interface, as the builder reads them.
+std::vector<LignePhrase<wchar_t>> lignesLarges(wchar_t** lignes) {
+  std::vector<LignePhrase<wchar_t>> v;
+  for (wchar_t** l = lignes; *l != nullptr; ++l) {
+    std::size_t n = std::wcslen(*l);
+    v.push_back({*l, n, n, masqueLarge(*l, n)});
+  }
+  v.push_back({nullptr, 0, 0, 0});
+  return v;
 }
 
 }  // namespace
+
+std::uint32_t masqueBalises(const char* ligne, std::size_t n) { return masqueOctets(ligne, n); }
+std::uint32_t masqueBalises(const wchar_t* ligne, std::size_t n) { return masqueLarge(ligne, n); }
+
+void arreterTexteLong(int proposition, int phrase) {
+  ecrireFormat(stderr, messages::memoireStockageProp, proposition, phrase, LGLIGNE - 1);
+  arreter(STATUT_MEMOIRE);
+}
+
+template <class Car>
+void construirePhrase(const LignePhrase<Car>* lignes, ListeG<PROPOSITION<Car>*>& liste,
+                      PROPOSITION<Car>*& racine, int numeroPhrase,
+                      ContexteConstruction<Car>& contexte) {
+  Construction<Car> construction(lignes, liste, numeroPhrase, contexte);
+  construction.phrase(racine);
+}
+
+template void construirePhrase(const LignePhrase<char>*, ListeG<PROPOSITION<char>*>&,
+                               PROPOSITION<char>*&, int, ContexteConstruction<char>&);
+template void construirePhrase(const LignePhrase<wchar_t>*, ListeG<PROPOSITION<wchar_t>*>&,
+                               PROPOSITION<wchar_t>*&, int, ContexteConstruction<wchar_t>&);
 
 void creeListePropositions(wchar_t***& phrases, int premiere, int derniere,
                            ListePropositions& liste) {
@@ -124,82 +468,17 @@ void creeListePropositions(wchar_t***& phrases, int premiere, int derniere,
 
 void listeUnePhrase(wchar_t**& lignes, ListePropositions& liste, PROPOSITION<wchar_t>*& racine,
                     int numeroPhrase) {
-  int i = 0;
-  int compteur = liste.Longueur();
-  while (lignes[i] != nullptr) {
-    const wchar_t* ligne = lignes[i];
-    if (contient(ligne, L"<prop>")) {
-      int k = ouvrirProposition(liste, compteur);
-      PROPOSITION<wchar_t>* pere = racine;
-      if (racine == nullptr) racine = liste[k];
-      stockageProp(lignes, RACINE, pere, liste, i, compteur, numeroPhrase);
-    } else {
-      bool ouverte = false;
-      for (const auto& balise : balisesPhrase) {
-        if (contient(ligne, balise.ouvrante)) {
-          ouvrirProposition(liste, compteur);
-          stockageProp(lignes, balise.type, nullptr, liste, i, compteur, numeroPhrase);
-          ouverte = true;
-          break;
-        }
-      }
-      if (!ouverte && !estBalise(ligne)) {
-        // The clause's own scan starts one line forward: on this text line.
-        ouvrirProposition(liste, compteur);
-        --i;
-        stockageProp(lignes, NON_PROPOSITION, nullptr, liste, i, compteur, numeroPhrase);
-      }
-    }
-    // Nothing beyond the null entry is read: a clause left open at the end
-    // of the sentence leaves the index on it.
-    if (lignes[i] == nullptr) break;
-    ++i;
-  }
+  std::vector<LignePhrase<wchar_t>> v = lignesLarges(lignes);
+  ContexteOrdinaire<wchar_t> contexte;
+  construirePhrase(v.data(), liste, racine, numeroPhrase, contexte);
 }
 
 void stockageProp(wchar_t**& lignes, TYPEPROP type, PROPOSITION<wchar_t>* pere,
                   ListePropositions& liste, int& iLigne, int& compteur, int numeroPhrase) {
-  const int k = compteur;
-  int local = compteur;
-  TexteProposition texte(numeroPhrase, k);
-  ListePropositions enfants;
-  const wchar_t* fermante = baliseFermante(type);
-
-  ++iLigne;
-  while (lignes[iLigne] != nullptr) {
-    if (!estBalise(lignes[iLigne])) {
-      texte.ajouter(lignes[iLigne]);
-      ++iLigne;
-      continue;
-    }
-    bool ligneSuivante = false;
-    for (const BaliseInterne& balise : balisesInternes) {
-      if (lignes[iLigne] == nullptr) break;
-      if (balise.typeExclu == static_cast<int>(type)) continue;
-      if (!contient(lignes[iLigne], balise.ouvrante)) continue;
-      int numero = ouvrirProposition(liste, local);
-      stockageProp(lignes, balise.type, liste[k], liste, iLigne, local, numeroPhrase);
-      texte.ajouter(balise.marqueur);
-      enfants.ajout(liste[numero]);
-      if (!balise.resteSurLaLigne) {
-        ligneSuivante = true;
-        break;
-      }
-    }
-    // The end of the lines closes every clause still open.
-    if (lignes[iLigne] == nullptr) break;
-    if (!ligneSuivante && fermante != nullptr && contient(lignes[iLigne], fermante)) break;
-    ++iLigne;
-  }
-
-  // A later "<prop>" of the sentence is finished as a SUBP child of the root.
-  bool sousRacine = type == RACINE && pere != nullptr;
-  PROPOSITION<wchar_t>* propre = liste[k];
-  *propre = PROPOSITION<wchar_t>(k, texte.texte(), sousRacine ? SUBP : type, pere, enfants,
-                                 numeroPhrase);
-  if (sousRacine) pere->ajoutFils(propre);
-  enfants.vider();
-  compteur = local;
+  std::vector<LignePhrase<wchar_t>> v = lignesLarges(lignes);
+  ContexteOrdinaire<wchar_t> contexte;
+  Construction<wchar_t> construction(v.data(), liste, numeroPhrase, contexte);
+  construction.proposition(type, pere, liste[compteur], iLigne, compteur);
 }
 
 }  // namespace pretolvan
