@@ -16,13 +16,6 @@
 namespace {
 
 template <class Car>
-Car* allouer(unsigned short n, const char* fonction) {
-  Car* ch = new (std::nothrow) Car[static_cast<std::size_t>(n) + 1];
-  VERIFIER(ch != NULL, fonction, sourcesArret::chcar);
-  return ch;
-}
-
-template <class Car>
 void copier(Car* destination, const Car* source) {
   std::size_t i = 0;
   do {
@@ -137,18 +130,23 @@ void fermer(char* ch, std::size_t debut, std::size_t m) { supprimerPremiers(ch +
 
 }  // namespace
 
-void Alloue(wchar_t*& ch, unsigned short n) { ch = allouer<wchar_t>(n, "Alloue"); }
-void Alloue(char*& ch, unsigned short n) { ch = allouer<char>(n, "Alloue"); }
+void Alloue(wchar_t*& ch, unsigned short n) {
+  ALLOUER(ch, wchar_t, std::size_t{n} + 1, "Alloue", sourcesArret::chcar);
+}
+
+void Alloue(char*& ch, unsigned short n) {
+  ALLOUER(ch, char, std::size_t{n} + 1, "Alloue", sourcesArret::chcar);
+}
 
 char* Alloue(unsigned short n) {
-  char* tampon = new (std::nothrow) char[static_cast<std::size_t>(n) + 1];
-  VERIFIER(tampon != NULL, "Alloue", sourcesArret::chcar);
+  char* tampon;
+  ALLOUER(tampon, char, std::size_t{n} + 1, "Alloue", sourcesArret::chcar);
   return tampon;
 }
 
 char* AllocChaine(const char* source, unsigned short n) {
-  char* tampon = new (std::nothrow) char[static_cast<std::size_t>(n) + 1];
-  VERIFIER(tampon != NULL, "AllocChaine", sourcesArret::chcar);
+  char* tampon;
+  ALLOUER(tampon, char, std::size_t{n} + 1, "AllocChaine", sourcesArret::chcar);
   copier(tampon, source);
   return tampon;
 }
