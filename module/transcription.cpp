@@ -239,6 +239,7 @@ class Candidats {
   // made earliest varies fastest.
   void etendre(const wchar_t* const* sorties, int k) {
     if (k == 0) return;
+    // The checks below are reported as written: they name nb, dm and j.
     int& nb = nb_;
     const int dm = dm_;
     const char* const fonction = fonction_;
@@ -274,9 +275,8 @@ class Candidats {
       const wchar_t* sortieM = sorties[m];
       const unsigned n = static_cast<unsigned>(longueursSorties[m]);
       for (int c = m * B; c < m * B + B; ++c) {
-        // A candidate made here (no candidate before) is blank until now.
-        wchar_t* fin = candidats_[c] + (P > 0 ? l[c] : 0);
-        std::wmemcpy(fin, sortieM, n + 1);
+        // The first candidates of a word start here, at length 0.
+        std::wmemcpy(candidats_[c] + l[c], sortieM, n + 1);
         l[c] = static_cast<unsigned char>(l[c] + n);
       }
     }

@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cwchar>
+#include <functional>
 #include <memory>
 #include <regex>
 #include <string>
@@ -557,6 +559,48 @@ TEST(KataEnRomaji, Arrets) {
 TEST(KataEnRomaji, ArretVuParLUtilisateur) {
   EXPECT_EXIT(romaji(L"\u30AB\u30AB\u30AB", 4), testing::ExitedWithCode(STATUT_ASSERTION),
               "Assertion failed: \\(nb <= dm\\), function kataEnRomaji, file \\.\\./module/chcar");
+}
+
+// ===========================================================================
+// The caller's room: only the candidates made are written, however large the
+// room; the first one is emptied even when none is made.
+
+TEST(Candidats, SeulsLesCandidatsFaitsSontEcrits) {
+  Transducteur t;
+  construire(t, reglesMarche);
+  struct Cas {
+    const char* nom;
+    std::function<void(wchar_t (*)[30], int, int&)> transcrire;
+    Candidats attendus;
+  };
+  auto parTransKata = [&](const wchar_t* mot) {
+    return [&t, mot](wchar_t (*c)[30], int dm, int& nb) { TransKata(mot, c, dm, nb, t.transition, t.sortie); };
+  };
+  auto parTable = [](const wchar_t* mot) {
+    return [mot](wchar_t (*c)[30], int dm, int& nb) { kataEnRomaji(mot, c, dm, nb); };
+  };
+  const Cas cas[] = {
+      {"TransKata, two of eight", parTransKata(L"\u30A2"), {L"x", L"y"}},
+      {"TransKata, all eight", parTransKata(L"\u30A2\u30A4\u30A2"),
+       {L"xpx", L"ypx", L"xqx", L"yqx", L"xpy", L"ypy", L"xqy", L"yqy"}},
+      {"TransKata, a state without output", parTransKata(L"\u30A8"), {}},
+      {"TransKata, the empty word", parTransKata(L""), {}},
+      {"kataEnRomaji, two of eight", parTable(L"\u30AB"), {L"ka", L"ca"}},
+      {"kataEnRomaji, the small tsu alone", parTable(L"\u30C3"), {}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    wchar_t tableau[8][30];
+    for (auto& ligne : tableau) std::wmemset(ligne, L'#', 30);
+    int nb = -1;
+    capturerErreur([&] { c.transcrire(tableau, 8, nb); });
+    ASSERT_EQ(nb, static_cast<int>(c.attendus.size()));
+    for (int k = 0; k < nb; ++k) EXPECT_EQ(std::wstring(tableau[k]), c.attendus[k]) << k;
+    if (nb == 0) EXPECT_EQ(tableau[0][0], L'\0');
+    for (int k = std::max(nb, 1); k < 8; ++k) {
+      EXPECT_EQ(std::wstring(tableau[k], 30), std::wstring(30, L'#')) << k;
+    }
+  }
 }
 
 // ===========================================================================
