@@ -167,7 +167,10 @@ void parMot(benchmark::State& etat, std::size_t mots) {
       static_cast<double>(mots), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-void TransKata_(benchmark::State& etat) {
+// Times one transcription over every word, in a room for etat.range(0)
+// candidates.
+template <class Transcription>
+void chronometrer(benchmark::State& etat, Transcription transcrire) {
   const Materiel& m = materiel();
   if (!m.erreur.empty()) {
     etat.SkipWithError(m.erreur.c_str());
@@ -175,34 +178,28 @@ void TransKata_(benchmark::State& etat) {
   }
   const int dm = static_cast<int>(etat.range(0));
   std::vector<wchar_t[maxlMot]> candidats(static_cast<std::size_t>(dm));
-  Transducteur t = m.t;
   for (auto _ : etat) {
     for (const std::wstring& mot : m.mots) {
       int nb = 0;
-      TransKata(mot.c_str(), candidats.data(), dm, nb, t.transition, t.sortie);
+      transcrire(m, mot.c_str(), candidats.data(), dm, nb);
       benchmark::DoNotOptimize(candidats[0][0]);
     }
   }
   parMot(etat, m.mots.size());
 }
+
+void TransKata_(benchmark::State& etat) {
+  chronometrer(etat, [](const Materiel& m, const wchar_t* mot, wchar_t(*c)[maxlMot], int dm, int& nb) {
+    Transducteur t = m.t;
+    TransKata(mot, c, dm, nb, t.transition, t.sortie);
+  });
+}
 BENCHMARK(TransKata_)->Name("TransKata")->Arg(petitePlace)->Arg(grandePlace);
 
 void KataEnRomaji_(benchmark::State& etat) {
-  const Materiel& m = materiel();
-  if (!m.erreur.empty()) {
-    etat.SkipWithError(m.erreur.c_str());
-    return;
-  }
-  const int dm = static_cast<int>(etat.range(0));
-  std::vector<wchar_t[maxlMot]> candidats(static_cast<std::size_t>(dm));
-  for (auto _ : etat) {
-    for (const std::wstring& mot : m.mots) {
-      int nb = 0;
-      kataEnRomaji(mot.c_str(), candidats.data(), dm, nb);
-      benchmark::DoNotOptimize(candidats[0][0]);
-    }
-  }
-  parMot(etat, m.mots.size());
+  chronometrer(etat, [](const Materiel&, const wchar_t* mot, wchar_t(*c)[maxlMot], int dm, int& nb) {
+    kataEnRomaji(mot, c, dm, nb);
+  });
 }
 BENCHMARK(KataEnRomaji_)->Name("kataEnRomaji")->Arg(petitePlace)->Arg(grandePlace);
 
@@ -227,11 +224,16 @@ BENCHMARK(Icu)->Name("ICU_Katakana-Latin");
 // to ICU's.
 class RapportRatios : public benchmark::ConsoleReporter {
  public:
+  // In colour on a terminal only.
+  RapportRatios() : ConsoleReporter(isatty(fileno(stdout)) ? OO_Defaults : OO_Tabular) {}
+
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& r : runs) {
       auto c = r.counters.find("par_mot");
-      if (!r.error_occurred && c != r.counters.end()) parMot_[r.benchmark_name()] = c->second.value;
+      // With repetitions, the median of each benchmark.
+      bool retenu = r.run_type == Run::RT_Iteration ? r.repetitions <= 1 : r.aggregate_name == "median";
+      if (retenu && !r.error_occurred && c != r.counters.end()) parMot_[r.run_name.function_name + (r.run_name.args.empty() ? "" : "/" + r.run_name.args)] = c->second.value;
     }
   }
   void Finalize() override {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdio>
+#include <cstring>
 #include <cwchar>
 #include <new>
 #include <string>
@@ -89,14 +90,16 @@ int lireRegleEtat(Construction& c, int i, int& nb_etats, wchar_t*** sortie) {
   int itmp = 0;
   int nbchs = 0;
   bool nomFini = false;
-  c.index_etats[nb_etats] = NULL;
+  // Named so that a failed allocation names it as the check is written.
+  std::vector<wchar_t*>& index_etats = c.index_etats;
+  index_etats[nb_etats] = NULL;
   for (; i < c.cmp && c.txt[i] != L'\n'; ++i) {
     wchar_t car = c.txt[i];
     if (EstSeparateur(car)) {
       if (!nomFini && ietat > 0) {
         nom[ietat] = L'\0';
-        c.index_etats[nb_etats] = copieNouvelle(nom);
-        VERIFIER(c.index_etats[nb_etats] != NULL, "creerTabTransKata", VRK2TOV_SOURCE_CHCAR);
+        index_etats[nb_etats] = copieNouvelle(nom);
+        VERIFIER(index_etats[nb_etats] != NULL, "creerTabTransKata", VRK2TOV_SOURCE_CHCAR);
         nomFini = true;
         ietat = 0;
       } else if (nomFini && itmp > 0) {
@@ -250,9 +253,10 @@ class Candidats {
         for (int c = 0; c < P; ++c) {
           ++nb;
           VERIFIER(nb <= dm, fonction, VRK2TOV_SOURCE_CHCAR);
-          const unsigned char longueur = l[c];
-          std::wmemcpy(candidats_[nb - 1], candidats_[c], longueur + 1u);
-          l.push_back(longueur);
+          // The whole row: a copy of fixed size is cheaper than one that
+          // stops at the terminator.
+          std::memcpy(candidats_[nb - 1], candidats_[c], sizeof candidats_[c]);
+          l.push_back(l[c]);
         }
       }
     } else {
@@ -260,12 +264,15 @@ class Candidats {
       VERIFIER(nb <= dm, fonction, VRK2TOV_SOURCE_CHCAR);
       l.assign(static_cast<std::size_t>(k), 0);
     }
-    // A state has at most maxSort outputs, a character of the table two.
+    // A state has at most maxSort outputs, a character of the table two;
+    // an output has at most 4 characters.
     int longueursSorties[maxSort];
     int nl = 0;
     for (int m = 0; m < k; ++m) {
-      longueursSorties[m] = static_cast<int>(std::wcslen(sorties[m]));
-      nl = std::max(nl, longueursSorties[m]);
+      int n = 0;
+      while (sorties[m][n] != L'\0') ++n;
+      longueursSorties[m] = n;
+      nl = std::max(nl, n);
     }
     // The running length of the longest candidate.
     int& j = longueurMax_;
@@ -273,10 +280,11 @@ class Candidats {
     int B = P > 0 ? P : 1;
     for (int m = 0; m < k; ++m) {
       const wchar_t* sortieM = sorties[m];
-      const unsigned n = static_cast<unsigned>(longueursSorties[m]);
+      const int n = longueursSorties[m];
       for (int c = m * B; c < m * B + B; ++c) {
         // The first candidates of a word start here, at length 0.
-        std::wmemcpy(candidats_[c] + l[c], sortieM, n + 1);
+        wchar_t* fin = candidats_[c] + l[c];
+        for (int x = 0; x <= n; ++x) fin[x] = sortieM[x];
         l[c] = static_cast<unsigned char>(l[c] + n);
       }
     }
