@@ -236,6 +236,16 @@ TEST_F(LectureXML, OutputIsNamedAfterTheFirstFiveBytes) {
   EXPECT_TRUE(existe("corpu_tov.xml"));
   EXPECT_EXIT(pretolvan::xml2tov("absent.xml", paires({}), listes, 1), testing::ExitedWithCode(1),
               "\\(fin != NULL\\), function xml2tov");
+  // Folders count among the five bytes.
+  executer({"/bin/mkdir", "-p", repertoireTemporaire() + "/sous/dossier"});
+  ecrireFichier("sous/dossier/corpus.xml", "");
+  capturerSortie([&] { pretolvan::xml2tov("sous/dossier/corpus.xml", paires({}), listes, 1); });
+  EXPECT_TRUE(existe("sous/_tov.xml"));
+  // An output that cannot be created: here a folder holds its name.
+  executer({"/bin/mkdir", "-p", repertoireTemporaire() + "/ouvr_tov.xml"});
+  ecrireFichier("ouvr", "");
+  EXPECT_EXIT(pretolvan::xml2tov("ouvr", paires({}), listes, 1), testing::ExitedWithCode(1),
+              "\\(fout != NULL\\), function xml2tov, file ../tolvan/pretolvan");
 }
 
 // An input that the output would replace is refused before anything is
