@@ -132,9 +132,14 @@ int ouvrirProposition(ListePropositions& liste, int& compteur) {
 int vrk2tov(const char* chemin, ListePhrases& phrases) {
   FILE* fin = std::fopen(chemin, "r");
   VERIFIER(fin != NULL, "vrk2tov", VRK2TOV_SOURCE_PRETOLVAN);
-  wchar_t*** table = nullptr;
-  int nbPhrases = creeListePhrases(fin, table, chemin);
+  int nbPhrases = vrk2tov(fin, chemin, phrases);
   std::fclose(fin);
+  return nbPhrases;
+}
+
+int vrk2tov(FILE* fin, const char* nom, ListePhrases& phrases) {
+  wchar_t*** table = nullptr;
+  int nbPhrases = creeListePhrases(fin, table, nom);
 
   ListePropositions liste;
   for (int s = 0; s < nbPhrases; ++s) {

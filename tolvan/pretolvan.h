@@ -48,6 +48,9 @@ using ListePhrases = ListeG<ListePropositions>;
 // and stop the process (status STATUT_ASSERTION): a file is never converted
 // as a silently shorter one.
 int vrk2tov(const char* chemin, ListePhrases& phrases);
+// The same from a stream already open for reading (the standard input, for
+// instance), read to its end and left open; nom names it in the messages.
+int vrk2tov(FILE* fin, const char* nom, ListePhrases& phrases);
 
 // Reads the stream to its end and cuts it into sentences: allocates the
 // sentence table (NOPH entries, the one after the last sentence null) and
