@@ -69,8 +69,8 @@ set(CPACK_PACKAGE_VENDOR vrk2tov)
 set(CPACK_PACKAGE_CONTACT "vrk2tov <vrk2tov@localhost>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "converter of clause-annotated VORKe text into clause XML")
 set(CPACK_PACKAGE_DESCRIPTION
-  "vrk2tov converts text annotated with clause tags (the VORKe format) into clause XML.
-The package also holds the converter's C++ library (static), its headers,
+  "vrk2tov converts text annotated with clause tags (the VORKe format) into
+clause XML. The package also holds the converter's C++ library (static), its headers,
 its CMake and pkg-config files, the katakana transcription rules and the
 manual pages.")
 set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
