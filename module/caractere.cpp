@@ -4,6 +4,7 @@
 #include <cwctype>
 
 #include "ecriture.h"
+#include "messages.h"
 
 // Mac OS Roman: ç œ é à è ù â ê î ô û ä ë ï ö ü.
 const char diacriteMin[17] =
@@ -295,9 +296,9 @@ wchar_t DiacriteEnMin(wchar_t c) {
   for (const BaseLettre& b : basesLettres) {
     if (c >= b.premier && c <= b.dernier) return b.base != 0 ? b.base : minuscule;
   }
-  std::fputs("Aucune regle de transformation pour ", stderr);
+  ecrireTexte(stderr, messages::sansRegleDebut);
   ecrireCarLarge(stderr, minuscule);
-  std::fputs(" (DiacriteEnMin - caractere)\n", stderr);
+  ecrireTexte(stderr, messages::sansRegleFin);
   return minuscule;
 }
 
@@ -339,10 +340,10 @@ TYPECAR TypeCar(wchar_t c) {
   for (const TestType& t : testsTypes) {
     if (t.test(c)) return t.type;
   }
-  std::fprintf(stderr, "TYPECAR = Autre !!! creer un nouveau type pour : %x - ",
+  ecrireFormat(stderr, messages::typeAutre,
                static_cast<unsigned>(c));
   ecrireCarLarge(stderr, c);
-  std::fputc('\n', stderr);
+  ecrireTexte(stderr, "\n");
   return AUTRE;
 }
 
@@ -351,6 +352,6 @@ char const* printType(TYPECAR type) {
   if (valeur >= 0 && valeur < static_cast<int>(sizeof etiquettesTypes / sizeof etiquettesTypes[0])) {
     return etiquettesTypes[valeur];
   }
-  std::fputs("Attention ! TYPECAR non initialise (printType - caractere)\n", stderr);
+  ecrireTexte(stderr, messages::typeNonInitialise);
   return "non connu";
 }

@@ -14,6 +14,8 @@
 #include <string>
 
 #include "ecriture.h"
+#include "fichier.h"
+#include "messages.h"
 #include "transcription.h"
 
 namespace {
@@ -60,11 +62,7 @@ const char* cheminRegles() {
 
 FILE* ouvrirRegles() {
   const char* chemin = cheminRegles();
-  FILE* fichier = std::fopen(chemin, "r");
-  if (fichier == nullptr) {
-    ecrireTexte(stderr, "Erreur --- impossible d'ouvrir le fichier de r\x8Fgles de transcription ");
-    ecrireTexte(stderr, chemin);
-    ecrireTexte(stderr, "\n");
-  }
+  FILE* fichier = ouvrirFichier(chemin, "r");
+  if (fichier == nullptr) ecrireFormat(stderr, messages::reglesImpossibles, chemin);
   return fichier;
 }

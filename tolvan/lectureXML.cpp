@@ -8,10 +8,13 @@
 
 #include "arret.h"
 #include "chcar.h"
+#include "ecriture.h"
 #include "entsortF.h"
-#include "pretolvan.h"
+#include "fichier.h"
+#include "messages.h"
+#include "sources.h"
+#include "lectureXML.h"
 
-#define VRK2TOV_SOURCE_PRETOLVAN "../tolvan/pretolvan"
 
 namespace pretolvan {
 
@@ -42,7 +45,7 @@ TYPEPROP typeEntete(const wchar_t* entete) {
   const wchar_t* p = apres(entete, L"etq='");
   for (; p != nullptr && *p != L'\'' && *p != L'\0'; ++p) {
     etq[j++] = *p;
-    VERIFIER(j<50, "stockePropositions", VRK2TOV_SOURCE_PRETOLVAN);
+    VERIFIER(j<50, "stockePropositions", sourcesArret::pretolvan);
   }
   etq[j] = L'\0';
   return charToTypeProp(etq);
@@ -52,18 +55,18 @@ TYPEPROP typeEntete(const wchar_t* entete) {
 // row.
 void stocker(wchar_t* ligne[][DMPH], int iph, int& i, const wchar_t* source, std::size_t n) {
   ligne[iph][i] = new (std::nothrow) wchar_t[n + 1];
-  VERIFIER(ligne[iph][i] != NULL, "creeListePhrasesXML", VRK2TOV_SOURCE_PRETOLVAN);
+  VERIFIER(ligne[iph][i] != NULL, "creeListePhrasesXML", sourcesArret::pretolvan);
   std::wmemcpy(ligne[iph][i], source, n);
   ligne[iph][i][n] = L'\0';
   ++i;
-  VERIFIER(i < DMPH, "creeListePhrasesXML", VRK2TOV_SOURCE_PRETOLVAN);
+  VERIFIER(i < DMPH, "creeListePhrasesXML", sourcesArret::pretolvan);
 }
 
 void fermerPhrase(wchar_t* ligne[][DMPH], int& iph, int& i) {
   ligne[iph][i] = nullptr;
   ++iph;
   i = 0;
-  VERIFIER(iph < NOPH, "creeListePhrasesXML", VRK2TOV_SOURCE_PRETOLVAN);
+  VERIFIER(iph < NOPH, "creeListePhrasesXML", sourcesArret::pretolvan);
 }
 
 }  // namespace
@@ -75,7 +78,7 @@ int creeListePhrasesXML(FILE* fin, wchar_t* ligne[][DMPH]) {
   for (;;) {
     int lg = 0;
     int code = fLireLigne(fin, tampon, LGLIGNE, lg);
-    if (code == 2) break;
+    if (code == LECTURE_VIDE) break;
     // A clause text containing "</s>" ends its sentence too.
     if (std::wcsstr(tampon, L"</s>") != nullptr) {
       fermerPhrase(ligne, iph, i);
@@ -88,7 +91,7 @@ int creeListePhrasesXML(FILE* fin, wchar_t* ligne[][DMPH]) {
       std::size_t n = std::wcslen(texte);
       stocker(ligne, iph, i, texte, n >= 7 ? n - 7 : 0);
     }
-    if (code == 1) break;
+    if (code == LECTURE_DERNIERE) break;
   }
   if (i > 0) fermerPhrase(ligne, iph, i);
   ligne[iph][0] = nullptr;
@@ -132,16 +135,16 @@ int stockePropositions(wchar_t** ligne, ListePropositions& liste, int& compteur,
 }
 
 int xml2tov(const char* chemin, const Paires& paires, ListePhrases& listes, int cote) {
-  FILE* fin = std::fopen(chemin, "r");
-  VERIFIER(fin != NULL, "xml2tov", VRK2TOV_SOURCE_PRETOLVAN);
+  FILE* fin = ouvrirFichier(chemin, "r");
+  VERIFIER(fin != NULL, "xml2tov", sourcesArret::pretolvan);
   std::string nomSortie = std::string(chemin, strnlen(chemin, 5)) + "_tov.xml";
-  FILE* fout = std::fopen(nomSortie.c_str(), "w");
-  VERIFIER(fout != NULL, "xml2tov", VRK2TOV_SOURCE_PRETOLVAN);
+  FILE* fout = ouvrirFichier(nomSortie.c_str(), "w");
+  VERIFIER(fout != NULL, "xml2tov", sourcesArret::pretolvan);
 
   std::unique_ptr<wchar_t* [][DMPH]> ligne(new wchar_t* [NOPH][DMPH]);
   int nbPhrases = creeListePhrasesXML(fin, ligne.get());
-  std::fprintf(stdout, "nbph : %d\n", nbPhrases);
-  std::fflush(stdout);
+  ecrireFormat(stdout, messages::nombrePhrases, nbPhrases);
+  viderFlux(stdout);
 
   ListePropositions liste;
   for (NoeudG<PAIRE<ListeG<int> > >* paire = paires.Premier(); paire != nullptr;
@@ -165,8 +168,8 @@ int xml2tov(const char* chemin, const Paires& paires, ListePhrases& listes, int 
   liste.vider();
 
   ecrirePhrases(fout, listes);
-  std::fclose(fout);
-  std::fclose(fin);
+  fermerFichierEcrit(fout);
+  fermerFichier(fin);
   return nbPhrases;
 }
 

@@ -18,14 +18,12 @@
 
 #include "arret.h"
 #include "ecriture.h"
+#include "fichier.h"
+#include "messages.h"
 #include "paramLocale.h"
 #include "pretolvan.h"
 
 namespace {
-
-// The names the messages give to the standard streams.
-const char* const nomEntreeStandard = "(entr\x8E" "e standard)";
-const char* const nomSortieStandard = "(sortie standard)";
 
 // What the command line asks for.
 struct Commande {
@@ -57,8 +55,8 @@ const char* nomProgramme(int argc, char** argv) {
 }
 
 void ecrireUsage(FILE* flux, const char* programme) {
-  std::fprintf(flux, "Syntaxe de la commande : \n");
-  std::fprintf(flux, "[%s] [fichier VORKe FR] [fichier de sortie]\n", programme);
+  ecrireTexte(flux, messages::syntaxe);
+  ecrireFormat(flux, messages::syntaxeArguments, programme);
 }
 
 [[noreturn]] void erreurUsage(const char* programme) {
@@ -100,12 +98,12 @@ Commande lireCommande(int argc, char** argv) {
     const Option* o = chercherOption(argument, valeur);
     if (o == nullptr) {
       if (c.nbFichiers == 2) continue;
-      std::fprintf(stderr, "Option inconnue : %s\n", argument);
+      ecrireFormat(stderr, messages::optionInconnue, argument);
       erreurUsage(programme);
     }
     if (o->valeur != nullptr && valeur == nullptr) {
       if (i + 1 == argc) {
-        std::fprintf(stderr, "L'option %s attend une valeur (%s)\n", o->nom, o->valeur);
+        ecrireFormat(stderr, messages::optionSansValeur, o->nom, o->valeur);
         erreurUsage(programme);
       }
       valeur = argv[++i];
@@ -120,7 +118,7 @@ Commande lireCommande(int argc, char** argv) {
 void ecrireLigneOption(const char* nomCourt, const char* nom, const char* valeur,
                        const wchar_t* aide, std::size_t largeur) {
   std::size_t n = std::strlen(nom) + (valeur != nullptr ? std::strlen(valeur) + 1 : 0);
-  std::fprintf(stdout, "  %-2s%s %s%s%s%*s  ", nomCourt != nullptr ? nomCourt : "",
+  ecrireFormat(stdout, "  %-2s%s %s%s%s%*s  ", nomCourt != nullptr ? nomCourt : "",
                nomCourt != nullptr ? "," : " ", nom, valeur != nullptr ? " " : "",
                valeur != nullptr ? valeur : "", static_cast<int>(largeur - n), "");
   ecrireLarge(stdout, aide);
@@ -147,10 +145,8 @@ void ecrireAide(const char* programme) {
 // Stops when anything written to the stream was lost; closes it unless it is
 // the standard output.
 void terminerSortie(FILE* flux, const char* nom) {
-  bool erreur = std::fflush(flux) != 0 || std::ferror(flux) != 0;
-  if (flux != stdout && std::fclose(flux) != 0) erreur = true;
-  if (erreur) {
-    std::fprintf(stderr, "Erreur --- \x8E" "criture impossible dans le fichier de sortie %s\n", nom);
+  if (!(flux == stdout ? viderFlux(flux) : fermerFichierEcrit(flux))) {
+    ecrireFormat(stderr, messages::ecritureImpossible, nom);
     arreter(STATUT_ASSERTION);
   }
 }
@@ -158,17 +154,17 @@ void terminerSortie(FILE* flux, const char* nom) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::fprintf(stderr, "local : %s\n\n", initialiserLocale());
+  ecrireFormat(stderr, messages::localeEnVigueur, initialiserLocale());
   const char* programme = nomProgramme(argc, argv);
   Commande commande = lireCommande(argc, argv);
   if (commande.aide) {
     ecrireAide(programme);
-    terminerSortie(stdout, nomSortieStandard);
+    terminerSortie(stdout, messages::sortieStandard);
     return 0;
   }
   if (commande.version) {
-    std::fprintf(stdout, "vrk2tov %s\n", VRK2TOV_VERSION);
-    terminerSortie(stdout, nomSortieStandard);
+    ecrireFormat(stdout, messages::version, VRK2TOV_VERSION);
+    terminerSortie(stdout, messages::sortieStandard);
     return 0;
   }
   if (commande.nbFichiers < 2) erreurUsage(programme);
@@ -177,18 +173,18 @@ int main(int argc, char** argv) {
   const char* sortie = commande.fichiers[1];
   pretolvan::ListePhrases phrases;
   if (std::strcmp(entree, "-") == 0) {
-    pretolvan::vrk2tov(stdin, nomEntreeStandard, phrases);
+    pretolvan::vrk2tov(stdin, messages::entreeStandard, phrases);
   } else {
     pretolvan::vrk2tov(entree, phrases);
   }
 
   bool standard = std::strcmp(sortie, "-") == 0;
-  FILE* fout = standard ? stdout : std::fopen(sortie, "w");
+  FILE* fout = standard ? stdout : ouvrirFichier(sortie, "w");
   if (fout == nullptr) {
-    std::fprintf(stderr, "Erreur --- impossible d'ouvrir le fichier de sortie %s\n", sortie);
+    ecrireFormat(stderr, messages::sortieImpossible, sortie);
     arreter(STATUT_ASSERTION);
   }
   pretolvan::ecrirePhrases(fout, phrases);
-  terminerSortie(fout, standard ? nomSortieStandard : sortie);
+  terminerSortie(fout, standard ? messages::sortieStandard : sortie);
   return 0;
 }

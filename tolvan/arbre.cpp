@@ -1,15 +1,15 @@
-#include "pretolvan.h"
+// The clause tree builder: each sentence's lines scanned for the tags that
+// open and close clauses, giving one clause record per clause, linked to its
+// father and children.
 
-#include <cstring>
+#include <cstddef>
 #include <cwchar>
-#include <memory>
+#include <new>
 
 #include "arret.h"
-#include "chcar.h"
+#include "conversion.h"
 #include "ecriture.h"
-#include "lecture.h"
-
-#define VRK2TOV_SOURCE_PRETOLVAN "../tolvan/pretolvan"
+#include "messages.h"
 
 namespace pretolvan {
 
@@ -91,10 +91,7 @@ class TexteProposition {
   void ajouter(const wchar_t* morceau) {
     std::size_t n = std::wcslen(morceau);
     if (lg_ + n > static_cast<std::size_t>(LGLIGNE - 1)) {
-      std::fprintf(stderr,
-                   "Erreur --- m\x8Emoire insuffisante (stockageProp) : le texte de la "
-                   "proposition %d de la phrase %d d\x8Epasse %d caract\x8Fres\n",
-                   numero_, numeroPhrase_, LGLIGNE - 1);
+      ecrireFormat(stderr, messages::memoireStockageProp, numero_, numeroPhrase_, LGLIGNE - 1);
       arreter(STATUT_MEMOIRE);
     }
     std::wmemcpy(texte_ + lg_, morceau, n + 1);
@@ -110,17 +107,6 @@ class TexteProposition {
   wchar_t texte_[LGLIGNE];
 };
 
-// Reading ends at undecodable bytes or a read error as at the end of the
-// file; a conversion must not go on as if the file were shorter.  The stop
-// comes as soon as the line that holds them is read, before the limits on
-// that line are checked, so that the message names the real fault.
-[[noreturn]] void abandonnerLecture(const LecteurLarge& lecteur, const char* nomFichier) {
-  std::fprintf(stderr, "Erreur --- %s, ligne %ld : %s, conversion abandonn\x8E" "e\n",
-               nomFichier != nullptr ? nomFichier : "(flux)", lecteur.ligne(),
-               lecteur.erreurDecodage() ? "suite d'octets non d\x8E" "codable" : "erreur de lecture");
-  arreter(STATUT_ASSERTION);
-}
-
 // Appends a new default record to the list and answers its number.
 int ouvrirProposition(ListePropositions& liste, int& compteur) {
   liste.ajout() = new PROPOSITION<wchar_t>();
@@ -128,89 +114,6 @@ int ouvrirProposition(ListePropositions& liste, int& compteur) {
 }
 
 }  // namespace
-
-int vrk2tov(const char* chemin, ListePhrases& phrases) {
-  FILE* fin = std::fopen(chemin, "r");
-  VERIFIER(fin != NULL, "vrk2tov", VRK2TOV_SOURCE_PRETOLVAN);
-  int nbPhrases = vrk2tov(fin, chemin, phrases);
-  std::fclose(fin);
-  return nbPhrases;
-}
-
-int vrk2tov(FILE* fin, const char* nom, ListePhrases& phrases) {
-  wchar_t*** table = nullptr;
-  int nbPhrases = creeListePhrases(fin, table, nom);
-
-  ListePropositions liste;
-  for (int s = 0; s < nbPhrases; ++s) {
-    creeListePropositions(table, s, s, liste);
-    phrases.ajout(liste);
-  }
-  liste.vider();
-  return nbPhrases;
-}
-
-int creeListePhrases(FILE* fin, wchar_t***& phrases) {
-  return creeListePhrases(fin, phrases, nullptr);
-}
-
-int creeListePhrases(FILE* fin, wchar_t***& phrases, const char* nomFichier) {
-  phrases = new (std::nothrow) wchar_t**[NOPH];
-  VERIFIER(phrases != NULL, "creeListePhrases", VRK2TOV_SOURCE_PRETOLVAN);
-  // The lines of the sentence being read.
-  std::unique_ptr<wchar_t[][LGLIGNE]> tampon(new wchar_t[DMPH][LGLIGNE]);
-  LecteurLarge lecteur(fin);
-
-  enum { OUVERTE, PHRASE_FERMEE, S_FERMEE } etat = OUVERTE;
-  int iph = 0;
-  int i = 0;
-  bool finLecture = false;
-  while (!finLecture) {
-    int lg = 0;
-    int code = lireLigne(lecteur, tampon[i], LGLIGNE, lg);
-    if (lecteur.erreurDecodage() || lecteur.erreurLecture()) abandonnerLecture(lecteur, nomFichier);
-    bool stocker = false;
-    if (code == 2) {
-      stocker = finLecture = true;
-    } else {
-      if (contient(tampon[i], L"</phrase>")) {
-        etat = PHRASE_FERMEE;
-      } else if (etat == PHRASE_FERMEE && contient(tampon[i], L"</s>")) {
-        etat = S_FERMEE;
-      }
-      ++i;
-      VERIFIER(i < DMPH, "creeListePhrases", VRK2TOV_SOURCE_PRETOLVAN);
-      if (code == 1) stocker = finLecture = true;
-      if (etat == S_FERMEE) stocker = true;
-    }
-    if (stocker) {
-      stockageLignes(phrases[iph], tampon.get(), i);
-      ++iph;
-      VERIFIER(iph < NOPH, "creeListePhrases", VRK2TOV_SOURCE_PRETOLVAN);
-      i = 0;
-      etat = OUVERTE;
-    }
-  }
-  phrases[iph] = nullptr;
-
-  return iph;
-}
-
-void stockageLignes(wchar_t**& liste, wchar_t (*tampon)[LGLIGNE], int nbLignes) {
-  liste = new (std::nothrow) wchar_t*[nbLignes + 1];
-  VERIFIER(liste != NULL, "stockageLignes", VRK2TOV_SOURCE_PRETOLVAN);
-  int j = 0;
-  bool garde = false;
-  for (int k = 0; k < nbLignes; ++k) {
-    if (!garde && !contient(tampon[k], L"<s>")) continue;
-    garde = true;
-    liste[j] = new (std::nothrow) wchar_t[longueur(tampon[k]) + 1];
-    VERIFIER(liste[j] != NULL, "stockageLignes", VRK2TOV_SOURCE_PRETOLVAN);
-    copiech(liste[j], tampon[k]);
-    ++j;
-  }
-  liste[j] = nullptr;
-}
 
 void creeListePropositions(wchar_t***& phrases, int premiere, int derniere,
                            ListePropositions& liste) {
@@ -297,19 +200,6 @@ void stockageProp(wchar_t**& lignes, TYPEPROP type, PROPOSITION<wchar_t>* pere,
   if (sousRacine) pere->ajoutFils(propre);
   enfants.vider();
   compteur = local;
-}
-
-void ecrirePhrases(FILE* flux, const ListePhrases& phrases) {
-  int i = 0;
-  for (NoeudG<ListePropositions>* phrase = phrases.Premier(); phrase != nullptr;
-       phrase = phrase->suivant) {
-    const ListePropositions& propositions = phrase->valeur;
-    std::fprintf(flux, "\n<s id='%d' nbprop='%d'>\n", ++i, propositions.Longueur());
-    for (NoeudG<PROPOSITION<wchar_t>*>* p = propositions.Premier(); p != nullptr; p = p->suivant) {
-      fprintTC(flux, p->valeur);
-    }
-    ecrireTexte(flux, "</s>\n");
-  }
 }
 
 }  // namespace pretolvan

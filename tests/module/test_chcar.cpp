@@ -1,9 +1,11 @@
-// Tests of the string editing functions: insertion, extraction of a prefix
-// or a suffix, deletion; and of the lower-case and neutral forms.
+// Test chcar.cpp: allocation, copying, measuring, searching and digit
+// strings; editing in place (insertion, extraction of a prefix or a suffix,
+// deletion).
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <cwchar>
 #include <string>
 #include <vector>
@@ -12,56 +14,144 @@
 #include "caractere.h"
 #include "chcar.h"
 #include "soutien.h"
+#include "tampon.h"
+
+TEST(Alloue, GivesRoomForTheTerminator) {
+  wchar_t* w = nullptr;
+  Alloue(w, 0);
+  w[0] = L'\0';
+  delete[] w;
+  char* c = nullptr;
+  Alloue(c, 65535);
+  c[65535] = '\0';  // 65,536 elements
+  delete[] c;
+  char* t = Alloue(static_cast<unsigned short>(3));
+  std::strcpy(t, "abc");
+  delete[] t;
+  char* copie = AllocChaine("chat", 4);
+  EXPECT_STREQ(copie, "chat");
+  delete[] copie;
+}
+
+TEST(Copie, CopyCutAndJoin) {
+  char d[16];
+  copiech(d, "chat");
+  EXPECT_STREQ(d, "chat");
+  concatene(d, " noir");
+  EXPECT_STREQ(d, "chat noir");
+  EXPECT_EQ(longueur(d), 9);
+  finChaine(d, 9);
+  EXPECT_STREQ(d, "chat noir");
+  finChaine(d, 4);
+  EXPECT_STREQ(d, "chat");
+  finChaine(d, 0);
+  EXPECT_TRUE(EstChaineVide(d));
+
+  wchar_t w[16];
+  copiech(w, L"été");
+  concatene(w, L" là");
+  EXPECT_STREQ(w, L"été là");
+  EXPECT_EQ(longueur(w), 6);
+  finChaine(w, 3);
+  EXPECT_STREQ(w, L"été");
+  EXPECT_FALSE(EstChaineVide(L" "));
+  EXPECT_TRUE(EstChaineVide(L""));
+  EXPECT_FALSE(EstChaineVide(" "));
+}
+
+TEST(Copie, CopienCopiesAtMostNAndPads) {
+  char d[12];
+  std::memset(d, 'x', sizeof d);
+  copien(d, "abcde", 3);
+  EXPECT_STREQ(d, "abc");
+  std::memset(d, 'x', sizeof d);
+  copien(d, "abcde", 10);
+  EXPECT_STREQ(d, "abcde");
+  for (int i = 5; i <= 10; ++i) EXPECT_EQ(d[i], '\0') << i;
+  EXPECT_EQ(d[11], 'x');
+
+  wchar_t w[12];
+  std::wmemset(w, L'x', 12);
+  copien(w, L"abcde", 10);
+  for (int i = 5; i <= 10; ++i) EXPECT_EQ(w[i], L'\0') << i;
+  EXPECT_EQ(w[11], L'x');
+
+  // n = 0: the empty string; the wide form says so.
+  EXPECT_EQ(capturerErreur([&] { copien(w, L"abc", 0); }), "n == 0!!! (chcar::copien)\n");
+  EXPECT_STREQ(w, L"");
+  EXPECT_EQ(capturerErreur([&] { copien(d, "abc", 0); }), "");
+  EXPECT_STREQ(d, "");
+}
+
+TEST(Copie, SuppnPremiersDropsAPrefix) {
+  const struct {
+    const char* avant;
+    unsigned short n;
+    const char* apres;
+  } cas[] = {{"abcde", 0, "abcde"}, {"abcde", 2, "cde"}, {"abcde", 5, ""}, {"", 0, ""}};
+  for (const auto& c : cas) {
+    char d[8];
+    std::strcpy(d, c.avant);
+    SuppnPremiers(d, c.n);
+    EXPECT_STREQ(d, c.apres) << c.avant << " " << c.n;
+    wchar_t w[8];
+    std::mbstowcs(w, c.avant, 8);
+    SuppnPremiers(w, c.n);
+    EXPECT_EQ(longueur(w), static_cast<int>(std::strlen(c.apres)));
+  }
+}
+
+TEST(Recherche, FirstPositionAndCount) {
+  EXPECT_EQ(POccC("abcb", 'b'), 2);
+  EXPECT_EQ(POccC("abcb", 'a'), 1);
+  EXPECT_EQ(POccC("abcb", 'z'), 0);
+  EXPECT_EQ(POccC("abcb", '\0'), 0);
+  EXPECT_EQ(POccC("r\x8Ave", '\x8A'), 2);
+  EXPECT_EQ(occurrence(L"abcb", L'b'), 2);
+  EXPECT_EQ(occurrence(L"été", L'é'), 2);
+  EXPECT_EQ(occurrence(L"abc", L'\0'), 0);
+  EXPECT_EQ(occurrence(L"", L'a'), 0);
+}
+
+TEST(Nombres, DigitStrings) {
+  const struct {
+    const wchar_t* chiffres;
+    int valeur;
+  } cas[] = {
+      {L"407", 407}, {L"007", 7}, {L"", 0}, {L"0", 0}, {L"2147483647", 2147483647},
+      // Not validated: each character adds (code - '0') times its power.
+      {L"1a", 10 + ('a' - '0')}, {L"-1", -30 + 1},
+      // Too large for an int: held at the bound.
+      {L"99999999999999999999", 2147483647},
+  };
+  for (const auto& c : cas) {
+    std::wstring w = c.chiffres;
+    EXPECT_EQ(charToNombre(w.data()), c.valeur) << testing::PrintToString(w);
+    std::vector<char> v(w.begin(), w.end());
+    EXPECT_EQ(charToNombre(v), c.valeur);
+  }
+  // A char is read as a value from -128 to 127.
+  EXPECT_EQ(charToNombre(std::vector<char>{'\xFF'}), -1 - '0');
+}
+
+TEST(Impression, StringAndIntegerPrinters) {
+  std::string chemin = repertoireTemporaire() + "/impression";
+  FILE* f = std::fopen(chemin.c_str(), "w");
+  wchar_t modifiable[] = L"là";
+  fprintT(f, L"été ");
+  fprintT(f, modifiable);
+  fprintTC(f, static_cast<const wchar_t*>(L"|"));
+  fprintTC(f, modifiable);
+  fprintT(f, -5);
+  fprintT(f, 0);
+  std::fclose(f);
+  EXPECT_EQ(lireFichier(chemin), "été là|là-5 0 ");
+}
 
 namespace {
 
 const std::string POSITION = "Valeur incorrecte : la position demand\x8E" "e n'existe pas\n";
 const std::string MEMOIRE_INSERE = "Erreur---m\x8Emoire insuffisante (Insere) \n";
-
-std::wstring large(const std::string& s) { return std::wstring(s.begin(), s.end()); }
-
-// A buffer of a given capacity followed by guard elements, so that a write
-// beyond the capacity shows.  Every element that the initial string does not
-// fill holds a mark; a buffer made from a capacity alone is all marks, as a
-// fresh destination whose content the caller does not know.
-template <class Car>
-class Tampon {
- public:
-  static constexpr std::size_t GARDE = 8;
-  static constexpr Car MARQUE = static_cast<Car>(0x7F);
-
-  Tampon(const std::basic_string<Car>& initial, std::size_t capacite)
-      : capacite_(capacite),
-        garde_(std::max(capacite, initial.size() + 1)),
-        elements_(garde_ + GARDE, MARQUE) {
-    std::copy(initial.begin(), initial.end(), elements_.begin());
-    elements_[initial.size()] = Car();
-  }
-  explicit Tampon(std::size_t capacite)
-      : capacite_(capacite), garde_(capacite), elements_(garde_ + GARDE, MARQUE) {}
-
-  Car* ch() { return elements_.data(); }
-  unsigned short capacite() const { return static_cast<unsigned short>(capacite_); }
-  // The characters up to the first terminator (or to the end of the guard).
-  std::basic_string<Car> texte() const {
-    auto fin = std::find(elements_.begin(), elements_.end(), Car());
-    return std::basic_string<Car>(elements_.begin(), fin);
-  }
-  // True when nothing past the capacity was written.
-  bool gardeIntacte() const {
-    return std::all_of(elements_.begin() + garde_, elements_.end(),
-                       [](Car c) { return c == MARQUE; });
-  }
-  // True when nothing at all was written.
-  bool vierge() const {
-    return std::all_of(elements_.begin(), elements_.end(), [](Car c) { return c == MARQUE; });
-  }
-
- private:
-  std::size_t capacite_;
-  std::size_t garde_;
-  std::vector<Car> elements_;
-};
 
 // ------------------------------------------------------- character insertion
 
@@ -501,344 +591,6 @@ TEST(SupprimeSuffixe, Cas) {
     std::string ch = c.initial;
     EXPECT_EQ(capturerErreur([&] { SupprimeSuffixe(c.suffixe, &ch[0]); }), c.erreur);
     EXPECT_STREQ(ch.c_str(), c.attendu);
-  }
-}
-
-// ------------------------------------------------------------- lower case
-
-const std::string MEMOIRE_MINUSCULES = "Erreur --- m\x8Emoire insuffisante (ToutEnMin)\n";
-
-TEST(ToutEnMin, Etroit) {
-  struct {
-    const char* source;
-    const char* attendu;
-  } const cas[] = {
-      // ASCII letters; everything else is kept
-      {"ABC xyZ", "abc xyz"},
-      {"A-1'Z!", "a-1'z!"},
-      {"", ""},
-      // the upper-case letters of the tables: \xC9LE\xC8VE, \x8CUVRE, \xC4, \xDC
-      {"\x83L\xE9VE", "\x8El\x8Fve"},
-      {"\xCEUVRE", "\xCFuvre"},
-      {"\x80\x86\xEB\xEF\xF3\xE5\xE6\xCB", "\x8A\x9F\x94\x99\x9E\x89\x90\x88"},
-      // ç and ù have no upper-case form: they stay; Ç and Ù are no letters
-      {"\x8D\x9D", "\x8D\x9D"},
-      {"\x82\xF4", "\x82\xF4"},
-      // other accented capitals of Mac OS Roman are in no table: kept
-      {"\xE7\x84\x81", "\xE7\x84\x81"},
-  };
-  for (const auto& c : cas) {
-    SCOPED_TRACE(c.source);
-    Tampon<char> t(std::string(), std::string(c.source).size() + 1);
-    ToutEnMin(c.source, t.ch(), t.capacite());
-    EXPECT_EQ(t.texte(), c.attendu);
-    EXPECT_TRUE(t.gardeIntacte());
-  }
-}
-
-// Every byte: what comes out is no upper-case letter, what was not one is
-// kept, and lowering twice changes nothing more.
-TEST(ToutEnMin, ChaqueOctet) {
-  for (int b = 1; b < 256; ++b) {
-    SCOPED_TRACE(b);
-    char source[2] = {static_cast<char>(b), '\0'}, une[2], deux[2];
-    ToutEnMin(source, une, 2);
-    ToutEnMin(une, deux, 2);
-    bool majuscule = EstMajuscule(source[0]) || EstMajD(source[0]) >= 0;
-    EXPECT_FALSE(EstMajuscule(une[0]));
-    EXPECT_TRUE(EstMajD(une[0]) < 0 || EstMinD(une[0]) >= 0);
-    if (majuscule) {
-      EXPECT_TRUE(EstLettre(une[0]));
-    } else {
-      EXPECT_EQ(une[0], source[0]);
-    }
-    EXPECT_EQ(deux[0], une[0]);
-  }
-}
-
-TEST(ToutEnMin, Large) {
-  struct {
-    const wchar_t* source;
-    const wchar_t* attendu;
-  } const cas[] = {
-      {L"ABC xyZ", L"abc xyz"},
-      {L"\u00c9L\u00c8VE \u00c4RGER \u0152UVRE", L"\u00e9l\u00e8ve \u00e4rger \u0153uvre"},
-      {L"\u00c7\u00d9", L"\u00e7\u00f9"},
-      {L"\u0391\u0392\u0393 \u0414", L"\u03b1\u03b2\u03b3 \u0434"},
-      {L"\u30ab\u30bf\u30ab\u30ca 12", L"\u30ab\u30bf\u30ab\u30ca 12"},
-      {L"", L""},
-  };
-  for (const auto& c : cas) {
-    Tampon<wchar_t> t(std::wstring(), std::wstring(c.source).size() + 1);
-    ToutEnMin(c.source, t.ch(), t.capacite());
-    EXPECT_EQ(t.texte(), c.attendu) << c.source;
-    EXPECT_TRUE(t.gardeIntacte());
-  }
-}
-
-// A source of dm - 1 characters fits exactly; one of dm stops, before
-// anything is written.
-TEST(ToutEnMin, Capacite) {
-  for (unsigned short dm : {1, 4, 5, 65535}) {
-    SCOPED_TRACE(dm);
-    std::string juste(dm - 1u, 'A');
-    Tampon<char> t(dm);
-    ToutEnMin(juste.c_str(), t.ch(), dm);
-    EXPECT_EQ(t.texte(), std::string(dm - 1u, 'a'));
-    EXPECT_TRUE(t.gardeIntacte());
-
-    std::string trop(dm, 'A');
-    Tampon<char> u(dm);
-    int statut = 0;
-    EXPECT_EQ(capturerErreur([&] { ToutEnMin(trop.c_str(), u.ch(), dm); }, &statut),
-              MEMOIRE_MINUSCULES);
-    EXPECT_EQ(statut, STATUT_MEMOIRE);
-    EXPECT_TRUE(u.vierge());
-
-    std::wstring tropLarge(dm, L'A');
-    Tampon<wchar_t> v(dm);
-    EXPECT_EQ(capturerErreur([&] { ToutEnMin(tropLarge.c_str(), v.ch(), dm); }, &statut),
-              MEMOIRE_MINUSCULES);
-    EXPECT_EQ(statut, STATUT_MEMOIRE);
-    EXPECT_TRUE(v.vierge());
-  }
-  EXPECT_EXIT(
-      {
-        char d[3];
-        ToutEnMin("ABC", d, 3);
-      },
-      testing::ExitedWithCode(100), "insuffisante \\(ToutEnMin\\)");
-}
-
-TEST(ToutEnMin, MemeTampon) {
-  char ch[] = "\x83T\x83";
-  ToutEnMin(ch, ch, sizeof ch);
-  EXPECT_STREQ(ch, "\x8Et\x8E");
-  wchar_t lg[] = L"\u00c9T\u00c9";
-  ToutEnMin(lg, lg, 4);
-  EXPECT_STREQ(lg, L"\u00e9t\u00e9");
-}
-
-// ------------------------------------------------------------ neutral form
-
-TEST(FormeNeutre, Etroit) {
-  struct {
-    const char* source;
-    const char* attendu;
-    bool diacrite;
-  } const cas[] = {
-      // accents, case, the ligature
-      {"\x83l\x8Fve", "eleve", true},
-      {"c\xCFur", "coeur", true},
-      {"\xCE" "UVRE", "oeuvre", true},
-      {"\xCF\xCF\xCF", "oeoeoe", true},
-      {"table", "table", false},
-      {"TABLE", "table", false},
-      {"", "", false},
-      // every lower-case letter of the tables, and the upper-case ones
-      {"\x8D\x8E\x88\x8F\x9D\x89\x90\x94\x99\x9E\x8A\x91\x95\x9A\x9F", "ceaeuaeioua" "eiou", true},
-      {"\x83\xCB\xE9\xE5\xE6\xEB\xEF\xF3\x80\xE8\xEC\x85\x86", "eaeaeioua" "eiou", true},
-      // Ç and Ù are no letters: kept, and they do not set the flag
-      {"\x82" "a", "\x82" "a", false},
-      {"\x82\x8E", "\x82" "e", true},
-      // accented letters outside the tables: kept
-      {"\x87\x96", "\x87\x96", false},
-      // the apostrophe and other signs
-      {"aujourd'hui", "aujourd'hui", false},
-      {"l'\x8E" "t\x8E", "l'ete", true},
-  };
-  for (const auto& c : cas) {
-    SCOPED_TRACE(c.source);
-    Tampon<char> t(30);
-    bool diacrite = !c.diacrite;
-    EXPECT_EQ(capturerErreur([&] { FormeNeutre(c.source, t.ch(), t.capacite(), diacrite); }), "");
-    EXPECT_EQ(t.texte(), c.attendu);
-    EXPECT_EQ(diacrite, c.diacrite);
-    EXPECT_TRUE(t.gardeIntacte());
-  }
-}
-
-TEST(FormeNeutre, Large) {
-  const std::string MESSAGE = "Aucune regle de transformation pour ";
-  const std::string FIN = " (DiacriteEnMin - caractere)\n";
-  struct {
-    const wchar_t* source;
-    const wchar_t* attendu;
-    bool diacrite;
-    std::string erreur;
-  } const cas[] = {
-      // accents, case, the ligature in both cases
-      {L"\u0152uvre", L"oeuvre", true, ""},
-      {L"\u00c4rger", L"arger", true, ""},
-      {L"c\u0153ur", L"coeur", true, ""},
-      {L"\u00c9l\u00e8ve", L"eleve", true, ""},
-      {L"table", L"table", false, ""},
-      {L"", L"", false, ""},
-      // the Latin-1 letters, upper case then lower case, taken to their
-      // base letter where French has one (æ goes to a)
-      {L"\u00c0\u00c1\u00c2\u00c3\u00c4\u00c5\u00c6\u00c7\u00c8\u00c9\u00ca\u00cb\u00cc\u00cd"
-       L"\u00ce\u00cf\u00d1\u00d2\u00d3\u00d4\u00d5\u00d6\u00d9\u00da\u00db\u00dc",
-       L"aaaaaaaceeeeiiiinooooouuuu", true, ""},
-      {L"\u00e0\u00e1\u00e2\u00e3\u00e4\u00e5\u00e6\u00e7\u00e8\u00e9\u00ea\u00eb\u00ec\u00ed"
-       L"\u00ee\u00ef\u00f1\u00f2\u00f3\u00f4\u00f5\u00f6\u00f9\u00fa\u00fb\u00fc",
-       L"aaaaaaaceeeeiiiinooooouuuu", true, ""},
-      // letters with a diacritic but no base letter: kept in lower case,
-      // with a warning each
-      {L"stra\u00dfe", L"stra\u00dfe", true, MESSAGE + "\xc3\x9f" + FIN},
-      {L"\u00d8\u00e9", L"\u00f8e", true, MESSAGE + "\xc3\xb8" + FIN},
-      // signs without case are no diacritics
-      {L"2\u00d73", L"2\u00d73", false, ""},
-  };
-  for (const auto& c : cas) {
-    Tampon<wchar_t> t(100);
-    bool diacrite = !c.diacrite;
-    int longueurNeutre = -1;
-    EXPECT_EQ(capturerErreur([&] {
-                longueurNeutre = FormeNeutre(c.source, t.ch(), t.capacite(), diacrite);
-              }),
-              c.erreur)
-        << c.source;
-    EXPECT_EQ(t.texte(), c.attendu) << c.source;
-    EXPECT_EQ(longueurNeutre, static_cast<int>(std::wcslen(c.attendu))) << c.source;
-    EXPECT_EQ(diacrite, c.diacrite) << c.source;
-    EXPECT_TRUE(t.gardeIntacte());
-  }
-}
-
-// Each œ needs one more element: with dm = 6, cœur becomes coeur (five
-// characters and the terminator); with dm = 5 the insertion stops.
-TEST(FormeNeutre, CapaciteDeLExpansion) {
-  struct {
-    const char* source;
-    unsigned short dm;
-    const char* attendu;  // nullptr: the process stops
-    std::string erreur;
-  } const cas[] = {
-      {"c\xCFur", 6, "coeur", ""},
-      {"c\xCFur", 5, nullptr, MEMOIRE_INSERE},
-      {"\xCF\xCF", 5, "oeoe", ""},
-      {"\xCF\xCF", 4, nullptr, MEMOIRE_INSERE},
-      {"\xCF", 3, "oe", ""},
-      {"\xCF", 2, nullptr, MEMOIRE_INSERE},
-      // the lower-case copy fails first when the source itself does not fit
-      {"c\xCFur", 4, nullptr, MEMOIRE_MINUSCULES},
-  };
-  for (const auto& c : cas) {
-    SCOPED_TRACE(std::string(c.source) + " dm " + std::to_string(c.dm));
-    bool diacrite = false;
-    int statut = 0;
-    Tampon<char> t(c.dm);
-    EXPECT_EQ(capturerErreur([&] { FormeNeutre(c.source, t.ch(), c.dm, diacrite); }, &statut),
-              c.erreur);
-    EXPECT_EQ(statut, c.attendu == nullptr ? STATUT_MEMOIRE : -1);
-    if (c.attendu != nullptr) {
-      EXPECT_EQ(t.texte(), c.attendu);
-    }
-    EXPECT_TRUE(t.gardeIntacte());
-
-    std::wstring source;
-    for (const char* p = c.source; *p != '\0'; ++p) {
-      source += *p == '\xCF' ? L'\u0153' : static_cast<wchar_t>(*p);
-    }
-    Tampon<wchar_t> lg(c.dm);
-    int longueurNeutre = -1;
-    EXPECT_EQ(capturerErreur(
-                  [&] { longueurNeutre = FormeNeutre(source.c_str(), lg.ch(), c.dm, diacrite); },
-                  &statut),
-              c.erreur);
-    EXPECT_EQ(statut, c.attendu == nullptr ? STATUT_MEMOIRE : -1);
-    if (c.attendu != nullptr) {
-      EXPECT_EQ(lg.texte(), large(c.attendu));
-      EXPECT_EQ(longueurNeutre, static_cast<int>(std::string(c.attendu).size()));
-    }
-    EXPECT_TRUE(lg.gardeIntacte());
-  }
-  EXPECT_EXIT(
-      {
-        char d[5];
-        bool diacrite;
-        FormeNeutre("c\xCFur", d, 5, diacrite);
-      },
-      testing::ExitedWithCode(100), "insuffisante \\(Insere\\)");
-}
-
-// Every byte on its own: the neutral form holds no upper-case letter and no
-// letter with a diacritic, the flag tells whether the byte was one, and a
-// letter stays a letter.
-TEST(FormeNeutre, ChaqueOctet) {
-  for (int b = 1; b < 256; ++b) {
-    SCOPED_TRACE(b);
-    char source[2] = {static_cast<char>(b), '\0'}, neutre[3];
-    bool diacrite = false;
-    FormeNeutre(source, neutre, 3, diacrite);
-    EXPECT_EQ(diacrite, EstDiacrite(source[0]));
-    for (const char* p = neutre; *p != '\0'; ++p) {
-      EXPECT_FALSE(EstDiacrite(*p));
-      EXPECT_FALSE(EstMajuscule(*p));
-      EXPECT_EQ(EstLettre(*p), EstLettre(source[0]));
-    }
-    if (!EstLettre(source[0])) {
-      EXPECT_STREQ(neutre, source);
-    }
-  }
-}
-
-TEST(FormeNeutre, MemeTampon) {
-  char ch[8] = "C\xCEUR";
-  bool diacrite = false;
-  FormeNeutre(ch, ch, sizeof ch, diacrite);
-  EXPECT_STREQ(ch, "coeur");
-  wchar_t lg[8] = L"\u00c9T\u00c9";
-  EXPECT_EQ(FormeNeutre(lg, lg, 8, diacrite), 3);
-  EXPECT_STREQ(lg, L"ete");
-  EXPECT_TRUE(diacrite);
-}
-
-// ----------------------------------------------------- lower-case strings
-
-TEST(EstChaineMin, CasDesDeuxLargeurs) {
-  struct {
-    const char* etroit;
-    const wchar_t* large;
-    bool attendu;
-  } const cas[] = {
-      {"", L"", true},
-      {"aujourd'hui", L"aujourd'hui", true},
-      {"\x8El\x8Fve", L"\u00e9l\u00e8ve", true},
-      {"\x8D\x9D\xCF", L"\u00e7\u00f9\u0153", true},
-      {"Paris", L"Paris", false},
-      {"deux mots", L"deux mots", false},
-      {"vingt-deux", L"vingt-deux", false},
-      {"a1", L"a1", false},
-      {"\x83t\x8E", L"\u00c9t\u00e9", false},
-      {"\x82" "a", L"\u00c7a", false},
-  };
-  for (const auto& c : cas) {
-    EXPECT_EQ(EstChaineMin(c.etroit), c.attendu) << c.etroit;
-    EXPECT_EQ(EstChaineMin(c.large), c.attendu) << c.large;
-  }
-}
-
-TEST(EstChaineSansD, CasDesDeuxLargeurs) {
-  struct {
-    const char* etroit;
-    const wchar_t* large;
-    bool attenduEtroit;
-    bool attenduLarge;
-  } const cas[] = {
-      {"", L"", true, true},
-      {"table", L"table", true, true},
-      {"TABLE 12 !", L"TABLE 12 !", true, true},
-      {"\x8Et\x8E", L"\u00e9t\u00e9", false, false},
-      {"\x83TE", L"\u00c9TE", false, false},
-      {"c\xCFur", L"c\u0153ur", false, false},
-      {"gar\x8Don", L"gar\u00e7on", false, false},
-      // Ç is no letter for the narrow tables; the locale knows it
-      {"\x82" "a", L"\u00c7a", true, false},
-  };
-  for (const auto& c : cas) {
-    EXPECT_EQ(EstChaineSansD(c.etroit), c.attenduEtroit) << c.etroit;
-    EXPECT_EQ(EstChaineSansD(c.large), c.attenduLarge) << c.large;
   }
 }
 

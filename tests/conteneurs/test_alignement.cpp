@@ -1,4 +1,4 @@
-// The records of word alignment.
+// Test alignement.h: the records of word alignment.
 
 #include <gtest/gtest.h>
 

@@ -32,6 +32,11 @@ void ecrireLarge(FILE* flux, const wchar_t* texte, std::size_t n);
 // Writes one wide character encoded by the locale.
 void ecrireCarLarge(FILE* flux, wchar_t c);
 
+// Formatted narrow output, with the formats of fprintf; the text is written
+// as it stands.
+void ecrireFormat(FILE* flux, const char* format, ...)
+    __attribute__((format(printf, 2, 3)));
+
 // Formatted wide output, with the formats of fwprintf (%d, %ls, %x ...),
 // encoded by the locale.
 void ecrireFormatLarge(FILE* flux, const wchar_t* format, ...);

@@ -1,4 +1,5 @@
-// Reading clause XML back into clause lists, one per alignment pair.
+// Test lectureXML.cpp: reading clause XML back into clause lists, one per
+// alignment pair.
 
 #include <gtest/gtest.h>
 #include <unistd.h>

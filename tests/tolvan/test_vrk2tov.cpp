@@ -1,5 +1,5 @@
-// Test vrk2tov.cpp: the converter as its users run it, the vrk2tov program
-// on files and standard streams and its options, checked byte for byte
+// Test vrk2tov.cpp, the converter as its users run it: the vrk2tov program on
+// files and standard streams, and its options, checked byte for byte
 // (status, output, standard error).
 
 #include <dirent.h>
@@ -88,10 +88,10 @@ void verifierFixture(const std::string& repertoire, const std::string& nom) {
 
 }  // namespace
 
-// Each tests/conversion/NAME.vrk converts into NAME.xml, byte for byte: the
+// Each tests/tolvan/conversion/NAME.vrk converts into NAME.xml, byte for byte: the
 // worked sentences, the nesting rules of each tag, several sentences.
 TEST(Conversion, FixturesConvertByteForByte) {
-  std::string repertoire = std::string(VRK2TOV_DONNEES_TESTS) + "/conversion";
+  std::string repertoire = std::string(VRK2TOV_DONNEES_TESTS) + "/tolvan/conversion";
   std::vector<std::string> noms = fixtures(repertoire);
   ASSERT_GE(noms.size(), 7u);
   for (const std::string& nom : noms) verifierFixture(repertoire, nom);
@@ -265,7 +265,7 @@ TEST(Conversion, FinalLineFeedAddsOneEmptySentence) {
 }
 
 TEST(Conversion, CarriageReturnsAreDropped) {
-  std::string repertoire = std::string(VRK2TOV_DONNEES_TESTS) + "/conversion";
+  std::string repertoire = std::string(VRK2TOV_DONNEES_TESTS) + "/tolvan/conversion";
   std::string lf = lireFichier(repertoire + "/phrase-travaillee.vrk");
   std::string crlf;
   for (char c : lf) {

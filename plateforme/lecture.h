@@ -16,7 +16,9 @@
 #include <cwchar>
 
 #include "arret.h"
+#include "codesLecture.h"
 #include "ecriture.h"
+#include "messages.h"
 
 // Characters of a narrow stream, taken as they stand.
 struct SourceOctets {
@@ -73,9 +75,19 @@ class LecteurLarge {
   long lignesLues_ = 0;
 };
 
+// Hands the rest of the stream to f(bytes, n) a buffer at a time (the
+// counters read this way).
+template <class F>
+void parcourirOctets(FILE* flux, F f) {
+  char tampon[16384];
+  std::size_t n;
+  while ((n = fread_unlocked(tampon, 1, sizeof tampon, flux)) > 0) f(tampon, n);
+}
+
 // Reads one line of the source into ligne, whose capacity (terminator
-// included) is capacite, and answers 0 (a line ended by a line feed), 1 (the
-// last line, ended by end of input) or 2 (end of input, nothing read).
+// included) is capacite, and answers LECTURE_COMPLETE (a line ended by a line
+// feed), LECTURE_DERNIERE (the last line, ended by end of input) or
+// LECTURE_VIDE (end of input, nothing read).
 // Carriage returns are dropped wherever they stand.  A line that does not
 // fit is written on the standard error stream with the overflow message and
 // stops the process with status 100.
@@ -86,11 +98,11 @@ int lireLigne(Source& source, Car* ligne, Taille capacite, Taille& lg) {
     auto c = source.lire();
     if (c == Source::FIN) {
       ligne[lg] = Car();
-      return lg > 0 ? 1 : 2;
+      return lg > 0 ? LECTURE_DERNIERE : LECTURE_VIDE;
     }
     if (c == '\n') {
       ligne[lg] = Car();
-      return 0;
+      return LECTURE_COMPLETE;
     }
     if (c == '\r') continue;
     ligne[lg] = static_cast<Car>(c);
@@ -98,7 +110,7 @@ int lireLigne(Source& source, Car* ligne, Taille capacite, Taille& lg) {
   }
   ligne[capacite - 1] = Car();
   ecrireTexte(stderr, ligne);
-  arretMemoire("\nErreur --- m\x8Emoire insuffisante (fLireLigne)\n");
+  arretMemoire(messages::memoireFLireLigne);
 }
 
 #endif

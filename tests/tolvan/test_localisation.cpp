@@ -1,5 +1,5 @@
-// The aligned-word locator: the sentence-to-pair table and the search of
-// the words in the clauses.
+// Test localisation.cpp, the aligned-word locator: the sentence-to-pair table
+// and the search of the words in the clauses.
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "messages.h"
+
 namespace {
 GestionnaireArret gestionnaireCourant = nullptr;
 }
@@ -25,7 +27,7 @@ void arretMemoire(const char* message) {
 
 void echecAssertion(const char* expression, const char* fonction,
                     const char* source, int ligne) {
-  std::fprintf(stderr, "Assertion failed: (%s), function %s, file %s, line %d.\n",
+  std::fprintf(stderr, messages::assertion,
                expression, fonction, source, ligne);
   arreter(STATUT_ASSERTION);
 }

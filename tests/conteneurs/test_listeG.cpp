@@ -1,4 +1,5 @@
-// The general list, its pointer variant and the shared string handle.
+// Test listeG.h and listeG2.h: the general list, its pointer variant and the
+// string handle.
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-// The clause record, its types and labels, and its printers.
+// Test proposition.cpp: the clause record, its types, labels and printers.
 
 #include <gtest/gtest.h>
 

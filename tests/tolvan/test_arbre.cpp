@@ -1,5 +1,4 @@
-// The converter's pieces: the sentence splitter and the clause tree builder,
-// called as a library caller would.
+// Test arbre.cpp: the clause tree builder, called as a library caller would.
 
 #include <gtest/gtest.h>
 
@@ -9,62 +8,6 @@
 
 #include "pretolvan.h"
 #include "soutien.h"
-
-namespace {
-
-using Phrases = std::vector<std::vector<std::wstring>>;
-
-Phrases decouper(const std::string& octets) {
-  std::string chemin = ecrireFichier("decoupage", octets);
-  FILE* f = std::fopen(chemin.c_str(), "r");
-  wchar_t*** table = nullptr;
-  int n = pretolvan::creeListePhrases(f, table);
-  std::fclose(f);
-  Phrases phrases;
-  for (int s = 0; s < n; ++s) {
-    std::vector<std::wstring> lignes;
-    for (wchar_t** l = table[s]; *l != nullptr; ++l) lignes.push_back(*l);
-    phrases.push_back(lignes);
-  }
-  EXPECT_EQ(table[n], nullptr);
-  return phrases;
-}
-
-}  // namespace
-
-TEST(Decoupage, SentencesAndKeptLines) {
-  const struct {
-    const char* nom;
-    std::string octets;
-    Phrases phrases;
-  } cas[] = {
-      {"fichier vide", "", {{}}},
-      {"une phrase", "<s>\nun\n</phrase>\n</s>", {{L"<s>", L"un", L"</phrase>", L"</s>"}}},
-      {"saut final", "<s>\n</phrase>\n</s>\n", {{L"<s>", L"</phrase>", L"</s>"}, {}}},
-      {"lignes avant <s>", "\navant\n<s>\n</phrase>\n</s>",
-       {{L"<s>", L"</phrase>", L"</s>"}}},
-      {"<s> avec attributs", "<s id='1'>\nx\n</phrase>\n</s>", {{}}},
-      {"</s> avant </phrase>", "<s>\n</s>\n</phrase>\n</s>",
-       {{L"<s>", L"</s>", L"</phrase>", L"</s>"}}},
-      {"</phrase> et </s> sur une ligne", "<s>\n</phrase></s>\n</s>\n<s>\n</phrase>\n</s>",
-       {{L"<s>", L"</phrase></s>", L"</s>"}, {L"<s>", L"</phrase>", L"</s>"}}},
-      {"fichier coupe", "<s>\n</phrase>\n</s>\n<s>\ndeux", {{L"<s>", L"</phrase>", L"</s>"}, {L"<s>", L"deux"}}},
-      {"<s> dans le texte", "x <s> y\nz\n</phrase>\n</s>", {{L"x <s> y", L"z", L"</phrase>", L"</s>"}}},
-  };
-  for (const auto& c : cas) EXPECT_EQ(decouper(c.octets), c.phrases) << c.nom;
-}
-
-TEST(Decoupage, LinesAreCopiedToTheirLength) {
-  wchar_t tampon[3][pretolvan::LGLIGNE] = {{L"avant"}, {L"<s>"}, {L"été"}};
-  wchar_t** lignes = nullptr;
-  pretolvan::stockageLignes(lignes, tampon, 3);
-  ASSERT_NE(lignes, nullptr);
-  EXPECT_STREQ(lignes[0], L"<s>");
-  EXPECT_STREQ(lignes[1], L"été");
-  EXPECT_EQ(lignes[2], nullptr);
-  tampon[2][0] = L'X';
-  EXPECT_STREQ(lignes[1], L"été");
-}
 
 namespace {
 

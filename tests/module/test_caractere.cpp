@@ -1,7 +1,7 @@
-// Character classes.  The narrow classes are checked on every byte against
-// the meaning of the byte in Mac OS Roman, as the system's iconv decodes it;
-// the wide classes against the characters they name and over whole ranges of
-// code points.
+// Test caractere.cpp, the character classes.  The narrow classes are checked on
+// every byte against the meaning of the byte in Mac OS Roman, as the system's
+// iconv decodes it; the wide classes against the characters they name and over
+// whole ranges of code points.
 
 #include "caractere.h"
 

@@ -91,3 +91,10 @@ void ecrireFormatLarge(FILE* flux, const wchar_t* format, ...) {
   ecrireFormatLargeV(flux, format, arguments);
   va_end(arguments);
 }
+
+void ecrireFormat(FILE* flux, const char* format, ...) {
+  va_list arguments;
+  va_start(arguments, format);
+  std::vfprintf(flux, format, arguments);
+  va_end(arguments);
+}

@@ -1,0 +1,24 @@
+#ifndef VRK2TOV_FICHIER_H
+#define VRK2TOV_FICHIER_H
+
+// Opening, flushing and closing files: the seam through which the library
+// and the programs reach the C library's files, so that the rest of the code
+// never calls it directly.
+
+#include <cstdio>
+
+// The file at chemin opened with the mode of fopen ("r", "w"), or null.
+FILE* ouvrirFichier(const char* chemin, const char* mode);
+
+// Closes a file opened for reading.
+void fermerFichier(FILE* flux);
+
+// Writes out what the stream holds; false when the stream has met a write
+// error, now or before.
+bool viderFlux(FILE* flux);
+
+// Flushes and closes a file opened for writing; false when anything written
+// to it was lost.
+bool fermerFichierEcrit(FILE* flux);
+
+#endif

@@ -1,0 +1,93 @@
+#ifndef VRK2TOV_MESSAGES_H
+#define VRK2TOV_MESSAGES_H
+
+// The fixed texts of the messages the library and the programs write, in one
+// place.  Narrow texts are Mac OS Roman bytes (\x8E is é, \x8F è, \x94 î,
+// \x88 à); texts with conversions are formats for ecrireFormat.  Both
+// spellings of the insufficient-memory message are the system's own: the
+// editing functions write "Erreur---mémoire", every other site
+// "Erreur --- mémoire".  Not installed: callers see the messages, not names.
+
+namespace messages {
+
+// A buffer too small for its result: the message, then a status-100 stop.
+inline constexpr char memoireToutEnMin[] = "Erreur --- m\x8Emoire insuffisante (ToutEnMin)\n";
+inline constexpr char memoireFLireLigne[] = "\nErreur --- m\x8Emoire insuffisante (fLireLigne)\n";
+inline constexpr char memoireFLireMot[] = "Erreur --- m\x8Emoire insuffisante (fLireMot)\n";
+inline constexpr char memoireFLireMotLarge[] =
+    "Erreur --- m\x8Emoire insuffisante (fLireMot-wchar)\n";
+inline constexpr char memoireFLirePhrase[] = "Erreur --- m\x8Emoire insuffisante (fLirePhrase)\n";
+inline constexpr char memoireSChaineSuffixale[] =
+    "Erreur --- m\x8Emoire insuffisante (SChaineSuffixale)\n";
+inline constexpr char memoireSChainePrefixale[] =
+    "Erreur --- m\x8Emoire insuffisante (SChainePrefixale)\n";
+inline constexpr char memoireInsere[] = "Erreur---m\x8Emoire insuffisante (Insere) \n";
+// capacity, inserted string
+inline constexpr char memoireInsereChaine[] = "Erreur---m\x8Emoire insuffisante %hu %s(Insere)\n";
+// clause, sentence, limit
+inline constexpr char memoireStockageProp[] =
+    "Erreur --- m\x8Emoire insuffisante (stockageProp) : le texte de la "
+    "proposition %d de la phrase %d d\x8Epasse %d caract\x8Fres\n";
+
+// Requests that do not fit the string: reported, nothing changed.
+inline constexpr char positionInexistante[] =
+    "Valeur incorrecte : la position demand\x8E" "e n'existe pas\n";
+inline constexpr char motSansCaractere[] = "\n\nLe mot initial ne contient pas %c\n";
+inline constexpr char motSansChaine[] = "\n\nLe mot initial ne contient pas %s\n";
+inline constexpr char motSansChaineAPosition[] =
+    "\n\nLe mot initial ne contient pas %s \x88 la position %hu\n";
+inline constexpr char pasSuffixe[] = "\n\n%s n'est pas une cha\x94ne suffixale du mot initial\n";
+inline constexpr char chaineVide[] = "C'est une ch\x94ne vide\n";
+inline constexpr char copienZero[] = "n == 0!!! (chcar::copien)\n";
+inline constexpr char phraseNonBornee[] = "Derniere phrase non born\x8E" "e par un point\n";
+
+// Character classes.
+inline constexpr char sansRegleDebut[] = "Aucune regle de transformation pour ";
+inline constexpr char sansRegleFin[] = " (DiacriteEnMin - caractere)\n";
+inline constexpr char typeAutre[] = "TYPECAR = Autre !!! creer un nouveau type pour : %x - ";
+inline constexpr char typeNonInitialise[] =
+    "Attention ! TYPECAR non initialise (printType - caractere)\n";
+
+// The clause record: a label no clause type answers to.
+inline constexpr wchar_t typeInconnu[] =
+    L"pas de d\u00E9finition du type %ls (char2TypeProp - proposition)\n";
+
+// The converter and its program.
+inline constexpr char localeEnVigueur[] = "local : %s\n\n";
+inline constexpr char syntaxe[] = "Syntaxe de la commande : \n";
+// program name
+inline constexpr char syntaxeArguments[] = "[%s] [fichier VORKe FR] [fichier de sortie]\n";
+inline constexpr char sortieImpossible[] =
+    "Erreur --- impossible d'ouvrir le fichier de sortie %s\n";
+inline constexpr char ecritureImpossible[] =
+    "Erreur --- \x8E" "criture impossible dans le fichier de sortie %s\n";
+// file, line, cause
+inline constexpr char lectureAbandonnee[] =
+    "Erreur --- %s, ligne %ld : %s, conversion abandonn\x8E" "e\n";
+inline constexpr char octetsNonDecodables[] = "suite d'octets non d\x8E" "codable";
+inline constexpr char erreurLecture[] = "erreur de lecture";
+inline constexpr char fluxSansNom[] = "(flux)";
+// The standard streams, where a file name stands in the messages.
+inline constexpr char entreeStandard[] = "(entr\x8E" "e standard)";
+inline constexpr char sortieStandard[] = "(sortie standard)";
+// option
+inline constexpr char optionInconnue[] = "Option inconnue : %s\n";
+// option, name of its value
+inline constexpr char optionSansValeur[] = "L'option %s attend une valeur (%s)\n";
+// version
+inline constexpr char version[] = "vrk2tov %s\n";
+
+// The transcription: path of the rules file.
+inline constexpr char reglesImpossibles[] =
+    "Erreur --- impossible d'ouvrir le fichier de r\x8Fgles de transcription %s\n";
+
+// The clause XML reader and the aligned-word locator.
+inline constexpr char nombrePhrases[] = "nbph : %d\n";
+inline constexpr char phraseSansPaire[] = "noperle = 0 : %d\n";
+
+// The assertion stop: expression, function, source label, line.
+inline constexpr char assertion[] = "Assertion failed: (%s), function %s, file %s, line %d.\n";
+
+}  // namespace messages
+
+#endif
