@@ -14,7 +14,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <cwchar>
 
 #include "arret.h"
 #include "ecriture.h"
