@@ -67,6 +67,19 @@ inline constexpr char lectureAbandonnee[] =
 inline constexpr char octetsNonDecodables[] = "suite d'octets non d\x8E" "codable";
 inline constexpr char erreurLecture[] = "erreur de lecture";
 inline constexpr char fluxSansNom[] = "(flux)";
+// The standard streams, where a file name stands in the messages.
+inline constexpr char entreeStandard[] = "(entr\x8E" "e standard)";
+inline constexpr char sortieStandard[] = "(sortie standard)";
+// option
+inline constexpr char optionInconnue[] = "Option inconnue : %s\n";
+// option, name of its value
+inline constexpr char optionSansValeur[] = "L'option %s attend une valeur (%s)\n";
+// version
+inline constexpr char version[] = "vrk2tov %s\n";
+
+// The transcription: path of the rules file.
+inline constexpr char reglesImpossibles[] =
+    "Erreur --- impossible d'ouvrir le fichier de r\x8Fgles de transcription %s\n";
 
 // The clause XML reader and the aligned-word locator.
 inline constexpr char nombrePhrases[] = "nbph : %d\n";

@@ -27,9 +27,14 @@ bool contient(const wchar_t* ligne, const wchar_t* balise) {
 int vrk2tov(const char* chemin, ListePhrases& phrases) {
   FILE* fin = ouvrirFichier(chemin, "r");
   VERIFIER(fin != NULL, "vrk2tov", sourcesArret::pretolvan);
-  wchar_t*** table = nullptr;
-  int nbPhrases = creeListePhrases(fin, table, chemin);
+  int nbPhrases = vrk2tov(fin, chemin, phrases);
   fermerFichier(fin);
+  return nbPhrases;
+}
+
+int vrk2tov(FILE* fin, const char* nom, ListePhrases& phrases) {
+  wchar_t*** table = nullptr;
+  int nbPhrases = creeListePhrases(fin, table, nom);
 
   ListePropositions liste;
   for (int s = 0; s < nbPhrases; ++s) {
