@@ -46,27 +46,18 @@ const wchar_t* apres(const wchar_t* ligne, const wchar_t* attribut) {
   return p == nullptr ? nullptr : p + std::wcslen(attribut);
 }
 
-bool commencePar(const wchar_t* ligne, const wchar_t* debut) {
-  return std::wcsncmp(ligne, debut, std::wcslen(debut)) == 0;
-}
-
-bool finitPar(const wchar_t* ligne, std::size_t lg, const wchar_t* fin) {
-  std::size_t n = std::wcslen(fin);
-  return lg >= n && std::wmemcmp(ligne + lg - n, fin, n) == 0;
-}
-
 // The lines the writer writes: the empty line before each sentence, the
 // sentence line, a clause's header, text line and closing line, and the
 // sentence's closing line.  The text line's leading tab may be any run of
 // blanks.
-bool formeEcrite(const wchar_t* ligne, std::size_t lg) {
-  if (lg == 0) return true;
-  if (commencePar(ligne, L"<s ") || commencePar(ligne, L"<prop id=")) {
-    return finitPar(ligne, lg, L">");
+bool formeEcrite(const wchar_t* ligne) {
+  if (EstChaineVide(ligne)) return true;
+  if (EstPrefixe(L"<s ", ligne) != 0 || EstPrefixe(L"<prop id=", ligne) != 0) {
+    return EstSuffixe(L">", ligne) != 0;
   }
   const wchar_t* texte = ligne + std::wcsspn(ligne, L" \t");
-  if (commencePar(texte, L"<txt1>")) return finitPar(ligne, lg, FIN_TEXTE);
-  return std::wcscmp(ligne, L"</prop>") == 0 || std::wcscmp(ligne, L"</s>") == 0;
+  if (EstPrefixe(L"<txt1>", texte) != 0) return EstSuffixe(FIN_TEXTE, ligne) != 0;
+  return SontSemblables(ligne, L"</prop>") || SontSemblables(ligne, L"</s>");
 }
 
 const char* nomOuFlux(const char* nomFichier) {
@@ -178,7 +169,7 @@ int creeListePhrasesXML(FILE* fin, wchar_t* ligne[][DMPH], const char* nomFichie
       std::wmemmove(tampon, tampon + 1, static_cast<std::size_t>(lg));
       --lg;
     }
-    if (!signale && !formeEcrite(tampon, static_cast<std::size_t>(lg))) {
+    if (!signale && !formeEcrite(tampon)) {
       ecrireFormat(stderr, messages::ligneInattendue, nomOuFlux(nomFichier), numero);
       signale = true;
     }
