@@ -36,17 +36,8 @@ class ListeG<T*> : public detailListeG::ListeBase<NoeudG<T*>, sourcesArret::list
  public:
   ListeG() {}
   explicit ListeG(T* x) {
-    // As in ListeG's constructor, the check names the head the node becomes.
-    NoeudG<T*>* noeud = new (std::nothrow) NoeudG<T*>(x, NULL);
-    if (noeud == NULL) echecAssertion("tete != NULL", "ListeG", sourcesArret::listeG2, __LINE__);
-    this->lierEnTete(noeud);
+    this->lierPremier(new (std::nothrow) NoeudG<T*>(x, NULL));
   }
-  ListeG(const ListeG& L) : Base(L) {}
-  ListeG& operator=(const ListeG& L) {
-    Base::operator=(L);
-    return *this;
-  }
-  ~ListeG() {}
 
   T*& operator[](int i) { return element(i); }
   T* const& operator[](int i) const { return element(i); }

@@ -106,6 +106,13 @@ class ListeBase {
   }
 
   // Links a new node whose successor is the current head.
+  // The node of a one-element list, linked as its head; the check names it
+  // "tete", the head it becomes.
+  void lierPremier(Noeud* noeud) {
+    if (noeud == NULL) echecAssertion("tete != NULL", "ListeG", Source, __LINE__);
+    lierEnTete(noeud);
+  }
+
   Noeud* lierEnTete(Noeud* nd) {
     VERIFIER(nd != NULL, "ajoutT", Source);
     tete = nd;
@@ -137,18 +144,8 @@ class ListeG : public detailListeG::ListeBase<NoeudG<T>, sourcesArret::listeG> {
  public:
   ListeG() {}
   explicit ListeG(const T& x) {
-    // The check names the node "tete", the head it becomes; the local name
-    // differs so as not to hide the member.
-    NoeudG<T>* noeud = new (std::nothrow) NoeudG<T>(x);
-    if (noeud == NULL) echecAssertion("tete != NULL", "ListeG", sourcesArret::listeG, __LINE__);
-    this->lierEnTete(noeud);
+    this->lierPremier(new (std::nothrow) NoeudG<T>(x));
   }
-  ListeG(const ListeG& L) : Base(L) {}
-  ListeG& operator=(const ListeG& L) {
-    Base::operator=(L);
-    return *this;
-  }
-  ~ListeG() {}
 
   T& operator[](int i) { return element(i); }
   const T& operator[](int i) const { return element(i); }

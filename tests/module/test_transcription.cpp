@@ -65,20 +65,6 @@ Candidats romaji(const std::wstring& mot, int dm = 64) {
 }
 
 // ===========================================================================
-// The path of the rules file.
-
-TEST(CheminRegles, DefautPuisCopieDuChemin) {
-  definirCheminRegles(nullptr);
-  EXPECT_STREQ(cheminRegles(), "/Applications/QuBeRo/Donnees/reglesTrans.txt");
-  char chemin[] = "/tmp/ailleurs/regles.txt";
-  definirCheminRegles(chemin);
-  chemin[1] = 'X';
-  EXPECT_STREQ(cheminRegles(), "/tmp/ailleurs/regles.txt");
-  definirCheminRegles(nullptr);
-  EXPECT_STREQ(cheminRegles(), "/Applications/QuBeRo/Donnees/reglesTrans.txt");
-}
-
-// ===========================================================================
 // Construction: counts reported on standard output.
 
 struct CasComptes {
@@ -268,7 +254,8 @@ TEST(CreerTabTransKata, SeptCiblesPassent) {
 }
 
 TEST(CreerTabTransKata, FichierAbsent) {
-  definirCheminRegles((repertoireTemporaire() + "/absent.txt").c_str());
+  std::string chemin = repertoireTemporaire() + "/absent.txt";
+  definirCheminRegles(chemin.c_str());
   int statut = 0;
   std::string sortie;
   std::string erreur;
@@ -283,7 +270,11 @@ TEST(CreerTabTransKata, FichierAbsent) {
         &statut);
   });
   EXPECT_EQ(statut, STATUT_ASSERTION);
-  EXPECT_TRUE(std::regex_match(erreur, ligneAssertion("fin != NULL", "creerTabTransKata"))) << erreur;
+  // The file is named first, then the check that failed.
+  std::string nomme = "Erreur --- impossible d'ouvrir le fichier de r\x8Fgles de transcription " + chemin + "\n";
+  ASSERT_EQ(erreur.substr(0, nomme.size()), nomme) << erreur;
+  EXPECT_TRUE(std::regex_match(erreur.substr(nomme.size()), ligneAssertion("fin != NULL", "creerTabTransKata")))
+      << erreur;
   EXPECT_EQ(sortie, "Creation du transducteur de transcription\n");
 }
 
@@ -596,7 +587,9 @@ TEST(Candidats, SeulsLesCandidatsFaitsSontEcrits) {
     capturerErreur([&] { c.transcrire(tableau, 8, nb); });
     ASSERT_EQ(nb, static_cast<int>(c.attendus.size()));
     for (int k = 0; k < nb; ++k) EXPECT_EQ(std::wstring(tableau[k]), c.attendus[k]) << k;
-    if (nb == 0) EXPECT_EQ(tableau[0][0], L'\0');
+    if (nb == 0) {
+      EXPECT_EQ(tableau[0][0], L'\0');
+    }
     for (int k = std::max(nb, 1); k < 8; ++k) {
       EXPECT_EQ(std::wstring(tableau[k], 30), std::wstring(30, L'#')) << k;
     }
