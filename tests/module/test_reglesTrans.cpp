@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "soutien.h"
@@ -193,6 +194,58 @@ TEST_F(ReglesLivrees, ToutesLesPairesOntUnChemin) {
     if (!messages.empty() || (!muet && !lettres)) {
       ADD_FAILURE() << utf8(mot) << ": " << messages << enLigne(obtenus);
       if (++fautes == 20) break;
+    }
+  }
+}
+
+// The syllables: every katakana from ァ to ヺ but ッ and ー, and every
+// katakana followed by a small one (キャ, ティ, クァ...).
+std::vector<std::wstring> syllabes() {
+  const std::wstring petits = L"ァィゥェォャュョヮヵヶ";
+  std::vector<std::wstring> s;
+  for (wchar_t a = 0x30A1; a <= 0x30FA; ++a) {
+    if (a == L'ッ') continue;
+    s.push_back(std::wstring(1, a));
+    if (petits.find(a) != std::wstring::npos) continue;
+    for (wchar_t b : petits) s.push_back(std::wstring{a, b});
+  }
+  return s;
+}
+
+bool estVoyelle(wchar_t l) { return std::wstring(L"aeiou").find(l) != std::wstring::npos; }
+
+// Two statements of modified Hepburn, checked on every syllable: the long
+// vowel mark repeats the vowel that ends the syllable's spelling, and the
+// small tsu before a syllable that starts with a consonant doubles it (t
+// before ch), after which the long vowel mark is still read the same.
+TEST_F(ReglesLivrees, VoyelleLongueEtConsonneDoublee) {
+  // Vowels, and the syllabic n, have no consonant to double.
+  const std::wstring sansConsonne = L"アイウエオン";
+  int fautes = 0;
+  auto premier = [](const std::wstring& mot) {
+    std::string messages;
+    Candidats c = transcrire(mot, &messages);
+    EXPECT_EQ(messages, "") << utf8(mot);
+    return c.empty() ? std::wstring() : c[0];
+  };
+  for (const std::wstring& s : syllabes()) {
+    std::wstring h = premier(s);
+    if (h.empty()) continue;
+    std::vector<std::pair<std::wstring, std::wstring>> attendus;  // {word, first candidate}
+    if (estVoyelle(h.back())) attendus.push_back({s + L"ー", h + h.back()});
+    const std::wstring petits = L"ァィゥェォャュョヮヵヶ";
+    if (sansConsonne.find(s[0]) == std::wstring::npos && petits.find(s[0]) == std::wstring::npos &&
+        !estVoyelle(h[0])) {
+      std::wstring double_ = (h.compare(0, 2, L"ch") == 0 ? L"t" : std::wstring(1, h[0])) + h;
+      attendus.push_back({L"ッ" + s, double_});
+      if (estVoyelle(h.back())) attendus.push_back({L"ッ" + s + L"ー", double_ + h.back()});
+    }
+    for (const auto& a : attendus) {
+      std::wstring obtenu = premier(a.first);
+      if (obtenu != a.second) {
+        ADD_FAILURE() << utf8(a.first) << ": " << utf8(obtenu) << ", expected " << utf8(a.second);
+        if (++fautes == 20) return;
+      }
     }
   }
 }
