@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <climits>
 #include <cstdio>
+#include <cstring>
 #include <cwchar>
 #include <new>
+#include <vector>
 
 #include "arret.h"
 #include "caractere.h"
@@ -15,7 +17,6 @@
 #include "cheminRegles.h"
 #include "ecriture.h"
 #include "entsortF.h"
-#include "listeG.h"
 #include "transcription.h"
 
 #define VRK2TOV_SOURCE_CHCAR "../module/chcar"
@@ -28,8 +29,14 @@ constexpr wchar_t premierKatakana = 0x30A1;
 constexpr int nbSymboles = 97;
 // ッ: the walk goes on from its target after a character without a path.
 constexpr int symboleTsu = 34;
-// The start state and 149 state rules.
-constexpr int maxEtats = 150;
+// The output table has at least this many rows, and exactly this many for
+// every file of at most 149 state rules.
+constexpr int lignesSortie = 150;
+// The start state and at most 999 state rules.  The limit was 150: the
+// shipped rules need more, since the doubling of a consonant after the small
+// tsu takes a state of its own for each syllable (kka, tchi, bbu...), beside
+// the plain syllables and the long vowels.
+constexpr int maxEtats = 1000;
 // Outputs of one state.
 constexpr int maxSort = 3;
 // Targets of one transition rule (the end marker makes 8 entries).
@@ -52,8 +59,9 @@ struct Construction {
   const wchar_t* txt;
   int cmp;
   // The names of the states 1 to nb_etats - 1; a state rule without a name
-  // leaves its slot null, and such a state is never found by name.
-  wchar_t* index_etats[maxEtats];
+  // leaves its slot null, and such a state is never found by name.  One slot
+  // per row of the output table.
+  std::vector<wchar_t*> index_etats;
 };
 
 // The first state of that name; a name that no state rule gives stops.
@@ -68,8 +76,6 @@ int chercherEtat(const Construction& c, int nb_etats, const wchar_t* nom) {
 // index just past its newline.  The last rule of a text that does not end
 // with a newline ends with the text, as if the newline stood there.
 int lireRegleEtat(Construction& c, int i, int& nb_etats, wchar_t*** sortie) {
-  // The name and output tables have 150 slots: a 150th state rule stops
-  // rather than write past them.
   VERIFIER(nb_etats < maxEtats, "creerTabTransKata", VRK2TOV_SOURCE_CHCAR);
   wchar_t nom[5];
   int ietat = 0;
@@ -77,14 +83,16 @@ int lireRegleEtat(Construction& c, int i, int& nb_etats, wchar_t*** sortie) {
   int itmp = 0;
   int nbchs = 0;
   bool nomFini = false;
-  c.index_etats[nb_etats] = NULL;
+  // Named so that a failed allocation names it as the check is written.
+  std::vector<wchar_t*>& index_etats = c.index_etats;
+  index_etats[nb_etats] = NULL;
   for (; i < c.cmp && c.txt[i] != L'\n'; ++i) {
     wchar_t car = c.txt[i];
     if (EstSeparateur(car)) {
       if (!nomFini && ietat > 0) {
         nom[ietat] = L'\0';
-        c.index_etats[nb_etats] = copieNouvelle(nom);
-        VERIFIER(c.index_etats[nb_etats] != NULL, "creerTabTransKata", VRK2TOV_SOURCE_CHCAR);
+        index_etats[nb_etats] = copieNouvelle(nom);
+        VERIFIER(index_etats[nb_etats] != NULL, "creerTabTransKata", VRK2TOV_SOURCE_CHCAR);
         nomFini = true;
         ietat = 0;
       } else if (nomFini && itmp > 0) {
@@ -198,42 +206,97 @@ void parcourirRegles(const Construction& c, wchar_t lettre, Regle regle) {
   }
 }
 
+// The index just past the end of the rule that starts at i, as the readers
+// of the rules find it: past its newline, or the end of the text.
+int finDeRegle(const Construction& c, int i) {
+  while (i < c.cmp && c.txt[i] != L'\n') ++i;
+  return i + 1;
+}
+
 // ---------------------------------------------------------------------------
 // Candidates.
 
-void viderCandidats(wchar_t (*candidats)[maxlMot], int dm) {
-  for (int c = 0; c < dm; ++c) candidats[c][0] = L'\0';
-}
+// The candidates of one transcription.  Only the candidates it makes are
+// written: the first one is blanked at the start, so that a word without
+// output leaves it empty, and every other one when it is made.  Nothing is
+// done to the rest of the caller's room, however large.
+class Candidats {
+ public:
+  Candidats(wchar_t (*candidats)[maxlMot], int dm, int& nb, const char* fonction)
+      : candidats_(candidats), dm_(dm), nb_(nb), fonction_(fonction) {
+    if (dm > 0) candidats[0][0] = L'\0';
+    nb = 0;
+    longueurs().clear();
+  }
 
-// Expands the candidates with the k outputs of one state or one character:
-// the block of the nb candidates so far is copied once for each output
-// beyond the first, and output m is appended to block m, so that the choice
-// made earliest varies fastest.  j is the running length of the longest
-// candidate.
-void etendreCandidats(wchar_t (*candidats)[maxlMot], int dm, int& nb, int& j,
-                      const wchar_t* const* sorties, int k, const char* fonction) {
-  if (k == 0) return;
-  int P = nb;
-  if (P > 0) {
-    for (int copie = 1; copie < k; ++copie) {
-      for (int c = 0; c < P; ++c) {
-        ++nb;
-        VERIFIER(nb <= dm, fonction, VRK2TOV_SOURCE_CHCAR);
-        std::wcscpy(candidats[nb - 1], candidats[c]);
+  // Expands the candidates with the k outputs of one state or one character:
+  // the block of the nb candidates so far is copied once for each output
+  // beyond the first, and output m is appended to block m, so that the choice
+  // made earliest varies fastest.
+  void etendre(const wchar_t* const* sorties, int k) {
+    if (k == 0) return;
+    // The checks below are reported as written: they name nb, dm and j.
+    int& nb = nb_;
+    const int dm = dm_;
+    const char* const fonction = fonction_;
+    std::vector<unsigned char>& l = longueurs();
+    int P = nb;
+    if (P > 0) {
+      for (int copie = 1; copie < k; ++copie) {
+        for (int c = 0; c < P; ++c) {
+          ++nb;
+          VERIFIER(nb <= dm, fonction, VRK2TOV_SOURCE_CHCAR);
+          // The whole row: a copy of fixed size is cheaper than one that
+          // stops at the terminator.
+          std::memcpy(candidats_[nb - 1], candidats_[c], sizeof candidats_[c]);
+          l.push_back(l[c]);
+        }
+      }
+    } else {
+      nb = k;
+      VERIFIER(nb <= dm, fonction, VRK2TOV_SOURCE_CHCAR);
+      l.assign(static_cast<std::size_t>(k), 0);
+    }
+    // A state has at most maxSort outputs, a character of the table two;
+    // an output has at most 4 characters.
+    int longueursSorties[maxSort];
+    int nl = 0;
+    for (int m = 0; m < k; ++m) {
+      int n = 0;
+      while (sorties[m][n] != L'\0') ++n;
+      longueursSorties[m] = n;
+      nl = std::max(nl, n);
+    }
+    // The running length of the longest candidate.
+    int& j = longueurMax_;
+    VERIFIER(maxlMot > (j+=nl), fonction, VRK2TOV_SOURCE_CHCAR);
+    int B = P > 0 ? P : 1;
+    for (int m = 0; m < k; ++m) {
+      const wchar_t* sortieM = sorties[m];
+      const int n = longueursSorties[m];
+      for (int c = m * B; c < m * B + B; ++c) {
+        // The first candidates of a word start here, at length 0.
+        wchar_t* fin = candidats_[c] + l[c];
+        for (int x = 0; x <= n; ++x) fin[x] = sortieM[x];
+        l[c] = static_cast<unsigned char>(l[c] + n);
       }
     }
-  } else {
-    nb = k;
-    VERIFIER(nb <= dm, fonction, VRK2TOV_SOURCE_CHCAR);
   }
-  int nl = 0;
-  for (int m = 0; m < k; ++m) nl = std::max(nl, static_cast<int>(std::wcslen(sorties[m])));
-  VERIFIER(maxlMot > (j+=nl), fonction, VRK2TOV_SOURCE_CHCAR);
-  int B = P > 0 ? P : 1;
-  for (int m = 0; m < k; ++m) {
-    for (int c = m * B; c < m * B + B; ++c) std::wcscat(candidats[c], sorties[m]);
+
+ private:
+  // The length of each candidate made, kept from call to call so that a
+  // transcription allocates nothing once the longest list has been seen.
+  static std::vector<unsigned char>& longueurs() {
+    static thread_local std::vector<unsigned char> l;
+    return l;
   }
-}
+
+  wchar_t (*candidats_)[maxlMot];
+  int dm_;
+  int& nb_;
+  const char* fonction_;
+  int longueurMax_ = 0;
+};
 
 // ---------------------------------------------------------------------------
 // The walk.
@@ -347,11 +410,19 @@ void creerTabTransKata(int***& transition, int& nb_etats, wchar_t***& sortie) {
   c.txt = txt;
   // The rules end at the text's first null character.
   c.cmp = static_cast<int>(std::wcslen(txt));
-  std::fill(c.index_etats, c.index_etats + maxEtats, static_cast<wchar_t*>(NULL));
+  // One row for the start state and one for each state rule, 150 at least;
+  // the rules beyond the limit stop when they are read.
+  int nbRegles = 0;
+  parcourirRegles(c, L's', [&](int i) {
+    ++nbRegles;
+    return finDeRegle(c, i);
+  });
+  const int nbLignes = std::max(lignesSortie, std::min(nbRegles + 1, maxEtats));
+  c.index_etats.assign(static_cast<std::size_t>(nbLignes), NULL);
 
-  sortie = new (std::nothrow) wchar_t**[maxEtats];
+  sortie = new (std::nothrow) wchar_t**[nbLignes];
   VERIFIER(sortie != NULL, "creerTabTransKata", VRK2TOV_SOURCE_CHCAR);
-  for (int i = 0; i < maxEtats; ++i) {
+  for (int i = 0; i < nbLignes; ++i) {
     sortie[i] = new (std::nothrow) wchar_t*[maxSort];
     VERIFIER(sortie[i] != NULL, "creerTabTransKata", VRK2TOV_SOURCE_CHCAR);
     std::fill(sortie[i], sortie[i] + maxSort, static_cast<wchar_t*>(NULL));
@@ -389,47 +460,46 @@ void TransKata(wchar_t const* mot, wchar_t (*candidats)[maxlMot], int dm, int& n
       return;
     }
   }
-  viderCandidats(candidats, dm);
-  ListeG<int> etats;
+  Candidats resultat(candidats, dm, nb, "TransKata");
+  // The candidate states: the targets of the last transition, in rule order
+  // and ended by -1, or the one state the walk goes on from after a
+  // character without a path.  Empty before the first character.
+  const int* etats = NULL;
+  int reprise[2] = {0, -1};
   int etat = 0;
-  nb = 0;
-  int j = 0;
   for (int i = 0; i < n; ++i) {
     // The half-width katakana have a symbol beyond the table: no path.
     int s = static_cast<int>(mot[i] - premierKatakana);
-    int longueur = etats.Longueur();
-    if (longueur > 0) {
-      // The first candidate state that can go on with this character.
-      etat = etats[1];
-      for (int k = 2; k <= longueur && !aTransition(transition, etat, s); ++k) {
-        if (aTransition(transition, etats[k], s)) etat = etats[k];
+    if (etats != NULL) {
+      // The first candidate state that can go on with this character, or
+      // the first one when none can.
+      etat = etats[0];
+      for (const int* autre = etats + 1; *autre != -1 && !aTransition(transition, etat, s); ++autre) {
+        if (aTransition(transition, *autre, s)) etat = *autre;
       }
     }
-    etats.vider();
     if (!aTransition(transition, etat, s)) {
       // A state without output is shown with an empty name.
       const wchar_t* nom = sortie[etat][0] != NULL ? sortie[etat][0] : L"";
       ecrireFormatLarge(stdout, L"Il n'y a pas de chemin entre : %ls et %d de \"%ls\" (TransKata)\n",
                         nom, s, mot);
-      etats.ajout(etatDeReprise(transition));
+      reprise[0] = etatDeReprise(transition);
+      etats = reprise;
     } else {
-      for (const int* cible = transition[etat][s]; *cible != -1; ++cible) etats.ajout(*cible);
+      etats = transition[etat][s];
     }
     if (etat == 0) continue;
-    etendreCandidats(candidats, dm, nb, j, sortie[etat], nbSorties(sortie[etat]), "TransKata");
+    resultat.etendre(sortie[etat], nbSorties(sortie[etat]));
   }
   // The empty word leaves the list empty: no candidate.
-  if (etats.Longueur() > 0) {
-    etat = etats[1];
-    etendreCandidats(candidats, dm, nb, j, sortie[etat], nbSorties(sortie[etat]), "TransKata");
+  if (etats != NULL) {
+    etat = etats[0];
+    resultat.etendre(sortie[etat], nbSorties(sortie[etat]));
   }
-  etats.vider();
 }
 
 void kataEnRomaji(wchar_t const* mot, wchar_t (*candidats)[maxlMot], int dm, int& nb) {
-  viderCandidats(candidats, dm);
-  nb = 0;
-  int j = 0;
+  Candidats resultat(candidats, dm, nb, "kataEnRomaji");
   for (int i = 0; mot[i] != L'\0'; ++i) {
     const Romaji* r = romajiDe(mot[i]);
     if (r == NULL || (r->sorties[0] == NULL && r->traitement != Traitement::muet)) {
@@ -439,6 +509,6 @@ void kataEnRomaji(wchar_t const* mot, wchar_t (*candidats)[maxlMot], int dm, int
     int k = 0;
     while (k < 2 && r->sorties[k] != NULL) ++k;
     if (r->traitement == Traitement::secondeDevantI && mot[i + 1] != petitI) k = 1;
-    etendreCandidats(candidats, dm, nb, j, r->sorties, k, "kataEnRomaji");
+    resultat.etendre(r->sorties, k);
   }
 }
