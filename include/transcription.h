@@ -22,7 +22,9 @@
 // The candidates are the caller's array of dm strings of maxlMot wide
 // characters, of which only those made are written (0 to nb - 1; the first
 // one is emptied even when none is made).  A word with more candidates than
-// dm, or a candidate that would reach maxlMot characters, stops the process.
+// dm stops the process.  A spelling that would reach maxlMot characters is
+// dropped while shorter ones fit (a long name keeps its spellings with a
+// long vowel written once); a word none of whose spellings fits stops.
 // The tables belong to the caller; they are made with new[] and never
 // released here.
 

@@ -17,9 +17,11 @@
 #include "cheminRegles.h"
 #include "ecriture.h"
 #include "entsortF.h"
+#include "fichier.h"
+#include "messages.h"
+#include "sources.h"
 #include "transcription.h"
 
-#define VRK2TOV_SOURCE_CHCAR "../module/chcar"
 
 namespace {
 
@@ -68,7 +70,7 @@ struct Construction {
 int chercherEtat(const Construction& c, int nb_etats, const wchar_t* nom) {
   int x = 1;
   while (x < nb_etats && (c.index_etats[x] == NULL || std::wcscmp(c.index_etats[x], nom) != 0)) ++x;
-  VERIFIER(x < nb_etats, "creerTabTransKata", VRK2TOV_SOURCE_CHCAR);
+  VERIFIER(x < nb_etats, "creerTabTransKata", sourcesArret::chcar);
   return x;
 }
 
@@ -76,7 +78,7 @@ int chercherEtat(const Construction& c, int nb_etats, const wchar_t* nom) {
 // index just past its newline.  The last rule of a text that does not end
 // with a newline ends with the text, as if the newline stood there.
 int lireRegleEtat(Construction& c, int i, int& nb_etats, wchar_t*** sortie) {
-  VERIFIER(nb_etats < maxEtats, "creerTabTransKata", VRK2TOV_SOURCE_CHCAR);
+  VERIFIER(nb_etats < maxEtats, "creerTabTransKata", sourcesArret::chcar);
   wchar_t nom[5];
   int ietat = 0;
   wchar_t tmp[5];
@@ -92,24 +94,24 @@ int lireRegleEtat(Construction& c, int i, int& nb_etats, wchar_t*** sortie) {
       if (!nomFini && ietat > 0) {
         nom[ietat] = L'\0';
         index_etats[nb_etats] = copieNouvelle(nom);
-        VERIFIER(index_etats[nb_etats] != NULL, "creerTabTransKata", VRK2TOV_SOURCE_CHCAR);
+        VERIFIER(index_etats[nb_etats] != NULL, "creerTabTransKata", sourcesArret::chcar);
         nomFini = true;
         ietat = 0;
       } else if (nomFini && itmp > 0) {
-        VERIFIER(nbchs < maxSort, "creerTabTransKata", VRK2TOV_SOURCE_CHCAR);
+        VERIFIER(nbchs < maxSort, "creerTabTransKata", sourcesArret::chcar);
         tmp[itmp] = L'\0';
         sortie[nb_etats][nbchs] = copieNouvelle(tmp);
-        VERIFIER(sortie[nb_etats][nbchs] != NULL, "creerTabTransKata", VRK2TOV_SOURCE_CHCAR);
+        VERIFIER(sortie[nb_etats][nbchs] != NULL, "creerTabTransKata", sourcesArret::chcar);
         ++nbchs;
         itmp = 0;
       }
     } else if (nomFini) {
       // The digit 0 ends the output: 0 alone is the empty output.
       tmp[itmp++] = car == L'0' ? L'\0' : car;
-      VERIFIER(itmp < 5, "creerTabTransKata", VRK2TOV_SOURCE_CHCAR);
+      VERIFIER(itmp < 5, "creerTabTransKata", sourcesArret::chcar);
     } else {
       nom[ietat++] = car;
-      VERIFIER(ietat < 5, "creerTabTransKata", VRK2TOV_SOURCE_CHCAR);
+      VERIFIER(ietat < 5, "creerTabTransKata", sourcesArret::chcar);
     }
   }
   if (nbchs < maxSort) sortie[nb_etats][nbchs] = NULL;
@@ -138,12 +140,12 @@ int lireRegleTransition(const Construction& c, int i, int nb_etats, int*** trans
   int itmp = 0;
   const int cmp = c.cmp;
   for (;; ++i) {
-    VERIFIER(i<cmp, "creerTabTransKata", VRK2TOV_SOURCE_CHCAR);
+    VERIFIER(i<cmp, "creerTabTransKata", sourcesArret::chcar);
     wchar_t car = c.txt[i];
     if (car == L'\n') break;
     if (car == L';') {
-      VERIFIER(ietat > -1, "creerTabTransKata", VRK2TOV_SOURCE_CHCAR);
-      VERIFIER(symbole > -1, "creerTabTransKata", VRK2TOV_SOURCE_CHCAR);
+      VERIFIER(ietat > -1, "creerTabTransKata", sourcesArret::chcar);
+      VERIFIER(symbole > -1, "creerTabTransKata", sourcesArret::chcar);
     } else if (EstSeparateur(car)) {
       if (itmp > 0) {
         tmp[itmp] = L'\0';
@@ -153,7 +155,7 @@ int lireRegleTransition(const Construction& c, int i, int nb_etats, int*** trans
         } else {
           // The target buffer holds 7 targets and the end marker: an eighth
           // stops rather than write past it.
-          VERIFIER(nbCibles < maxCibles, "creerTabTransKata", VRK2TOV_SOURCE_CHCAR);
+          VERIFIER(nbCibles < maxCibles, "creerTabTransKata", sourcesArret::chcar);
           cibles[nbCibles++] = x;
         }
         itmp = 0;
@@ -163,27 +165,27 @@ int lireRegleTransition(const Construction& c, int i, int nb_etats, int*** trans
     } else if (!gaucheFini && EstKatakana(car)) {
       symbole = static_cast<int>(car - premierKatakana);
       // The half-width katakana pass the katakana test but have no slot.
-      VERIFIER(symbole < nbSymboles, "creerTabTransKata", VRK2TOV_SOURCE_CHCAR);
+      VERIFIER(symbole < nbSymboles, "creerTabTransKata", sourcesArret::chcar);
       gaucheFini = true;
     } else {
       tmp[itmp++] = car;
-      VERIFIER(itmp < 5, "creerTabTransKata", VRK2TOV_SOURCE_CHCAR);
+      VERIFIER(itmp < 5, "creerTabTransKata", sourcesArret::chcar);
     }
   }
   cibles[nbCibles] = -1;
-  VERIFIER(gaucheFini, "creerTabTransKata", VRK2TOV_SOURCE_CHCAR);
+  VERIFIER(gaucheFini, "creerTabTransKata", sourcesArret::chcar);
   // A rule without ";" may also name no source: it stops as a ";" before
   // the source does, instead of writing outside the table.
-  VERIFIER(ietat > -1, "creerTabTransKata", VRK2TOV_SOURCE_CHCAR);
+  VERIFIER(ietat > -1, "creerTabTransKata", sourcesArret::chcar);
   if (ietat == tousLesEtats) {
     for (int x = 0; x < nb_etats; ++x) {
       remplacerCibles(transition[x][symbole], cibles, nbCibles);
-      VERIFIER(transition[x][symbole] != NULL, "creerTabTransKata", VRK2TOV_SOURCE_CHCAR);
+      VERIFIER(transition[x][symbole] != NULL, "creerTabTransKata", sourcesArret::chcar);
     }
     nbFonctions += static_cast<long>(nbCibles + 1) * nb_etats;
   } else {
     remplacerCibles(transition[ietat][symbole], cibles, nbCibles);
-    VERIFIER(transition[ietat][symbole] != NULL, "creerTabTransKata", VRK2TOV_SOURCE_CHCAR);
+    VERIFIER(transition[ietat][symbole] != NULL, "creerTabTransKata", sourcesArret::chcar);
     nbFonctions += nbCibles + 1;
   }
   return i + 1;
@@ -245,7 +247,7 @@ class Candidats {
       for (int copie = 1; copie < k; ++copie) {
         for (int c = 0; c < P; ++c) {
           ++nb;
-          VERIFIER(nb <= dm, fonction, VRK2TOV_SOURCE_CHCAR);
+          VERIFIER(nb <= dm, fonction, sourcesArret::chcar);
           // The whole row: a copy of fixed size is cheaper than one that
           // stops at the terminator.
           std::memcpy(candidats_[nb - 1], candidats_[c], sizeof candidats_[c]);
@@ -254,7 +256,7 @@ class Candidats {
       }
     } else {
       nb = k;
-      VERIFIER(nb <= dm, fonction, VRK2TOV_SOURCE_CHCAR);
+      VERIFIER(nb <= dm, fonction, sourcesArret::chcar);
       l.assign(static_cast<std::size_t>(k), 0);
     }
     // A state has at most maxSort outputs, a character of the table two;
@@ -269,18 +271,35 @@ class Candidats {
     }
     // The running length of the longest candidate.
     int& j = longueurMax_;
-    VERIFIER(maxlMot > (j+=nl), fonction, VRK2TOV_SOURCE_CHCAR);
-    int B = P > 0 ? P : 1;
-    for (int m = 0; m < k; ++m) {
-      const wchar_t* sortieM = sorties[m];
-      const int n = longueursSorties[m];
-      for (int c = m * B; c < m * B + B; ++c) {
-        // The first candidates of a word start here, at length 0.
-        wchar_t* fin = candidats_[c] + l[c];
-        for (int x = 0; x <= n; ++x) fin[x] = sortieM[x];
-        l[c] = static_cast<unsigned char>(l[c] + n);
-      }
+    if (maxlMot > j + nl) {
+      j += nl;
+      ajouter(sorties, longueursSorties, k, P);
+      return;
     }
+    // The longest spellings no longer fit a candidate.  Those that would
+    // reach maxlMot characters are dropped and the shorter ones kept (a long
+    // vowel written once, a consonant not doubled), so that a long word keeps
+    // the spellings that fit rather than stopping the process; only a word
+    // none of whose spellings fits stops.
+    ajouter(sorties, longueursSorties, k, P);
+    int gardes = 0;
+    int plusLong = 0;
+    for (int c = 0; c < nb; ++c) {
+      if (l[c] >= maxlMot) continue;
+      if (gardes != c) {
+        std::memcpy(candidats_[gardes], candidats_[c], sizeof candidats_[c]);
+        l[gardes] = l[c];
+      }
+      plusLong = std::max(plusLong, static_cast<int>(l[gardes]));
+      ++gardes;
+    }
+    if (gardes == 0) {
+      // The check as it has always been reported.
+      echecAssertion("maxlMot > (j+=nl)", fonction, sourcesArret::chcar, __LINE__);
+    }
+    nb = gardes;
+    l.resize(static_cast<std::size_t>(gardes));
+    j = plusLong;
   }
 
  private:
@@ -289,6 +308,26 @@ class Candidats {
   static std::vector<unsigned char>& longueurs() {
     static thread_local std::vector<unsigned char> l;
     return l;
+  }
+
+  // Appends output m to block m of the P candidates there were (the new
+  // candidates when there were none).  A candidate that would reach maxlMot
+  // characters gets its length only, and no character, for etendre to drop.
+  void ajouter(const wchar_t* const* sorties, const int* longueursSorties, int k, int P) {
+    std::vector<unsigned char>& l = longueurs();
+    int B = P > 0 ? P : 1;
+    for (int m = 0; m < k; ++m) {
+      const wchar_t* sortieM = sorties[m];
+      const int n = longueursSorties[m];
+      for (int c = m * B; c < m * B + B; ++c) {
+        if (l[c] + n < maxlMot) {
+          // The first candidates of a word start here, at length 0.
+          wchar_t* fin = candidats_[c] + l[c];
+          for (int x = 0; x <= n; ++x) fin[x] = sortieM[x];
+        }
+        l[c] = static_cast<unsigned char>(std::min(l[c] + n, static_cast<int>(maxlMot)));
+      }
+    }
   }
 
   wchar_t (*candidats_)[maxlMot];
@@ -393,18 +432,18 @@ const Romaji* romajiDe(wchar_t c) {
 // ---------------------------------------------------------------------------
 
 void creerTabTransKata(int***& transition, int& nb_etats, wchar_t***& sortie) {
-  std::fputs("Creation du transducteur de transcription\n", stdout);
+  ecrireTexte(stdout, messages::creationTransducteur);
   // The file is read twice: once to size the text buffer, once into it.
   FILE* fin = ouvrirRegles();
-  VERIFIER(fin != NULL, "creerTabTransKata", VRK2TOV_SOURCE_CHCAR);
+  VERIFIER(fin != NULL, "creerTabTransKata", sourcesArret::chcar);
   long nbCar = fCompteWCar(fin);
-  std::fclose(fin);
+  fermerFichier(fin);
   fin = ouvrirRegles();
-  VERIFIER(fin != NULL, "creerTabTransKata", VRK2TOV_SOURCE_CHCAR);
+  VERIFIER(fin != NULL, "creerTabTransKata", sourcesArret::chcar);
   wchar_t* txt = new (std::nothrow) wchar_t[nbCar + 1];
-  VERIFIER(txt != NULL, "creerTabTransKata", VRK2TOV_SOURCE_CHCAR);
+  VERIFIER(txt != NULL, "creerTabTransKata", sourcesArret::chcar);
   fLireTexte(fin, txt, static_cast<unsigned long>(nbCar + 1));
-  std::fclose(fin);
+  fermerFichier(fin);
 
   Construction c;
   c.txt = txt;
@@ -421,30 +460,30 @@ void creerTabTransKata(int***& transition, int& nb_etats, wchar_t***& sortie) {
   c.index_etats.assign(static_cast<std::size_t>(nbLignes), NULL);
 
   sortie = new (std::nothrow) wchar_t**[nbLignes];
-  VERIFIER(sortie != NULL, "creerTabTransKata", VRK2TOV_SOURCE_CHCAR);
+  VERIFIER(sortie != NULL, "creerTabTransKata", sourcesArret::chcar);
   for (int i = 0; i < nbLignes; ++i) {
     sortie[i] = new (std::nothrow) wchar_t*[maxSort];
-    VERIFIER(sortie[i] != NULL, "creerTabTransKata", VRK2TOV_SOURCE_CHCAR);
+    VERIFIER(sortie[i] != NULL, "creerTabTransKata", sourcesArret::chcar);
     std::fill(sortie[i], sortie[i] + maxSort, static_cast<wchar_t*>(NULL));
   }
   nb_etats = 1;
 
   parcourirRegles(c, L's', [&](int i) { return lireRegleEtat(c, i, nb_etats, sortie); });
-  std::fprintf(stdout, "--- Nombre d'etats : %d\n", nb_etats);
+  ecrireFormat(stdout, messages::nombreEtats, nb_etats);
 
   transition = new (std::nothrow) int**[nb_etats];
-  VERIFIER(transition != NULL, "creerTabTransKata", VRK2TOV_SOURCE_CHCAR);
+  VERIFIER(transition != NULL, "creerTabTransKata", sourcesArret::chcar);
   for (int i = 0; i < nb_etats; ++i) {
     transition[i] = new (std::nothrow) int*[nbSymboles];
-    VERIFIER(transition[i] != NULL, "creerTabTransKata", VRK2TOV_SOURCE_CHCAR);
+    VERIFIER(transition[i] != NULL, "creerTabTransKata", sourcesArret::chcar);
     std::fill(transition[i], transition[i] + nbSymboles, static_cast<int*>(NULL));
   }
   long nbFonctions = 0;
   parcourirRegles(c, L't', [&](int i) {
     return lireRegleTransition(c, i, nb_etats, transition, nbFonctions);
   });
-  std::fprintf(stdout, "--- Nombre de fonctions de transition : %ld\n", nbFonctions);
-  std::fputs("Fin de creation de transducteur\n", stdout);
+  ecrireFormat(stdout, messages::nombreFonctions, nbFonctions);
+  ecrireTexte(stdout, messages::finTransducteur);
 
   // The names serve only the lookups of the construction.
   for (wchar_t* nom : c.index_etats) delete[] nom;
@@ -503,7 +542,7 @@ void kataEnRomaji(wchar_t const* mot, wchar_t (*candidats)[maxlMot], int dm, int
   for (int i = 0; mot[i] != L'\0'; ++i) {
     const Romaji* r = romajiDe(mot[i]);
     if (r == NULL || (r->sorties[0] == NULL && r->traitement != Traitement::muet)) {
-      std::fprintf(stderr, "katakana non ref : %x\n", static_cast<unsigned>(mot[i]));
+      ecrireFormat(stderr, messages::katakanaSansReference, static_cast<unsigned>(mot[i]));
       continue;
     }
     int k = 0;

@@ -163,6 +163,25 @@ TEST_F(ReglesLivrees, MotsCourants) {
   }
 }
 
+// Names whose Hepburn spelling needs 30 letters or more keep the shorter
+// spellings that fit (long vowels once), as the former rules gave them,
+// rather than stopping.
+TEST_F(ReglesLivrees, NomsTropLongsPourHepburn) {
+  const CasMot cas[] = {
+      {L"ソニーブロードキャストプロダクツ", nullptr, {L"soniburodokyasutopurodakutsu"}},
+  };
+  for (const CasMot& c : cas) {
+    SCOPED_TRACE(utf8(c.mot));
+    std::string messages;
+    Candidats obtenus = transcrire(c.mot, &messages);
+    ASSERT_FALSE(obtenus.empty());
+    for (const std::wstring& g : obtenus) EXPECT_LT(g.size(), 30u) << utf8(g);
+    for (const wchar_t* autre : c.aussi) {
+      EXPECT_TRUE(contient(obtenus, autre)) << utf8(autre) << " not in " << enLigne(obtenus);
+    }
+  }
+}
+
 // The alternatives of テレビ, the earliest choice varying fastest, as the
 // former rules gave them.
 TEST_F(ReglesLivrees, OrdreDesAlternatives) {

@@ -10,6 +10,7 @@
 #include <cwchar>
 #include <functional>
 #include <memory>
+#include <set>
 #include <regex>
 #include <string>
 #include <vector>
@@ -421,6 +422,37 @@ TEST(TransKata, Arrets) {
   erreur = capturerErreur([&] { k.transcrire(mot + L'\u30AD'); }, &statut);
   EXPECT_EQ(statut, STATUT_ASSERTION);
   EXPECT_TRUE(std::regex_match(erreur, ligneAssertion("maxlMot > (j+=nl)", "TransKata"))) << erreur;
+}
+
+// A long word whose longest spellings do not fit keeps those that do: キ
+// gives kkk or k, so twelve キ give spellings of 12 to 36 letters, of which
+// those of at most 29 (at most eight kkk) stay, and nothing stops.
+TEST(TransKata, UnMotLongGardeLesGraphiesQuiTiennent) {
+  Transducteur k;
+  construire(k, "s(k1 kkk k)\nt(X \u30AD ; k1)\n");
+  std::unique_ptr<wchar_t[][30]> tableau(new wchar_t[1 << 12][30]);
+  int nb = 0;
+  int statut = 0;
+  std::string erreur = capturerErreur(
+      [&] { TransKata(std::wstring(12, L'\u30AD').c_str(), tableau.get(), 1 << 12, nb,
+                      k.transition, k.sortie); },
+      &statut);
+  EXPECT_EQ(statut, -1) << erreur;
+  long attendu = 0;
+  long combinaisons = 1;  // C(12, triples)
+  for (int triples = 0; triples <= 8; ++triples) {
+    attendu += combinaisons;
+    combinaisons = combinaisons * (12 - triples) / (triples + 1);
+  }
+  ASSERT_EQ(nb, attendu);
+  std::set<std::wstring> vus;
+  for (int c = 0; c < nb; ++c) {
+    std::wstring g = tableau[c];
+    ASSERT_LE(g.size(), 29u) << c;
+    vus.insert(g);
+  }
+  // Every length that fits, 12 to 28 letters, is there.
+  for (std::size_t n = 12; n <= 28; n += 2) EXPECT_EQ(vus.count(std::wstring(n, L'k')), 1u) << n;
 }
 
 // ===========================================================================
