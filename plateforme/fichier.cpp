@@ -14,6 +14,12 @@
 
 FILE* ouvrirFichier(const char* chemin, const char* mode) { return std::fopen(chemin, mode); }
 
+bool estLeFichierOuvert(const char* chemin, FILE* ouvert) {
+  struct stat ouvertInfo, cheminInfo;
+  if (fstat(fileno(ouvert), &ouvertInfo) != 0 || stat(chemin, &cheminInfo) != 0) return false;
+  return ouvertInfo.st_dev == cheminInfo.st_dev && ouvertInfo.st_ino == cheminInfo.st_ino;
+}
+
 void fermerFichier(FILE* flux) { std::fclose(flux); }
 
 bool viderFlux(FILE* flux) { return std::fflush(flux) == 0 && std::ferror(flux) == 0; }
@@ -74,8 +80,16 @@ int creerVoisin(const std::string& chemin, std::string& nom) {
 
 }  // namespace
 
-SortieDifferee::SortieDifferee(const char* chemin) : chemin_(chemin) {
-  if (ouvrirProvisoire()) return;
+SortieDifferee::SortieDifferee(const char* chemin) : chemin_(chemin) {}
+
+SortieDifferee::SortieDifferee(FILE* ouverte) : ouverte_(ouverte) {}
+
+FILE* SortieDifferee::flux() {
+  if (flux_ == nullptr && !valide_ && (ouverte_ != nullptr || !ouvrirProvisoire())) ouvrirReserve();
+  return flux_;
+}
+
+void SortieDifferee::ouvrirReserve() {
   flux_ = std::tmpfile();
   if (flux_ == nullptr) {
     flux_ = open_memstream(&memoire_, &tailleMemoire_);
@@ -139,7 +153,9 @@ void SortieDifferee::abandonner() {
 SortieDifferee::~SortieDifferee() { abandonner(); }
 
 SortieDifferee::Resultat SortieDifferee::valider() {
-  if (parRenommage()) {
+  flux();
+  valide_ = true;
+  if (!provisoire_.empty()) {
     const bool ecrit = fermerFichierEcrit(flux_);
     flux_ = nullptr;
     if (!ecrit) {
@@ -160,7 +176,7 @@ SortieDifferee::Resultat SortieDifferee::valider() {
     abandonner();
     return ECRITURE_IMPOSSIBLE;
   }
-  FILE* sortie = ouvrirFichier(chemin_.c_str(), "w");
+  FILE* sortie = ouverte_ != nullptr ? ouverte_ : ouvrirFichier(chemin_.c_str(), "w");
   if (sortie == nullptr) {
     abandonner();
     return OUVERTURE_IMPOSSIBLE;
@@ -177,7 +193,7 @@ SortieDifferee::Resultat SortieDifferee::valider() {
     }
     if (ferror_unlocked(flux_)) copie = false;
   }
-  if (!fermerFichierEcrit(sortie)) copie = false;
+  if (!(sortie == ouverte_ ? viderFlux(sortie) : fermerFichierEcrit(sortie))) copie = false;
   abandonner();
   return copie ? ECRITE : ECRITURE_IMPOSSIBLE;
 }

@@ -12,6 +12,11 @@
 // The file at chemin opened with the mode of fopen ("r", "w"), or null.
 FILE* ouvrirFichier(const char* chemin, const char* mode);
 
+// True when chemin names the very file that ouvert was opened on, however
+// the path is written (another spelling, a symbolic or a hard link); false
+// when chemin names nothing yet.
+bool estLeFichierOuvert(const char* chemin, FILE* ouvert);
+
 // Closes a file opened for reading.
 void fermerFichier(FILE* flux);
 
@@ -50,28 +55,35 @@ class SortieDifferee {
   };
 
   explicit SortieDifferee(const char* chemin);
+  // An output already open (the standard output): spooled, then copied to
+  // it by valider, which flushes it but does not close it.
+  explicit SortieDifferee(FILE* ouverte);
   ~SortieDifferee();
   SortieDifferee(const SortieDifferee&) = delete;
   SortieDifferee& operator=(const SortieDifferee&) = delete;
 
-  // Where to write, until valider.
-  FILE* flux() const { return flux_; }
+  // Where to write, until valider.  The temporary is made at the first call:
+  // until then nothing is touched.
+  FILE* flux();
   // Whether the output goes to a temporary renamed over the path.
-  bool parRenommage() const { return !provisoire_.empty(); }
+  bool parRenommage() { return flux() != nullptr && !provisoire_.empty(); }
 
   // Puts the output in place; call it once, after the last write.
   Resultat valider();
 
  private:
   bool ouvrirProvisoire();
+  void ouvrirReserve();
   void abandonner();
 
   std::string chemin_;
+  FILE* ouverte_ = nullptr;
   std::string provisoire_;
   FILE* flux_ = nullptr;
   char* memoire_ = nullptr;
   std::size_t tailleMemoire_ = 0;
   bool enMemoire_ = false;
+  bool valide_ = false;
 };
 
 #endif

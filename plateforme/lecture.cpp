@@ -1,274 +1,50 @@
 #include "lecture.h"
 
-#include <cstdint>
-#include <cstring>
-#include <new>
-
-#include "sources.h"
-#include "utf8.h"
-
-namespace {
-
-// The lines listed in one batch.
-constexpr std::size_t LIGNES_PAR_LOT = 1024;
-
-// Bit i of the marks stands for byte i of the zone marked.  The processor's
-// own bit count, where it has one, is several times faster than the
-// library's: the listing is compiled for both and picks at run time.
-template <int>
-__attribute__((always_inline)) inline std::uint64_t compter(std::uint64_t mot) {
-  return static_cast<std::uint64_t>(__builtin_popcountll(mot));
-}
-
-// The set bits of [a, b).
-template <int N>
-__attribute__((always_inline)) inline std::uint64_t bitsEntre(const std::uint64_t* bits,
-                                                            std::size_t a, std::size_t b) {
-  if (a >= b) return 0;
-  const std::size_t wa = a / 64, wb = (b - 1) / 64;
-  const std::uint64_t premier = ~std::uint64_t{0} << (a % 64);
-  const std::uint64_t dernier = ~std::uint64_t{0} >> (63 - (b - 1) % 64);
-  if (wa == wb) return compter<N>(bits[wa] & premier & dernier);
-  std::uint64_t n = compter<N>(bits[wa] & premier);
-  for (std::size_t w = wa + 1; w < wb; ++w) n += compter<N>(bits[w]);
-  return n + compter<N>(bits[wb] & dernier);
-}
-
-// Lists the lines whose line feed stands in [position, limite) of the zone,
-// at most LIGNES_PAR_LOT of them; answers the position after the last one
-// listed, or limite when no line feed is left.
-template <int N, class LigneBloc>
-__attribute__((always_inline)) inline std::size_t listerLignes(
-    const std::uint64_t* marques, std::size_t nbMots, std::size_t position, std::size_t limite,
-    std::uint32_t origine, std::size_t capacite, LigneBloc* lignes, std::size_t& nbLignes) {
-  const std::uint64_t* finsDeLigne = marques;
-  const std::uint64_t* reperes = marques + nbMots;
-  const std::uint64_t* suites = marques + 2 * nbMots;
-  const std::uint64_t* particuliers = marques + 3 * nbMots;
-  nbLignes = 0;
-  std::size_t w = position / 64;
-  std::uint64_t mot = position < limite ? finsDeLigne[w] & (~std::uint64_t{0} << (position % 64)) : 0;
-  while (nbLignes < LIGNES_PAR_LOT) {
-    while (mot == 0) {
-      if (++w * 64 >= limite) return limite;
-      mot = finsDeLigne[w];
-    }
-    const std::size_t fin = w * 64 + static_cast<std::size_t>(__builtin_ctzll(mot));
-    if (fin >= limite) return limite;
-    mot &= mot - 1;
-    const std::size_t caracteres = fin - position - bitsEntre<N>(suites, position, fin);
-    LigneBloc& l = lignes[nbLignes++];
-    l.debut = origine + static_cast<std::uint32_t>(position);
-    l.fin = origine + static_cast<std::uint32_t>(fin);
-    l.caracteres = static_cast<std::uint32_t>(caracteres);
-    l.repere = bitsEntre<N>(reperes, position, fin) != 0;
-    l.particuliere = caracteres >= capacite || bitsEntre<N>(particuliers, position, fin) != 0;
-    position = fin + 1;
-  }
-  return position;
-}
-
-#if defined(__x86_64__) && defined(__GNUC__)
-template <class LigneBloc>
-__attribute__((target("popcnt"))) std::size_t listerPopcnt(
-    const std::uint64_t* marques, std::size_t nbMots, std::size_t position, std::size_t limite,
-    std::uint32_t origine, std::size_t capacite, LigneBloc* lignes, std::size_t& nbLignes) {
-  return listerLignes<1>(marques, nbMots, position, limite, origine, capacite, lignes, nbLignes);
-}
-#endif
-
-template <class LigneBloc>
-std::size_t lister(const std::uint64_t* marques, std::size_t nbMots, std::size_t position,
-                   std::size_t limite, std::uint32_t origine, std::size_t capacite,
-                   LigneBloc* lignes, std::size_t& nbLignes) {
-#if defined(__x86_64__) && defined(__GNUC__)
-  static const bool popcnt = __builtin_cpu_supports("popcnt");
-  if (popcnt) {
-    return listerPopcnt(marques, nbMots, position, limite, origine, capacite, lignes, nbLignes);
-  }
-#endif
-  return listerLignes<0>(marques, nbMots, position, limite, origine, capacite, lignes, nbLignes);
-}
-
-}  // namespace
-
-LecteurLignes::LecteurLignes(FILE* flux, std::size_t capacite, char repere)
-    : flux_(flux), capacite_(capacite), repere_(static_cast<unsigned char>(repere)) {
-  // Room for a sentence kept and a block; a longer sentence makes it grow.
-  tailleTampon_ = 2 * TAILLE_BLOC + 4 * capacite + 8 + 1 + MARGE_LECTURE;
-  // Zeroed once, so that what a caller reads past a line is never garbage.
-  tampon_ = new (std::nothrow) unsigned char[tailleTampon_]();
-  VERIFIER(tampon_ != NULL, "LecteurLignes", sourcesArret::lecture);
-  // The zone marked after a block is read: the block and the first bytes of
-  // a character that the block before it cut.
-  nbMots_ = (TAILLE_BLOC + 4 + 63) / 64;
-  marques_ = new (std::nothrow) std::uint64_t[4 * nbMots_];
-  VERIFIER(marques_ != NULL, "LecteurLignes", sourcesArret::lecture);
-  lignesBloc_ = new (std::nothrow) LigneBloc[LIGNES_PAR_LOT];
-  VERIFIER(lignesBloc_ != NULL, "LecteurLignes", sourcesArret::lecture);
-  retenu_ = debut_ = fin_ = tampon_;
-}
-
-LecteurLignes::~LecteurLignes() {
-  delete[] lignesBloc_;
-  delete[] marques_;
-  delete[] tampon_;
-}
-
-void LecteurLignes::marquer(unsigned char* depuis) {
-  const unsigned char* complets = utf8::finDesComplets(depuis, fin_);
-  utf8::Reperes r{marques_, marques_ + nbMots_, marques_ + 2 * nbMots_, marques_ + 3 * nbMots_};
-  const std::size_t taille = static_cast<std::size_t>(complets - depuis);
-  const unsigned char* valides = utf8::analyser(depuis, taille, repere_, r)
-                                     ? complets
-                                     : utf8::premierInvalide(depuis, complets);
-  zoneMarquee_ = depuis;
-  longueurValide_ = static_cast<std::size_t>(valides - depuis);
-  listePosition_ = 0;
-  listeInachevee_ = true;
-  nbLignesBloc_ = prochaine_ = 0;
-}
-
-void LecteurLignes::listerSuite() {
-  std::size_t nb = 0;
-  listePosition_ = lister(marques_, nbMots_, listePosition_, longueurValide_,
-                          static_cast<std::uint32_t>(zoneMarquee_ - tampon_), capacite_,
-                          lignesBloc_, nb);
-  nbLignesBloc_ = nb;
-  prochaine_ = 0;
-  if (listePosition_ >= longueurValide_) listeInachevee_ = false;
-}
-
-bool LecteurLignes::remplir(unsigned char*& debutLigne, unsigned char*& lu,
-                            unsigned char*& ecrit) {
+bool LecteurLarge::remplir() {
   if (termine_) return false;
-  // The lines kept and the line so far (its bytes kept, then those not yet
-  // looked at) move to the front, and the next block follows them.
-  const std::size_t gardes = static_cast<std::size_t>(ecrit - retenu_);
-  const std::size_t avant = static_cast<std::size_t>(debutLigne - retenu_);
-  const std::size_t reste = static_cast<std::size_t>(fin_ - lu);
-  const std::size_t utile = gardes + reste + TAILLE_BLOC + 1 + MARGE_LECTURE;
-  unsigned char* destination = tampon_;
-  if (utile > tailleTampon_) {
-    // A sentence longer than the room kept for it.
-    const std::size_t taille = 2 * utile;
-    destination = new (std::nothrow) unsigned char[taille]();
-    VERIFIER(destination != NULL, "LecteurLignes", sourcesArret::lecture);
-    tailleTampon_ = taille;
-  }
-  std::memmove(destination, retenu_, gardes);
-  std::memmove(destination + gardes, lu, reste);
-  if (destination != tampon_) {
-    delete[] tampon_;
-    tampon_ = destination;
-  }
-  retenu_ = tampon_;
-  debutLigne = tampon_ + avant;
-  ecrit = lu = tampon_ + gardes;
-  unsigned char* depot = lu + reste;
-  const std::size_t n = fread_unlocked(depot, 1, TAILLE_BLOC, flux_);
-  fin_ = depot + n;
-  nbLignesBloc_ = prochaine_ = 0;
-  listeInachevee_ = false;
-  if (n > 0) {
-    marquer(lu);
-    return true;
-  }
+  std::size_t n = fread_unlocked(tampon_, 1, sizeof tampon_, flux_);
+  debut_ = 0;
+  fin_ = n;
+  if (n > 0) return true;
   termine_ = true;
   if (ferror_unlocked(flux_)) erreurLecture_ = true;
   return false;
 }
 
-void LecteurLignes::debordement(const unsigned char* debutLigne, const unsigned char* finGardee) {
-  ecrireOctets(stderr, reinterpret_cast<const char*>(debutLigne),
-               static_cast<std::size_t>(finGardee - debutLigne));
-  arretMemoire(messages::memoireFLireLigne);
-}
-
-namespace {
-
-// Whether one of the eight bytes of v asks for a look of its own: a byte
-// of a multibyte character, a line feed, a carriage return or a NUL byte.
-bool particulier(std::uint64_t v) {
-  constexpr std::uint64_t un = 0x0101010101010101ULL;
-  constexpr std::uint64_t haut = 0x8080808080808080ULL;
-  auto octetNul = [](std::uint64_t x) { return (x - un) & ~x & haut; };
-  return ((v & haut) | octetNul(v) | octetNul(v ^ (un * '\n')) | octetNul(v ^ (un * '\r'))) != 0;
-}
-
-}  // namespace
-
-int LecteurLignes::lireLigneOctetParOctet() {
-  unsigned char* debutLigne = debut_;
-  unsigned char* lu = debut_;
-  // Where the next kept byte goes: behind lu once a carriage return has been
-  // dropped, on lu before.
-  unsigned char* ecrit = debut_;
-  std::size_t nbCar = 0;
-  bool complete = false;
+wint_t LecteurLarge::lireMultioctet() {
+  std::mbstate_t etat{};
+  wchar_t c = 0;
   for (;;) {
-    // Plain ASCII goes eight bytes at a time, as long as the line cannot
-    // reach its capacity on the way.
-    while (fin_ - lu >= 8 && nbCar + 8 < capacite_) {
-      std::uint64_t v;
-      std::memcpy(&v, lu, 8);
-      if (particulier(v)) break;
-      if (ecrit != lu) std::memcpy(ecrit, &v, 8);
-      lu += 8;
-      ecrit += 8;
-      nbCar += 8;
+    std::size_t n = std::mbrtowc(&c, tampon_ + debut_, fin_ - debut_, &etat);
+    if (n == static_cast<std::size_t>(-2)) {
+      // A character split across the buffer's edge: its first bytes are in
+      // the conversion state; go on with the next buffer.
+      debut_ = fin_;
+      if (remplir()) continue;
+      if (!erreurLecture_) erreurDecodage_ = true;
+      return FIN;
     }
-    if (lu == fin_) {
-      if (remplir(debutLigne, lu, ecrit)) continue;
-      break;
+    // glibc still decodes the old five- and six-byte forms and four-byte
+    // forms beyond U+10FFFF, which no UTF-8 text holds: they are undecodable
+    // here too.
+    if (n == static_cast<std::size_t>(-1) || static_cast<unsigned long>(c) > 0x10FFFF) {
+      erreurDecodage_ = true;
+      termine_ = true;
+      debut_ = fin_;
+      return FIN;
     }
-    const unsigned char c = *lu;
-    std::size_t n = 1;
-    if (c == '\n') {
-      complete = true;
-      ++lignesLues_;
-      debut_ = lu + 1;
-      break;
-    }
-    if (c == '\r') {
-      ++lu;
-      continue;
-    }
-    if (c == 0) {
-      erreurDecodage_ = termine_ = true;
-      break;
-    }
-    if (c < 0x80) {
-      *ecrit++ = c;
-      ++lu;
-    } else {
-      // A character may straddle the block's end: its bytes come first.
-      if (fin_ - lu < 4 && remplir(debutLigne, lu, ecrit)) continue;
-      n = utf8::longueurMultioctet(lu, fin_);
-      if (n == 0) {
-        erreurDecodage_ = termine_ = true;
-        break;
-      }
-      if (ecrit != lu) std::memmove(ecrit, lu, n);
-      ecrit += n;
-      lu += n;
-    }
-    if (++nbCar == capacite_) debordement(debutLigne, ecrit - n);
+    debut_ += n == 0 ? 1 : n;
+    return static_cast<wint_t>(c);
   }
-  if (!complete) {
-    // Nothing more is read: what is left of the block goes.
-    debut_ = fin_ = lu;
-    nbLignesBloc_ = prochaine_ = 0;
-    listeInachevee_ = false;
-  }
-  *ecrit = '\0';
-  ligne_ = reinterpret_cast<const char*>(debutLigne);
-  nbOctets_ = static_cast<std::size_t>(ecrit - debutLigne);
-  nbCaracteres_ = nbCar;
-  contientRepere_ = std::memchr(debutLigne, repere_, nbOctets_) != nullptr;
-  // The listed lines go on after this one.
-  const std::size_t suite = static_cast<std::size_t>(debut_ - tampon_);
-  while (prochaine_ < nbLignesBloc_ && lignesBloc_[prochaine_].debut < suite) ++prochaine_;
-  if (complete) return LECTURE_COMPLETE;
-  return nbCar > 0 ? LECTURE_DERNIERE : LECTURE_VIDE;
+}
+
+void abandonnerLecture(bool erreurDecodage, long ligne, const char* nomFichier) {
+  ecrireFormat(stderr, messages::lectureAbandonnee,
+               nomFichier != nullptr ? nomFichier : messages::fluxSansNom, ligne,
+               erreurDecodage ? messages::octetsNonDecodables : messages::erreurLecture);
+  arreter(STATUT_ASSERTION);
+}
+
+void abandonnerLecture(const LecteurLarge& lecteur, const char* nomFichier) {
+  abandonnerLecture(lecteur.erreurDecodage(), lecteur.ligne(), nomFichier);
 }

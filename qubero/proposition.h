@@ -110,8 +110,8 @@ class PROPOSITION {
   // Replaces the text by a new one of n code units, for the caller to fill
   // (its terminator is already in place), and answers it.
   T* reserverTexte(std::size_t n) {
-    T* ch = new (std::nothrow) T[n + 1];
-    VERIFIER(ch != NULL, "PROPOSITION", sourcesArret::proposition);
+    T* ch;
+    ALLOUER(ch, T, n + 1, "PROPOSITION", sourcesArret::proposition);
     ch[n] = T();
     delete[] txt;
     txt = ch;

@@ -19,6 +19,7 @@
 
 #include <cstdio>
 
+#include "fichier.h"
 #include "formats.h"
 #include "listeG.h"
 #include "listeG2.h"
@@ -42,6 +43,9 @@ using ListePhrases = ListeG<ListePropositions>;
 // with the line and stop the process (status STATUT_ASSERTION): a file is
 // never converted as a silently shorter one.
 int vrk2tov(const char* chemin, ListePhrases& phrases);
+// The same from a stream already open for reading (the standard input, for
+// instance), read to its end and left open; nom names it in the messages.
+int vrk2tov(FILE* fin, const char* nom, ListePhrases& phrases);
 
 // Writes the clause XML of the sentence list: for each sentence, numbered
 // from 1, the line "<s id='N' nbprop='K'>" after an empty line, its clause
@@ -52,15 +56,19 @@ void ecrirePhrases(FILE* flux, const ListePhrases& phrases);
 void ecrirePhrases(FILE* flux, const ListePhrases& phrases, FormatSortie format,
                    const char* source);
 
-// The vrk2tov program's conversion of the file entree into the file sortie
-// in the format, with the results of vrk2tov and ecrirePhrases and the same
-// stops, made a sentence at a time: each sentence is built, written and
-// released before the next is read, so that memory does not grow with the
-// file.  The output still appears only once the whole input is converted
-// (SortieDifferee): a conversion that stops, on the input or on the output,
-// leaves sortie as it was.  A sentence is built from its UTF-8 bytes,
-// never widened.
-void convertirFichier(const char* entree, const char* sortie, FormatSortie format);
+// The vrk2tov program's conversion of the file entree into sortie in the
+// format, with the results of vrk2tov and ecrirePhrases and the same stops,
+// made a sentence at a time: each sentence is built, written and released
+// before the next is read, so that memory does not grow with the file.  The
+// output still appears only when the caller puts it in place
+// (SortieDifferee::valider), once the whole input is converted: a
+// conversion that stops leaves the output's path as it was.  A sentence is
+// built from its UTF-8 bytes, never widened.
+void convertirFichier(const char* entree, SortieDifferee& sortie, FormatSortie format);
+// The same from an open stream: nom names it in messages, source in the xml
+// document.
+void convertirFichier(FILE* fin, const char* nom, const char* source, SortieDifferee& sortie,
+                      FormatSortie format);
 
 // ---------------------------------------------------------------------------
 // The steps of a conversion, callable one by one: vrk2tov runs

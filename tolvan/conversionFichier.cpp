@@ -143,32 +143,23 @@ class ConversionPhrases final : public ReceveurPhrases {
 
 }  // namespace
 
-void convertirFichier(const char* entree, const char* sortie, FormatSortie format) {
+void convertirFichier(const char* entree, SortieDifferee& sortie, FormatSortie format) {
   FILE* fin = ouvrirFichier(entree, "r");
   VERIFIER(fin != NULL, "vrk2tov", sourcesArret::pretolvan);
-  SortieDifferee resultat(sortie);
-  {
-    std::vector<char> stockage(std::size_t{1} << 18);
-    TamponSortie tampon(resultat.flux(), stockage.data(), stockage.size());
-    ConversionPhrases conversion(tampon, format);
-    ecrireDebutDocument(tampon, format, entree);
-    decouperPhrases(fin, entree, conversion);
-    fermerFichier(fin);
-    const ReservePropositions& reserve = conversion.reserve();
-    if (reserve.texteLong) arreterTexteLong(reserve.proposition, reserve.phrase);
-    ecrireFinDocument(tampon, format);
-  }
-  switch (resultat.valider()) {
-    case SortieDifferee::ECRITE:
-      return;
-    case SortieDifferee::OUVERTURE_IMPOSSIBLE:
-      ecrireFormat(stderr, messages::sortieImpossible, sortie);
-      break;
-    case SortieDifferee::ECRITURE_IMPOSSIBLE:
-      ecrireFormat(stderr, messages::ecritureImpossible, sortie);
-      break;
-  }
-  arreter(STATUT_ASSERTION);
+  convertirFichier(fin, entree, entree, sortie, format);
+  fermerFichier(fin);
+}
+
+void convertirFichier(FILE* fin, const char* nom, const char* source, SortieDifferee& sortie,
+                      FormatSortie format) {
+  std::vector<char> stockage(std::size_t{1} << 18);
+  TamponSortie tampon(sortie.flux(), stockage.data(), stockage.size());
+  ConversionPhrases conversion(tampon, format);
+  ecrireDebutDocument(tampon, format, source);
+  decouperPhrases(fin, nom, conversion);
+  const ReservePropositions& reserve = conversion.reserve();
+  if (reserve.texteLong) arreterTexteLong(reserve.proposition, reserve.phrase);
+  ecrireFinDocument(tampon, format);
 }
 
 }  // namespace pretolvan

@@ -15,7 +15,7 @@
 #include "ecriture.h"
 #include "etapes.h"
 #include "fichier.h"
-#include "lecture.h"
+#include "lecteurLignes.h"
 #include "messages.h"
 #include "sources.h"
 #include "utf8.h"
@@ -51,25 +51,19 @@ class StockageTable final : public ReceveurPhrases {
   std::unique_ptr<wchar_t[][LGLIGNE]> tampon_;
 };
 
-// Reading ends at undecodable bytes or a read error as at the end of the
-// file; a conversion must not go on as if the file were shorter.  The stop
-// comes as soon as the line that holds them is read, before the limits on
-// that line are checked, so that the message names the real fault.
-[[noreturn]] void abandonnerLecture(const LecteurLignes& lecteur, const char* nomFichier) {
-  ecrireFormat(stderr, messages::lectureAbandonnee,
-               nomFichier != nullptr ? nomFichier : messages::fluxSansNom, lecteur.ligne(),
-               lecteur.erreurDecodage() ? messages::octetsNonDecodables : messages::erreurLecture);
-  arreter(STATUT_ASSERTION);
-}
-
 }  // namespace
 
 int vrk2tov(const char* chemin, ListePhrases& phrases) {
   FILE* fin = ouvrirFichier(chemin, "r");
   VERIFIER(fin != NULL, "vrk2tov", sourcesArret::pretolvan);
-  wchar_t*** table = nullptr;
-  int nbPhrases = creeListePhrases(fin, table, chemin);
+  int nbPhrases = vrk2tov(fin, chemin, phrases);
   fermerFichier(fin);
+  return nbPhrases;
+}
+
+int vrk2tov(FILE* fin, const char* nom, ListePhrases& phrases) {
+  wchar_t*** table = nullptr;
+  int nbPhrases = creeListePhrases(fin, table, nom);
 
   ListePropositions liste;
   for (int s = 0; s < nbPhrases; ++s) {
@@ -103,6 +97,10 @@ int decouperPhrases(FILE* fin, const char* nomFichier, ReceveurPhrases& receveur
   lecteur.retenir();
   while (!finLecture) {
     int code = lecteur.lireLigne();
+    // Reading ends at undecodable bytes or a read error as at the end of the
+    // file.  The stop comes as soon as the line that holds them is read,
+    // before the limits on that line are checked, so that the message names
+    // the real fault.
     if (lecteur.erreurDecodage() || lecteur.erreurLecture()) abandonnerLecture(lecteur, nomFichier);
     bool stocker = false;
     if (code == LECTURE_VIDE) {

@@ -12,7 +12,13 @@ namespace pretolvan {
 template <class Car>
 void ecrirePhrase(TamponSortie& tampon, FormatSortie format, int numero,
                   const ListeG<PROPOSITION<Car>*>& propositions) {
-  ecrireDebutPhrase(tampon, format, numero, propositions.Longueur());
+  // Counted here, not read from the list's 16-bit length: one pair of the
+  // clause XML reader can gather more than 65,535 clauses.
+  int nbProp = 0;
+  for (NoeudG<PROPOSITION<Car>*>* p = propositions.Premier(); p != nullptr; p = p->suivant) {
+    ++nbProp;
+  }
+  ecrireDebutPhrase(tampon, format, numero, nbProp);
   for (NoeudG<PROPOSITION<Car>*>* p = propositions.Premier(); p != nullptr; p = p->suivant) {
     ecrireProposition(tampon, format, *p->valeur, p == propositions.Premier());
   }

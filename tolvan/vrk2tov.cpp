@@ -1,53 +1,208 @@
-// vrk2tov [--format FORMAT] IN OUT: converts the VORKe annotated file IN
-// into the clause file OUT, in the format tov (the clause XML, by default),
-// xml or jsonl.  The option may stand before, between or after the paths.
+// vrk2tov [OPTION]... IN OUT: converts the VORKe annotated file IN into the
+// clause file OUT, in the format that --format names: tov (the clause XML,
+// by default), xml or jsonl.
 //
 // The whole input is read and converted before OUT is touched, so OUT may
 // be IN itself, and a conversion that stops leaves no output file behind.
+// "-" as IN reads the standard input, "-" as OUT writes the standard output
+// (after the conversion, like a file).
+//
+// Options may stand before, between or after the two files; "--" ends them,
+// for a file whose name starts with "-".  The first two other arguments are
+// the files and any further argument is ignored, an unknown option among
+// them too.  An unknown option before the second file is a usage error: it
+// would otherwise be taken for a file name.
 
 #include <cstdio>
 #include <cstring>
-#include <vector>
+#include <memory>
 
 #include "arret.h"
+#include "ecriture.h"
+#include "fichier.h"
 #include "messages.h"
 #include "paramLocale.h"
 #include "pretolvan.h"
 
 namespace {
 
-[[noreturn]] void usage(const char* programme) {
-  std::fprintf(stderr, "Syntaxe de la commande : \n");
-  std::fprintf(stderr, "[%s] [fichier VORKe FR] [fichier de sortie]\n", programme);
+// What the command line asks for.
+struct Commande {
+  bool aide = false;
+  bool version = false;
+  const char* fichiers[2] = {nullptr, nullptr};
+  int nbFichiers = 0;
+  FormatSortie format = FORMAT_TOV;
+  const char* nomFormat = nullptr;
+};
+
+// One option.  An option that takes a value names it (valeur, shown in the
+// help) and receives it from the next argument or after "=" ("--nom=v").
+struct Option {
+  const char* nom;       // "--help"
+  const char* nomCourt;  // "-h", or null
+  const char* valeur;    // null for an option without a value
+  const wchar_t* aide;
+  void (*appliquer)(Commande& commande, const char* valeur);
+};
+
+const Option options[] = {
+    {"--help", "-h", nullptr, L"affiche cette aide",
+     [](Commande& c, const char*) { c.aide = true; }},
+    {"--version", nullptr, nullptr, L"affiche le nom et la version du programme",
+     [](Commande& c, const char*) { c.version = true; }},
+    {"--format", nullptr, "FORMAT",
+     L"format de sortie : tov (XML de propositions, par défaut), xml (document XML bien formé) "
+     L"ou jsonl (une ligne JSON par phrase)",
+     [](Commande& c, const char* v) {
+       c.nomFormat = v;
+       if (!lireFormatSortie(v, c.format)) {
+         ecrireFormat(stderr, messages::formatInconnu, v);
+         arreter(STATUT_MEMOIRE);
+       }
+     }},
+};
+
+const char* nomProgramme(int argc, char** argv) {
+  return argc > 0 && argv[0] != nullptr ? argv[0] : "vrk2tov";
+}
+
+void ecrireUsage(FILE* flux, const char* programme) {
+  ecrireTexte(flux, messages::syntaxe);
+  ecrireFormat(flux, messages::syntaxeArguments, programme);
+}
+
+[[noreturn]] void erreurUsage(const char* programme) {
+  ecrireUsage(stderr, programme);
   arreter(STATUT_MEMOIRE);
+}
+
+// The option an argument names, and its value when written "--nom=valeur".
+const Option* chercherOption(const char* argument, const char*& valeur) {
+  valeur = nullptr;
+  for (const Option& o : options) {
+    if (std::strcmp(argument, o.nom) == 0) return &o;
+    if (o.nomCourt != nullptr && std::strcmp(argument, o.nomCourt) == 0) return &o;
+    std::size_t n = std::strlen(o.nom);
+    if (o.valeur != nullptr && std::strncmp(argument, o.nom, n) == 0 && argument[n] == '=') {
+      valeur = argument + n + 1;
+      return &o;
+    }
+  }
+  return nullptr;
+}
+
+Commande lireCommande(int argc, char** argv) {
+  const char* programme = nomProgramme(argc, argv);
+  Commande c;
+  bool finOptions = false;
+  for (int i = 1; i < argc; ++i) {
+    const char* argument = argv[i];
+    bool option = !finOptions && argument[0] == '-' && argument[1] != '\0';
+    if (!option) {
+      if (c.nbFichiers < 2) c.fichiers[c.nbFichiers++] = argument;
+      continue;
+    }
+    if (std::strcmp(argument, "--") == 0) {
+      finOptions = true;
+      continue;
+    }
+    const char* valeur = nullptr;
+    const Option* o = chercherOption(argument, valeur);
+    if (o == nullptr) {
+      if (c.nbFichiers == 2) continue;
+      ecrireFormat(stderr, messages::optionInconnue, argument);
+      erreurUsage(programme);
+    }
+    if (o->valeur != nullptr && valeur == nullptr) {
+      if (i + 1 == argc) {
+        ecrireFormat(stderr, messages::optionSansValeur, o->nom, o->valeur);
+        erreurUsage(programme);
+      }
+      valeur = argv[++i];
+    }
+    o->appliquer(c, valeur);
+  }
+  return c;
+}
+
+// One line of the option list: the names, padded to the column of the
+// help texts, then the help text.
+void ecrireLigneOption(const char* nomCourt, const char* nom, const char* valeur,
+                       const wchar_t* aide, std::size_t largeur) {
+  std::size_t n = std::strlen(nom) + (valeur != nullptr ? std::strlen(valeur) + 1 : 0);
+  ecrireFormat(stdout, "  %-2s%s %s%s%s%*s  ", nomCourt != nullptr ? nomCourt : "",
+               nomCourt != nullptr ? "," : " ", nom, valeur != nullptr ? " " : "",
+               valeur != nullptr ? valeur : "", static_cast<int>(largeur - n), "");
+  ecrireLarge(stdout, aide);
+  ecrireTexte(stdout, "\n");
+}
+
+void ecrireAide(const char* programme) {
+  ecrireUsage(stdout, programme);
+  ecrireLarge(stdout,
+              L"\nConvertit un fichier annoté au format VORKe en XML de propositions.\n"
+              L"Le fichier d'entrée est lu et converti en entier avant que le fichier de\n"
+              L"sortie soit ouvert. « - » désigne l'entrée standard comme fichier d'entrée,\n"
+              L"la sortie standard comme fichier de sortie.\n\nOptions :\n");
+  std::size_t largeur = std::strlen("--");
+  for (const Option& o : options) {
+    std::size_t n = std::strlen(o.nom) + (o.valeur != nullptr ? std::strlen(o.valeur) + 1 : 0);
+    if (n > largeur) largeur = n;
+  }
+  for (const Option& o : options) ecrireLigneOption(o.nomCourt, o.nom, o.valeur, o.aide, largeur);
+  ecrireLigneOption(nullptr, "--", nullptr, L"termine les options", largeur);
+  ecrireLarge(stdout, L"\nVoir vrk2tov(1).\n");
+}
+
+// Stops when anything written to the stream was lost; closes it unless it is
+// the standard output.
+void terminerSortie(FILE* flux, const char* nom) {
+  if (!(flux == stdout ? viderFlux(flux) : fermerFichierEcrit(flux))) {
+    ecrireFormat(stderr, messages::ecritureImpossible, nom);
+    arreter(STATUT_ASSERTION);
+  }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::fprintf(stderr, "local : %s\n\n", initialiserLocale());
-  const char* programme = argc > 0 && argv[0] != nullptr ? argv[0] : "vrk2tov";
-  FormatSortie format = FORMAT_TOV;
-  std::vector<const char*> chemins;
-  for (int i = 1; i < argc; ++i) {
-    const char* nom = nullptr;
-    if (std::strcmp(argv[i], "--format") == 0) {
-      if (i + 1 == argc) usage(programme);
-      nom = argv[++i];
-    } else if (std::strncmp(argv[i], "--format=", 9) == 0) {
-      nom = argv[i] + 9;
-    } else {
-      chemins.push_back(argv[i]);
-      continue;
-    }
-    if (!lireFormatSortie(nom, format)) {
-      std::fprintf(stderr, messages::formatInconnu, nom);
-      arreter(STATUT_MEMOIRE);
-    }
+  ecrireFormat(stderr, messages::localeEnVigueur, initialiserLocale());
+  const char* programme = nomProgramme(argc, argv);
+  Commande commande = lireCommande(argc, argv);
+  if (commande.aide) {
+    ecrireAide(programme);
+    terminerSortie(stdout, messages::sortieStandard);
+    return 0;
   }
-  // Further paths are ignored.
-  if (chemins.size() < 2) usage(programme);
+  if (commande.version) {
+    ecrireFormat(stdout, messages::version, VRK2TOV_VERSION);
+    terminerSortie(stdout, messages::sortieStandard);
+    return 0;
+  }
+  if (commande.nbFichiers < 2) erreurUsage(programme);
 
-  pretolvan::convertirFichier(chemins[0], chemins[1], format);
+  const char* entree = commande.fichiers[0];
+  const char* sortie = commande.fichiers[1];
+  bool standard = std::strcmp(sortie, "-") == 0;
+  // The output appears only once the whole input is converted.
+  std::unique_ptr<SortieDifferee> resultat(standard ? new SortieDifferee(stdout)
+                                                    : new SortieDifferee(sortie));
+  if (std::strcmp(entree, "-") == 0) {
+    pretolvan::convertirFichier(stdin, messages::entreeStandard, "-", *resultat, commande.format);
+  } else {
+    pretolvan::convertirFichier(entree, *resultat, commande.format);
+  }
+  const char* nomSortie = standard ? messages::sortieStandard : sortie;
+  switch (resultat->valider()) {
+    case SortieDifferee::ECRITE:
+      break;
+    case SortieDifferee::OUVERTURE_IMPOSSIBLE:
+      ecrireFormat(stderr, messages::sortieImpossible, nomSortie);
+      arreter(STATUT_ASSERTION);
+    case SortieDifferee::ECRITURE_IMPOSSIBLE:
+      ecrireFormat(stderr, messages::ecritureImpossible, nomSortie);
+      arreter(STATUT_ASSERTION);
+  }
   return 0;
 }
