@@ -130,10 +130,12 @@ bool SortieDifferee::ouvrirProvisoire() {
     unlink(nom.c_str());
     return false;
   }
+  // The name is made before the removal is registered, so that it is still
+  // there when the removal runs at exit.
+  provisoireEnCours() = nom;
   static bool retraitInscrit = false;
   if (!retraitInscrit) retraitInscrit = std::atexit(retirerProvisoireEnCours) == 0;
   provisoire_ = nom;
-  provisoireEnCours() = nom;
   flux_ = flux;
   return true;
 }
