@@ -52,8 +52,7 @@ const Option options[] = {
     {"--version", nullptr, nullptr, L"affiche le nom et la version du programme",
      [](Commande& c, const char*) { c.version = true; }},
     {"--format", nullptr, "FORMAT",
-     L"format de sortie : tov (XML de propositions, par défaut), xml (document XML bien formé) "
-     L"ou jsonl (une ligne JSON par phrase)",
+     L"tov (XML de propositions, par défaut), xml ou jsonl",
      [](Commande& c, const char* v) {
        c.nomFormat = v;
        if (!lireFormatSortie(v, c.format)) {
