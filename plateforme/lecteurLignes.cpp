@@ -20,74 +20,141 @@ __attribute__((always_inline)) inline std::uint64_t compter(std::uint64_t mot) {
   return static_cast<std::uint64_t>(__builtin_popcountll(mot));
 }
 
-// The set bits of [a, b).
+// The running counts of the marks: cumul[w] is the number of bits set in
+// the words before word w.
 template <int N>
-__attribute__((always_inline)) inline std::uint64_t bitsEntre(const std::uint64_t* bits,
-                                                            std::size_t a, std::size_t b) {
-  if (a >= b) return 0;
-  const std::size_t wa = a / 64, wb = (b - 1) / 64;
-  const std::uint64_t premier = ~std::uint64_t{0} << (a % 64);
-  const std::uint64_t dernier = ~std::uint64_t{0} >> (63 - (b - 1) % 64);
-  if (wa == wb) return compter<N>(bits[wa] & premier & dernier);
-  std::uint64_t n = compter<N>(bits[wa] & premier);
-  for (std::size_t w = wa + 1; w < wb; ++w) n += compter<N>(bits[w]);
-  return n + compter<N>(bits[wb] & dernier);
+__attribute__((always_inline)) inline void cumulerDe(const std::uint64_t* bits, std::size_t nbMots,
+                                                     std::uint32_t* cumul) {
+  std::uint32_t n = 0;
+  for (std::size_t w = 0; w < nbMots; ++w) {
+    cumul[w] = n;
+    n += static_cast<std::uint32_t>(compter<N>(bits[w]));
+  }
+  cumul[nbMots] = n;
 }
+
+// The number of bits set before bit x.
+template <int N>
+__attribute__((always_inline)) inline std::uint32_t avant(const std::uint64_t* bits,
+                                                          const std::uint32_t* cumul,
+                                                          std::size_t x) {
+  const std::size_t w = x / 64;
+  return cumul[w] +
+         static_cast<std::uint32_t>(compter<N>(bits[w] & ((std::uint64_t{1} << (x % 64)) - 1)));
+}
+
+// The marks of a zone, as listerLignes reads them.
+struct Marques {
+  const std::uint64_t* finsDeLigne;
+  const std::uint64_t* reperes;
+  const std::uint64_t* suites;
+  const std::uint64_t* particuliers;
+  // The running counts of the last three (cumulerDe).
+  const std::uint32_t* cumulReperes;
+  const std::uint32_t* cumulSuites;
+  const std::uint32_t* cumulParticuliers;
+};
 
 // Lists the lines whose line feed stands in [position, limite) of the zone,
 // at most LIGNES_PAR_LOT of them; answers the position after the last one
-// listed, or limite when no line feed is left.
+// listed, or limite when no line feed is left.  A line's counts are those
+// at its end less those at its start, which the end of the line before it
+// gives: no loop over the words of a line, no branch on its length.
 template <int N, class LigneBloc>
 __attribute__((always_inline)) inline std::size_t listerLignes(
-    const std::uint64_t* marques, std::size_t nbMots, std::size_t position, std::size_t limite,
-    std::uint32_t origine, std::size_t capacite, LigneBloc* lignes, std::size_t& nbLignes) {
-  const std::uint64_t* finsDeLigne = marques;
-  const std::uint64_t* reperes = marques + nbMots;
-  const std::uint64_t* suites = marques + 2 * nbMots;
-  const std::uint64_t* particuliers = marques + 3 * nbMots;
+    const Marques& m, std::size_t position, std::size_t limite, std::uint32_t origine,
+    std::size_t capacite, LigneBloc* lignes, std::size_t& nbLignes) {
   nbLignes = 0;
+  if (position >= limite) return limite;
   std::size_t w = position / 64;
-  std::uint64_t mot = position < limite ? finsDeLigne[w] & (~std::uint64_t{0} << (position % 64)) : 0;
+  std::uint64_t mot = m.finsDeLigne[w] & (~std::uint64_t{0} << (position % 64));
+  std::uint32_t suites = avant<N>(m.suites, m.cumulSuites, position);
+  std::uint32_t reperes = avant<N>(m.reperes, m.cumulReperes, position);
+  std::uint32_t particuliers = avant<N>(m.particuliers, m.cumulParticuliers, position);
   while (nbLignes < LIGNES_PAR_LOT) {
     while (mot == 0) {
       if (++w * 64 >= limite) return limite;
-      mot = finsDeLigne[w];
+      mot = m.finsDeLigne[w];
     }
     const std::size_t fin = w * 64 + static_cast<std::size_t>(__builtin_ctzll(mot));
     if (fin >= limite) return limite;
     mot &= mot - 1;
-    const std::size_t caracteres = fin - position - bitsEntre<N>(suites, position, fin);
+    // The line feed at fin is none of the three marks: the counts at fin are
+    // those at the start of the next line.
+    const std::uint32_t suitesFin = avant<N>(m.suites, m.cumulSuites, fin);
+    const std::uint32_t reperesFin = avant<N>(m.reperes, m.cumulReperes, fin);
+    const std::uint32_t particuliersFin = avant<N>(m.particuliers, m.cumulParticuliers, fin);
+    const std::size_t caracteres = fin - position - (suitesFin - suites);
     LigneBloc& l = lignes[nbLignes++];
     l.debut = origine + static_cast<std::uint32_t>(position);
     l.fin = origine + static_cast<std::uint32_t>(fin);
     l.caracteres = static_cast<std::uint32_t>(caracteres);
-    l.repere = bitsEntre<N>(reperes, position, fin) != 0;
-    l.particuliere = caracteres >= capacite || bitsEntre<N>(particuliers, position, fin) != 0;
+    l.repere = reperesFin != reperes;
+    l.particuliere = caracteres >= capacite || particuliersFin != particuliers;
+    suites = suitesFin;
+    reperes = reperesFin;
+    particuliers = particuliersFin;
     position = fin + 1;
   }
   return position;
 }
 
+template <int N>
+__attribute__((always_inline)) inline void cumulerTout(const std::uint64_t* marques,
+                                                       std::size_t nbMots, std::size_t utiles,
+                                                       std::uint32_t* cumuls) {
+  // The marks: line feeds, the byte looked for, continuation bytes, the
+  // others (utf8::Reperes); the counts of the last three.
+  for (int k = 1; k < 4; ++k) {
+    cumulerDe<N>(marques + static_cast<std::size_t>(k) * nbMots, utiles,
+                 cumuls + static_cast<std::size_t>(k - 1) * (nbMots + 1));
+  }
+}
+
 #if defined(__x86_64__) && defined(__GNUC__)
 template <class LigneBloc>
-__attribute__((target("popcnt"))) std::size_t listerPopcnt(
-    const std::uint64_t* marques, std::size_t nbMots, std::size_t position, std::size_t limite,
-    std::uint32_t origine, std::size_t capacite, LigneBloc* lignes, std::size_t& nbLignes) {
-  return listerLignes<1>(marques, nbMots, position, limite, origine, capacite, lignes, nbLignes);
+__attribute__((target("popcnt"))) std::size_t listerPopcnt(const Marques& m, std::size_t position,
+                                                           std::size_t limite,
+                                                           std::uint32_t origine,
+                                                           std::size_t capacite,
+                                                           LigneBloc* lignes,
+                                                           std::size_t& nbLignes) {
+  return listerLignes<1>(m, position, limite, origine, capacite, lignes, nbLignes);
+}
+
+__attribute__((target("popcnt"))) void cumulerPopcnt(const std::uint64_t* marques,
+                                                     std::size_t nbMots, std::size_t utiles,
+                                                     std::uint32_t* cumuls) {
+  cumulerTout<1>(marques, nbMots, utiles, cumuls);
+}
+
+bool popcntDisponible() {
+  static const bool disponible = __builtin_cpu_supports("popcnt");
+  return disponible;
 }
 #endif
 
 template <class LigneBloc>
-std::size_t lister(const std::uint64_t* marques, std::size_t nbMots, std::size_t position,
-                   std::size_t limite, std::uint32_t origine, std::size_t capacite,
-                   LigneBloc* lignes, std::size_t& nbLignes) {
+std::size_t lister(const Marques& m, std::size_t position, std::size_t limite,
+                   std::uint32_t origine, std::size_t capacite, LigneBloc* lignes,
+                   std::size_t& nbLignes) {
 #if defined(__x86_64__) && defined(__GNUC__)
-  static const bool popcnt = __builtin_cpu_supports("popcnt");
-  if (popcnt) {
-    return listerPopcnt(marques, nbMots, position, limite, origine, capacite, lignes, nbLignes);
+  if (popcntDisponible()) {
+    return listerPopcnt(m, position, limite, origine, capacite, lignes, nbLignes);
   }
 #endif
-  return listerLignes<0>(marques, nbMots, position, limite, origine, capacite, lignes, nbLignes);
+  return listerLignes<0>(m, position, limite, origine, capacite, lignes, nbLignes);
+}
+
+void cumuler(const std::uint64_t* marques, std::size_t nbMots, std::size_t utiles,
+             std::uint32_t* cumuls) {
+#if defined(__x86_64__) && defined(__GNUC__)
+  if (popcntDisponible()) {
+    cumulerPopcnt(marques, nbMots, utiles, cumuls);
+    return;
+  }
+#endif
+  cumulerTout<0>(marques, nbMots, utiles, cumuls);
 }
 
 }  // namespace
@@ -104,12 +171,15 @@ LecteurLignes::LecteurLignes(FILE* flux, std::size_t capacite, char repere)
   nbMots_ = (TAILLE_BLOC + 4 + 63) / 64;
   marques_ = new (std::nothrow) std::uint64_t[4 * nbMots_];
   VERIFIER(marques_ != NULL, "LecteurLignes", sourcesArret::lecture);
+  cumuls_ = new (std::nothrow) std::uint32_t[3 * (nbMots_ + 1)];
+  VERIFIER(cumuls_ != NULL, "LecteurLignes", sourcesArret::lecture);
   lignesBloc_ = new (std::nothrow) LigneBloc[LIGNES_PAR_LOT];
   VERIFIER(lignesBloc_ != NULL, "LecteurLignes", sourcesArret::lecture);
-  retenu_ = debut_ = fin_ = tampon_;
+  debut_ = fin_ = tampon_;
 }
 
 LecteurLignes::~LecteurLignes() {
+  delete[] cumuls_;
   delete[] lignesBloc_;
   delete[] marques_;
   delete[] tampon_;
@@ -122,6 +192,7 @@ void LecteurLignes::marquer(unsigned char* depuis) {
   const unsigned char* valides = utf8::analyser(depuis, taille, repere_, r)
                                      ? complets
                                      : utf8::premierInvalide(depuis, complets);
+  cumuler(marques_, nbMots_, (taille + 63) / 64, cumuls_);
   zoneMarquee_ = depuis;
   longueurValide_ = static_cast<std::size_t>(valides - depuis);
   listePosition_ = 0;
@@ -131,7 +202,11 @@ void LecteurLignes::marquer(unsigned char* depuis) {
 
 void LecteurLignes::listerSuite() {
   std::size_t nb = 0;
-  listePosition_ = lister(marques_, nbMots_, listePosition_, longueurValide_,
+  const std::size_t n = nbMots_;
+  const Marques m{marques_,         marques_ + n,         marques_ + 2 * n,
+                  marques_ + 3 * n, cumuls_,              cumuls_ + (n + 1),
+                  cumuls_ + 2 * (n + 1)};
+  listePosition_ = lister(m, listePosition_, longueurValide_,
                           static_cast<std::uint32_t>(zoneMarquee_ - tampon_), capacite_,
                           lignesBloc_, nb);
   nbLignesBloc_ = nb;
@@ -144,8 +219,9 @@ bool LecteurLignes::remplir(unsigned char*& debutLigne, unsigned char*& lu,
   if (termine_) return false;
   // The lines kept and the line so far (its bytes kept, then those not yet
   // looked at) move to the front, and the next block follows them.
-  const std::size_t gardes = static_cast<std::size_t>(ecrit - retenu_);
-  const std::size_t avant = static_cast<std::size_t>(debutLigne - retenu_);
+  unsigned char* garde = retenu_ != nullptr ? retenu_ : debutLigne;
+  const std::size_t gardes = static_cast<std::size_t>(ecrit - garde);
+  const std::size_t avant = static_cast<std::size_t>(debutLigne - garde);
   const std::size_t reste = static_cast<std::size_t>(fin_ - lu);
   const std::size_t utile = gardes + reste + TAILLE_BLOC + 1 + MARGE_LECTURE;
   unsigned char* destination = tampon_;
@@ -156,13 +232,13 @@ bool LecteurLignes::remplir(unsigned char*& debutLigne, unsigned char*& lu,
     VERIFIER(destination != NULL, "LecteurLignes", sourcesArret::lecture);
     tailleTampon_ = taille;
   }
-  std::memmove(destination, retenu_, gardes);
+  std::memmove(destination, garde, gardes);
   std::memmove(destination + gardes, lu, reste);
   if (destination != tampon_) {
     delete[] tampon_;
     tampon_ = destination;
   }
-  retenu_ = tampon_;
+  if (retenu_ != nullptr) retenu_ = tampon_;
   debutLigne = tampon_ + avant;
   ecrit = lu = tampon_ + gardes;
   unsigned char* depot = lu + reste;

@@ -71,7 +71,8 @@ class LecteurLignes {
   std::size_t nbCaracteres() const { return nbCaracteres_; }
   bool contientRepere() const { return contientRepere_; }
 
-  // Keeps the lines read from now on in the buffer, until the next call.
+  // Keeps the lines read from now on in the buffer, until the next call
+  // (before the first, only the line last read is kept).
   void retenir() { retenu_ = debut_; }
   // Where the lines kept begin; it moves when a block is read.
   const char* retenu() const { return reinterpret_cast<const char*>(retenu_); }
@@ -115,7 +116,7 @@ class LecteurLignes {
   // last line and MARGE_LECTURE bytes.
   unsigned char* tampon_;
   std::size_t tailleTampon_;
-  unsigned char* retenu_;
+  unsigned char* retenu_ = nullptr;
   unsigned char* debut_;
   unsigned char* fin_;
   // The marks of the bytes read with the last block (utf8::Reperes), from
@@ -123,6 +124,9 @@ class LecteurLignes {
   // settle are listed a batch at a time, from listePosition_ on.
   std::uint64_t* marques_;
   std::size_t nbMots_;
+  // The running counts of the marks (the listing reads a line's counts from
+  // them at once).
+  std::uint32_t* cumuls_;
   unsigned char* zoneMarquee_ = nullptr;
   std::size_t longueurValide_ = 0;
   std::size_t listePosition_ = 0;

@@ -225,8 +225,10 @@ void propositionTov(TamponSortie& t, const PROPOSITION<Car>& p, bool) {
 // The element of tov for the converter's own records, written at once into
 // room reserved for it: the hot path of a conversion.
 void propositionTovOctets(TamponSortie& t, const PROPOSITION<char>& p, bool premiere) {
+  // The record knows its text's length (lgTxt).
   const char* texte = p.txtProp() != nullptr ? p.txtProp() : "";
-  const std::size_t lgTexte = std::strlen(texte);
+  const std::size_t lgTexte =
+      p.txtProp() != nullptr && p.lgTxt > 0 ? static_cast<std::size_t>(p.lgTxt) : 0;
   const Etiquette e = etiquetteDe(p.type);
   // Five numbers of at most 20 digits, a separator after each child, and
   // the fixed parts.

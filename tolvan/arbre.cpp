@@ -321,7 +321,9 @@ class Construction {
       return;
     }
     nbCaracteres += caracteres;
-    morceaux_.push_back({texte, unites});
+    morceaux_.emplace_back();
+    morceaux_.back().texte = texte;
+    morceaux_.back().unites = unites;
   }
 
   const LignePhrase<Car>* lignes_;
@@ -366,6 +368,22 @@ void Construction<Car>::phrase(PROPOSITION<Car>*& racine) {
   }
 }
 
+// Copies n code units; the short pieces of a clause text (a line, a
+// marker) are copied inline rather than by a call.
+template <class Car>
+void copier(Car* vers, const Car* depuis, std::size_t n) {
+  if (sizeof(Car) == 1 && n >= 8 && n <= 16) {
+    // Two eight-byte moves that overlap in the middle.
+    std::uint64_t a, b;
+    std::memcpy(&a, depuis, 8);
+    std::memcpy(&b, depuis + n - 8, 8);
+    std::memcpy(vers, &a, 8);
+    std::memcpy(vers + n - 8, &b, 8);
+    return;
+  }
+  std::memcpy(vers, depuis, n * sizeof(Car));
+}
+
 template <class Car>
 void Construction<Car>::proposition(TYPEPROP type, PROPOSITION<Car>* pere, PROPOSITION<Car>* propre,
                                     int& iLigne, int& compteur) {
@@ -375,23 +393,24 @@ void Construction<Car>::proposition(TYPEPROP type, PROPOSITION<Car>* pere, PROPO
   std::size_t nbCaracteres = 0;
   const std::uint32_t fermante = baliseFermante(type);
 
-  ++iLigne;
-  while (lignes_[iLigne].texte != nullptr) {
-    const LignePhrase<Car>& ligne = lignes_[iLigne];
-    if (!estBalise(ligne)) {
-      ajouter(ligne.texte, ligne.unites, ligne.caracteres, nbCaracteres, k);
-      ++iLigne;
+  // The index is shared with the nested clauses, which leave it on their
+  // closing line; a copy of it is kept here in between.
+  int i = iLigne + 1;
+  while (lignes_[i].texte != nullptr) {
+    if (!estBalise(lignes_[i])) {
+      ajouter(lignes_[i].texte, lignes_[i].unites, lignes_[i].caracteres, nbCaracteres, k);
+      ++i;
       continue;
     }
     bool ligneSuivante = false;
-    const bool ouvre = (ligne.balises & ouvrantesInternes) != 0;
+    const bool ouvre = (lignes_[i].balises & ouvrantesInternes) != 0;
     for (std::size_t b = 0; ouvre && b < sizeof balisesInternes / sizeof balisesInternes[0]; ++b) {
       const BaliseInterne& balise = balisesInternes[b];
-      if (lignes_[iLigne].texte == nullptr) break;
+      if (lignes_[i].texte == nullptr) break;
       if (balise.typeExclu == static_cast<int>(type)) continue;
-      if (!(lignes_[iLigne].balises & balise.ouvrante)) continue;
+      if (!(lignes_[i].balises & balise.ouvrante)) continue;
       PROPOSITION<Car>* enfant = ouvrir(local);
-      proposition(balise.type, propre, enfant, iLigne, local);
+      proposition(balise.type, propre, enfant, i, local);
       ajouter(marqueur<Car>(b), balise.longueurMarqueur, balise.longueurMarqueur, nbCaracteres, k);
       propre->fils.ajout(enfant);
       if (!balise.resteSurLaLigne) {
@@ -400,10 +419,11 @@ void Construction<Car>::proposition(TYPEPROP type, PROPOSITION<Car>* pere, PROPO
       }
     }
     // The end of the lines closes every clause still open.
-    if (lignes_[iLigne].texte == nullptr) break;
-    if (!ligneSuivante && (lignes_[iLigne].balises & fermante)) break;
-    ++iLigne;
+    if (lignes_[i].texte == nullptr) break;
+    if (!ligneSuivante && (lignes_[i].balises & fermante)) break;
+    ++i;
   }
+  iLigne = i;
 
   // The record, default until now, takes its content; its children were
   // added to it as they closed.
@@ -411,7 +431,7 @@ void Construction<Car>::proposition(TYPEPROP type, PROPOSITION<Car>* pere, PROPO
   for (std::size_t m = premierMorceau; m < morceaux_.size(); ++m) unites += morceaux_[m].unites;
   Car* texte = contexte_.texte(propre, unites);
   for (std::size_t m = premierMorceau; m < morceaux_.size(); ++m) {
-    std::memcpy(texte, morceaux_[m].texte, morceaux_[m].unites * sizeof(Car));
+    copier(texte, morceaux_[m].texte, morceaux_[m].unites);
     texte += morceaux_[m].unites;
   }
   morceaux_.resize(premierMorceau);
