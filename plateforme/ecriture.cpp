@@ -20,7 +20,7 @@ void TamponSortie::octetsLongs(const char* p, std::size_t n) {
   pos_ += n;
 }
 
-char* TamponSortie::decimal(char* p, long n) {
+char* TamponSortie::decimalLong(char* p, long n) {
   // Two digits at a time.
   static const char paires[] =
       "00010203040506070809101112131415161718192021222324252627282930313233343536373839"

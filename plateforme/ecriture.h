@@ -91,14 +91,24 @@ class TamponSortie {
   }
   void avancer(char* apres) { pos_ = apres; }
   // Writes n in decimal at p and answers the position after it (at most 20
-  // bytes).
-  static char* decimal(char* p, long n);
+  // bytes).  Numbers below 10,000 (clause and sentence numbers) take no
+  // call.
+  static char* decimal(char* p, long n) {
+    if (n < 0 || n >= 10000) return decimalLong(p, n);
+    const int chiffres = n < 10 ? 1 : n < 100 ? 2 : n < 1000 ? 3 : 4;
+    for (int i = chiffres - 1; i >= 0; --i) {
+      p[i] = static_cast<char>('0' + n % 10);
+      n /= 10;
+    }
+    return p + chiffres;
+  }
 
   // Writes out what the buffer holds.
   void vider();
 
  private:
   void octetsLongs(const char* p, std::size_t n);
+  static char* decimalLong(char* p, long n);
 
   FILE* flux_;
   char* debut_;

@@ -163,8 +163,7 @@ LecteurLignes::LecteurLignes(FILE* flux, std::size_t capacite, char repere)
     : flux_(flux), capacite_(capacite), repere_(static_cast<unsigned char>(repere)) {
   // Room for a sentence kept and a block; a longer sentence makes it grow.
   tailleTampon_ = 2 * TAILLE_BLOC + 4 * capacite + 8 + 1 + MARGE_LECTURE;
-  // Zeroed once, so that what a caller reads past a line is never garbage.
-  tampon_ = new (std::nothrow) unsigned char[tailleTampon_]();
+  tampon_ = new (std::nothrow) unsigned char[tailleTampon_];
   VERIFIER(tampon_ != NULL, "LecteurLignes", sourcesArret::lecture);
   // The zone marked after a block is read: the block and the first bytes of
   // a character that the block before it cut.
@@ -228,7 +227,7 @@ bool LecteurLignes::remplir(unsigned char*& debutLigne, unsigned char*& lu,
   if (utile > tailleTampon_) {
     // A sentence longer than the room kept for it.
     const std::size_t taille = 2 * utile;
-    destination = new (std::nothrow) unsigned char[taille]();
+    destination = new (std::nothrow) unsigned char[taille];
     VERIFIER(destination != NULL, "LecteurLignes", sourcesArret::lecture);
     tailleTampon_ = taille;
   }
@@ -244,6 +243,8 @@ bool LecteurLignes::remplir(unsigned char*& debutLigne, unsigned char*& lu,
   unsigned char* depot = lu + reste;
   const std::size_t n = fread_unlocked(depot, 1, TAILLE_BLOC, flux_);
   fin_ = depot + n;
+  // What a caller may read past the last line is never garbage.
+  std::memset(fin_, 0, 1 + MARGE_LECTURE);
   nbLignesBloc_ = prochaine_ = 0;
   listeInachevee_ = false;
   if (n > 0) {

@@ -116,6 +116,7 @@ const wchar_t* chercherChevron(const wchar_t* debut, const wchar_t* fin) {
 // hold the name and its '>'.
 std::uint32_t masqueOctets(const char* ligne, std::size_t n) {
   const TableNoms& noms = tableNoms();
+  const std::uint32_t deBalise = n > 0 && ligne[0] == '<' ? static_cast<std::uint32_t>(LIGNE_DE_BALISE) : 0u;
   // Most tag lines are one tag alone: "<name>", the name of at most eight
   // bytes, holding neither '<' nor '>'.
   if (n >= 2 && n <= nomLePlusLong + 2 && ligne[0] == '<' && ligne[n - 1] == '>') {
@@ -126,10 +127,10 @@ std::uint32_t masqueOctets(const char* ligne, std::size_t n) {
     if (((octetsEgaux(w, '<') | octetsEgaux(w, '>')) & dans) == 0) {
       const std::uint64_t cle = w & dans;
       const TableNoms::Case& c = noms.cases[noms.place(cle)];
-      return c.cle == cle ? c.balise : 0;
+      return deBalise | (c.cle == cle ? c.balise : 0);
     }
   }
-  std::uint32_t balises = 0;
+  std::uint32_t balises = deBalise;
   for (std::size_t i = 0; i < n; i += 8) {
     std::uint64_t v;
     std::memcpy(&v, ligne + i, 8);
@@ -162,7 +163,7 @@ std::uint32_t masqueOctets(const char* ligne, std::size_t n) {
 
 // A wide line, a character at a time.
 std::uint32_t masqueLarge(const wchar_t* ligne, std::size_t n) {
-  std::uint32_t balises = 0;
+  std::uint32_t balises = n > 0 && ligne[0] == L'<' ? static_cast<std::uint32_t>(LIGNE_DE_BALISE) : 0u;
   const wchar_t* const fin = ligne + n;
   const TableNoms& table = tableNoms();
   for (const wchar_t* p = chercherChevron(ligne, fin); p != nullptr;
@@ -186,9 +187,11 @@ std::uint32_t masqueLarge(const wchar_t* ligne, std::size_t n) {
 }
 
 // Text on a tag line is never part of a clause: only whole text lines are.
+// The line's tags tell it, so that the builder does not go back to its
+// text.
 template <class Car>
 bool estBalise(const LignePhrase<Car>& ligne) {
-  return ligne.unites > 0 && ligne.texte[0] == '<';
+  return (ligne.balises & LIGNE_DE_BALISE) != 0;
 }
 
 // The tags that open a clause nested in another one, in the order in which

@@ -152,8 +152,9 @@ void convertirFichier(const char* entree, SortieDifferee& sortie, FormatSortie f
 
 void convertirFichier(FILE* fin, const char* nom, const char* source, SortieDifferee& sortie,
                       FormatSortie format) {
-  std::vector<char> stockage(std::size_t{1} << 18);
-  TamponSortie tampon(sortie.flux(), stockage.data(), stockage.size());
+  constexpr std::size_t TAILLE_SORTIE = std::size_t{1} << 18;
+  std::unique_ptr<char[]> stockage(new char[TAILLE_SORTIE]);
+  TamponSortie tampon(sortie.flux(), stockage.get(), TAILLE_SORTIE);
   ConversionPhrases conversion(tampon, format);
   ecrireDebutDocument(tampon, format, source);
   decouperPhrases(fin, nom, conversion);

@@ -49,9 +49,12 @@ enum Balise : std::uint32_t {
   FERME_PHRASE = 1u << 20,
   OUVRE_S = 1u << 21,
   FERME_S = 1u << 22,
+  // Not a tag: the line starts with '<', and so is a tag line.
+  LIGNE_DE_BALISE = 1u << 23,
 };
 
-// The tags that the line of n characters contains, as Balise bits.  The
+// The tags that the line of n characters contains, as Balise bits, with
+// LIGNE_DE_BALISE when it starts with '<'.  The
 // narrow form reads up to 16 bytes past the line's end, which its buffer
 // must hold (the reader's buffers do).
 std::uint32_t masqueBalises(const char* ligne, std::size_t n);

@@ -149,9 +149,10 @@ const struct {
     {"</s>", pretolvan::FERME_S},
 };
 
-// What a tag test is: the tag anywhere in the line (strstr, wcsstr).
+// What a tag test is: the tag anywhere in the line (strstr, wcsstr); and
+// a tag line is one that starts with '<'.
 std::uint32_t parRecherche(const std::string& ligne) {
-  std::uint32_t bits = 0;
+  std::uint32_t bits = !ligne.empty() && ligne[0] == '<' ? static_cast<std::uint32_t>(pretolvan::LIGNE_DE_BALISE) : 0u;
   for (const auto& b : toutesLesBalises) {
     if (std::strstr(ligne.c_str(), b.texte) != nullptr) bits |= b.bit;
   }
