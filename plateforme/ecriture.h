@@ -95,12 +95,28 @@ class TamponSortie {
   // call.
   static char* decimal(char* p, long n) {
     if (n < 0 || n >= 10000) return decimalLong(p, n);
-    const int chiffres = n < 10 ? 1 : n < 100 ? 2 : n < 1000 ? 3 : 4;
-    for (int i = chiffres - 1; i >= 0; --i) {
-      p[i] = static_cast<char>('0' + n % 10);
-      n /= 10;
+    // The digits two at a time.
+    static constexpr char paires[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
+    const int haut = static_cast<int>(n / 100), bas = static_cast<int>(n % 100);
+    if (haut == 0) {
+      if (bas < 10) {
+        *p = static_cast<char>('0' + bas);
+        return p + 1;
+      }
+      std::memcpy(p, paires + 2 * bas, 2);
+      return p + 2;
     }
-    return p + chiffres;
+    if (haut < 10) {
+      *p++ = static_cast<char>('0' + haut);
+    } else {
+      std::memcpy(p, paires + 2 * haut, 2);
+      p += 2;
+    }
+    std::memcpy(p, paires + 2 * bas, 2);
+    return p + 2;
   }
 
   // Writes out what the buffer holds.

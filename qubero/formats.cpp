@@ -141,21 +141,22 @@ struct Etiquette {
   std::size_t longueur;
 };
 
-// The labels with their lengths, by type; any other value has the label of
-// the value past the last type.
-Etiquette etiquetteDe(TYPEPROP type) {
-  constexpr int nbTypes = OPP + 1;
-  static const struct Table {
-    Etiquette e[nbTypes + 1];
-    Table() {
-      for (int i = 0; i <= nbTypes; ++i) {
-        const char* t = typePropToCh(static_cast<TYPEPROP>(i));
-        e[i] = {t, std::strlen(t)};
-      }
+// The labels with their lengths, by type, made before main; any other
+// value has the label of the value past the last type.
+constexpr int nbTypes = OPP + 1;
+const struct TableEtiquettes {
+  Etiquette e[nbTypes + 1];
+  TableEtiquettes() {
+    for (int i = 0; i <= nbTypes; ++i) {
+      const char* t = typePropToCh(static_cast<TYPEPROP>(i));
+      e[i] = {t, std::strlen(t)};
     }
-  } table;
+  }
+} etiquettes;
+
+Etiquette etiquetteDe(TYPEPROP type) {
   const int i = static_cast<int>(type);
-  return table.e[i >= 0 && i < nbTypes ? i : nbTypes];
+  return etiquettes.e[i >= 0 && i < nbTypes ? i : nbTypes];
 }
 
 template <std::size_t N>

@@ -260,27 +260,29 @@ const struct {
     {OUVRE_PROPCRD, PROPCRD}, {OUVRE_SUBREL, SUBR},
 };
 
-// The tag that closes each type of clause the builder makes, by type.
+// The tag that closes each type of clause the builder makes, by type, made
+// before main.
+const struct Fermantes {
+  std::uint32_t parType[OPP + 1] = {};
+  Fermantes() {
+    const struct {
+      TYPEPROP type;
+      Balise fermante;
+    } fermantes[] = {
+        {RACINE, FERME_PROP},       {INC, FERME_SUBINC},
+        {ED, FERME_SUBT},           {SUBQ, FERME_SUBQ},
+        {SUBP, FERME_SUBP},         {SUBR, FERME_SUBREL},
+        {PROPCRD, FERME_PROPCRD},   {SUBRCRD, FERME_SUBRCRD},
+        {SUBQCRD, FERME_SUBQCRD},   {SUBPCRD, FERME_SUBPCRD},
+        {NON_PROPOSITION, FERME_PHRASE},
+    };
+    for (const auto& f : fermantes) parType[f.type] = f.fermante;
+  }
+} fermantes;
+
 std::uint32_t baliseFermante(TYPEPROP type) {
-  static const struct Fermantes {
-    std::uint32_t parType[OPP + 1] = {};
-    Fermantes() {
-      const struct {
-        TYPEPROP type;
-        Balise fermante;
-      } fermantes[] = {
-          {RACINE, FERME_PROP},       {INC, FERME_SUBINC},
-          {ED, FERME_SUBT},           {SUBQ, FERME_SUBQ},
-          {SUBP, FERME_SUBP},         {SUBR, FERME_SUBREL},
-          {PROPCRD, FERME_PROPCRD},   {SUBRCRD, FERME_SUBRCRD},
-          {SUBQCRD, FERME_SUBQCRD},   {SUBPCRD, FERME_SUBPCRD},
-          {NON_PROPOSITION, FERME_PHRASE},
-      };
-      for (const auto& f : fermantes) parType[f.type] = f.fermante;
-    }
-  } table;
   const int i = static_cast<int>(type);
-  return i >= 0 && i <= OPP ? table.parType[i] : 0;
+  return i >= 0 && i <= OPP ? fermantes.parType[i] : 0;
 }
 
 // One sentence being built.  The text of each open clause is gathered as
@@ -430,12 +432,18 @@ void Construction<Car>::proposition(TYPEPROP type, PROPOSITION<Car>* pere, PROPO
 
   // The record, default until now, takes its content; its children were
   // added to it as they closed.
+  // The pieces through plain pointers: the text written may, as far as the
+  // compiler knows, alias the stack's own bookkeeping.
+  const typename ContexteConstruction<Car>::Morceau* const premier =
+      morceaux_.data() + premierMorceau;
+  const typename ContexteConstruction<Car>::Morceau* const dernier =
+      morceaux_.data() + morceaux_.size();
   std::size_t unites = 0;
-  for (std::size_t m = premierMorceau; m < morceaux_.size(); ++m) unites += morceaux_[m].unites;
+  for (auto* m = premier; m != dernier; ++m) unites += m->unites;
   Car* texte = contexte_.texte(propre, unites);
-  for (std::size_t m = premierMorceau; m < morceaux_.size(); ++m) {
-    copier(texte, morceaux_[m].texte, morceaux_[m].unites);
-    texte += morceaux_[m].unites;
+  for (auto* m = premier; m != dernier; ++m) {
+    copier(texte, m->texte, m->unites);
+    texte += m->unites;
   }
   morceaux_.resize(premierMorceau);
   // A later "<prop>" of the sentence is finished as a SUBP child of the root.
