@@ -192,6 +192,18 @@ void phraseTov(TamponSortie& t, int numero, int nb) {
 
 void finPhraseTov(TamponSortie& t) { t.litteral("</s>\n"); }
 
+// The numbers of the clause's children, entre between two, apres after
+// each.
+template <class Car>
+void numerosFils(TamponSortie& t, const PROPOSITION<Car>& p, const char* entre,
+                 const char* apres) {
+  for (const NoeudG<PROPOSITION<Car>*>* f = p.fils.Premier(); f != nullptr; f = f->suivant) {
+    if (f != p.fils.Premier()) t.texte(entre);
+    t.entier(f->valeur->indice());
+    t.texte(apres);
+  }
+}
+
 // The element of tov and xml: the same attributes, the values and the text
 // escaped in xml only.
 template <bool ECHAPPER, class Car>
@@ -201,10 +213,7 @@ void propositionTov(TamponSortie& t, const PROPOSITION<Car>& p, bool) {
   t.litteral("' pere='");
   t.entier(p.printpere());
   t.litteral("' fils='");
-  for (const NoeudG<PROPOSITION<Car>*>* f = p.fils.Premier(); f != nullptr; f = f->suivant) {
-    t.entier(f->valeur->indice());
-    t.car(';');
-  }
+  numerosFils(t, p, "", ";");
   t.litteral("' etq='");
   if (ECHAPPER) {
     echapper(t, etiquette(p), std::strlen(etiquette(p)), xmlAttribut);
@@ -285,10 +294,7 @@ void propositionJson(TamponSortie& t, const PROPOSITION<Car>& p, bool premiere) 
   t.litteral(", \"pere\": ");
   t.entier(p.printpere());
   t.litteral(", \"fils\": [");
-  for (const NoeudG<PROPOSITION<Car>*>* f = p.fils.Premier(); f != nullptr; f = f->suivant) {
-    if (f != p.fils.Premier()) t.litteral(", ");
-    t.entier(f->valeur->indice());
-  }
+  numerosFils(t, p, ", ", "");
   t.litteral("], \"etq\": \"");
   echapper(t, etiquette(p), std::strlen(etiquette(p)), json);
   t.litteral("\", \"texte\": \"");

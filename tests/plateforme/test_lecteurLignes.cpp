@@ -9,6 +9,7 @@
 
 #include "entsortF.h"
 #include "lecteurLignes.h"
+#include "nonDecodables.h"
 #include "soutien.h"
 
 namespace {
@@ -134,40 +135,30 @@ TEST(LecteurLignes, ReadsAsTheLibraryLineReaderDoes) {
 }
 
 TEST(LecteurLignes, UndecodableBytesEndTheInputAndAreRemembered) {
-  const struct {
-    const char* nom;
-    std::string octets;
-    std::string lu;  // the lines read before, each ended by '\n'
-    long ligne;
-  } cas[] = {
-      {"octet invalide", "ab\ncd\xFF" "ef", "ab\n", 2},
-      {"suite coupee", "ab\xC3" "x", "", 1},
-      {"fin au milieu d'un caractere", "ab\n\n\xE5\xAD", "ab\n\n", 3},
-      {"au-dela de U+10FFFF", "ab\n\xF4\x90\x80\x80", "ab\n", 2},
-      {"forme de cinq octets", "a\xF8\x88\x80\x80\x80", "", 1},
-      {"surrogat", "a\xED\xA0\x80", "", 1},
-      {"forme trop longue", "a\xC0\xAF", "", 1},
-      {"suite isolee", "ok\n\x80", "ok\n", 2},
-      {"suite coupee au bord du bloc", std::string(BLOC - 1, '\n') + "\xC3",
-       std::string(BLOC - 1, '\n'), static_cast<long>(BLOC)},
-      {"octet invalide dans le second bloc", std::string(BLOC + 10, '\n') + "\xFE\n",
-       std::string(BLOC + 10, '\n'), static_cast<long>(BLOC) + 11},
+  std::vector<NonDecodable> cas = nonDecodables();
+  const std::vector<NonDecodable> propres = {
+      {"suite isolee", "ok\n\x80", 3},
+      {"suite coupee au bord du bloc", std::string(BLOC - 1, '\n') + "\xC3", BLOC - 1},
+      {"octet invalide dans le second bloc", std::string(BLOC + 10, '\n') + "\xFE\n", BLOC + 10},
       // Former bugs: a NUL byte cut the line there and was not reported.
-      {"octet nul", std::string("<s>\nab\0cd\n", 10), "<s>\n", 2},
-      {"octet nul apres un bord", std::string(BLOC + 3, '\n') + std::string("x\0", 2),
-       std::string(BLOC + 3, '\n'), static_cast<long>(BLOC) + 4},
+      {"octet nul", std::string("<s>\nab\0cd\n", 10), 6},
+      {"octet nul apres un bord", std::string(BLOC + 3, '\n') + std::string("x\0", 2), BLOC + 4},
   };
-  for (const auto& c : cas) {
+  cas.insert(cas.end(), propres.begin(), propres.end());
+  for (const NonDecodable& c : cas) {
     SCOPED_TRACE(c.nom);
     Lecture r = lireAvecLecteur(c.octets);
+    // The lines read before the fault's: the bytes before it, to their last
+    // line feed.
     std::string lu;
     for (const Ligne& l : r.lignes) {
       if (l.code == LECTURE_COMPLETE) lu += l.octets + "\n";
     }
-    EXPECT_EQ(lu, c.lu);
+    const std::string avant = c.avant();
+    EXPECT_EQ(lu, avant.substr(0, avant.rfind('\n') + 1));
     EXPECT_TRUE(r.decodage);
     EXPECT_FALSE(r.lecture);
-    EXPECT_EQ(r.ligne, c.ligne);
+    EXPECT_EQ(r.ligne, c.ligne());
   }
   Lecture r = lireAvecLecteur("");
   EXPECT_FALSE(r.decodage);
