@@ -50,6 +50,9 @@ void ecrireClasseEtiquette(FILE* flux, int rang) {
   }
 }
 
+// The sentences and the boxes are the bulk of the page: their markup is
+// kept short (a box is a div of class p, its label a b, its number and
+// father i elements, its text a p), and the style reaches them by position.
 const char style[] =
     "body{font:15px/1.45 system-ui,sans-serif;margin:0 auto;max-width:72em;padding:1em;"
     "color:#1b1b1b;background:#fafafa}\n"
@@ -60,18 +63,19 @@ const char style[] =
     ".resume{display:flex;flex-wrap:wrap;gap:1em 2.5em;align-items:flex-start}figure{margin:0}\n"
     ".g text{font-size:12px;fill:#1b1b1b}.g rect{fill:var(--c)}.g .k{--c:#d9822b}\n"
     ".leg{list-style:none;padding:0;display:flex;flex-wrap:wrap;gap:.3em}\n"
-    ".t{background:var(--c);color:#fff;border-radius:3px;padding:0 .4em;font-size:.85em;"
-    "font-weight:600}\n"
-    ".s{background:#fff;border:1px solid #d5d5d5;border-radius:6px;margin:.8em 0;padding:.6em .8em}\n"
-    ".s.k{border-color:#d9822b;box-shadow:inset 4px 0 #d9822b}\n"
-    ".s h3 span{color:#666;font-weight:400;margin-left:.6em}\n"
+    ".p>b,.leg b{background:var(--c);color:#fff;border-radius:3px;padding:0 .4em;"
+    "font-size:.85em}\n"
+    ".fichier>section{background:#fff;border:1px solid #d5d5d5;border-radius:6px;margin:.8em 0;"
+    "padding:.6em .8em}\n"
+    ".fichier>section.k{border-color:#d9822b;box-shadow:inset 4px 0 #d9822b}\n"
+    "h3 span{color:#666;font-weight:400;margin-left:.6em}\n"
     ".p{border:1px solid var(--c);border-left-width:4px;border-radius:4px;margin:.35em 0;"
     "padding:.2em .5em;background:#fff}\n"
     ".p .p{margin-left:1.2em}.p.k{background:#fff6e8}\n"
-    ".h{font-size:.85em;color:#555}.h span,.h a{margin-right:.5em}\n"
-    ".x{margin:.15em 0;white-space:pre-wrap;min-height:1em}\n"
-    ".m{color:var(--c);font-weight:600;text-decoration:none;border-bottom:1px dotted}\n"
-    ".cs{margin:.2em 0 .5em;padding-left:1.2em}.c{color:#8a4a00}.c .g{font-weight:600}\n"
+    ".p>i,.p>.c{font-size:.85em;font-style:normal;color:#555;margin-left:.5em}\n"
+    ".p>p{margin:.15em 0;white-space:pre-wrap;min-height:1em}\n"
+    ".p>p>a{color:var(--c);font-weight:600;text-decoration:none;border-bottom:1px dotted}\n"
+    ".cs{margin:.2em 0 .5em;padding-left:1.2em}.cs li,.p>.c{color:#8a4a00}.cs .g{font-weight:600}\n"
     ".src ol{font:13px/1.35 monospace;margin:.3em 0;padding-left:4em}\n"
     ".src li{white-space:pre-wrap}.src .b{color:#777}\n"
     ".src .k{background:#ffe8c7}.src .msg{display:block;color:#8a4a00;font-family:system-ui,"
@@ -242,11 +246,11 @@ void ecrireResume(FILE* flux, const std::vector<FichierPage>& fichiers,
 
   ecrireLarge(flux, L"<p>Étiquettes :</p><ul class=\"leg\">");
   for (const Barre& b : etiquettes) {
-    ecrireTexte(flux, "<li><span class=\"t ");
+    ecrireTexte(flux, "<li><b class=\"");
     ecrireClasseEtiquette(flux, b.rang);
     ecrireTexte(flux, "\">");
     ecrireEchappeHTML(flux, b.nom.c_str());
-    ecrireTexte(flux, "</span></li>");
+    ecrireTexte(flux, "</b></li>");
   }
   ecrireTexte(flux, "</ul>\n");
 
@@ -341,7 +345,7 @@ void ecrireTexteProposition(const ContexteFichier& f, int phrase, const PROPOSIT
       if (std::wcsncmp(c + 2, etiquette, n) == 0 && c[2 + n] == L']' && c[3 + n] == L' ' &&
           position != liste.end()) {
         ecrireEchappeHTML(flux, debut, static_cast<std::size_t>(c - debut));
-        ecrireTexte(flux, "<a class=\"m ");
+        ecrireTexte(flux, "<a class=\"");
         ecrireClasseEtiquette(flux, rangEtiquette(etiquette));
         ecrireFormat(flux, "\" href=\"#f%zu-s%d-p%td\">", f.numero, phrase,
                      position - liste.begin() + 1);
@@ -391,22 +395,16 @@ void ecrireArbre(const ContexteFichier& f, int phrase, const ListePropositions& 
     int rang = rangEtiquette(p.printetq());
     ecrireTexte(flux, "<div class=\"p ");
     ecrireClasseEtiquette(flux, rang);
-    ecrireFormat(flux, "%s\" id=\"f%zu-s%d-p%zu\"><div class=\"h\"><span class=\"t\">",
-                 constatDe[k] >= 0 ? " k" : "", f.numero, phrase, k + 1);
+    ecrireFormat(flux, "%s\" id=\"f%zu-s%d-p%zu\"><b>", constatDe[k] >= 0 ? " k" : "", f.numero,
+                 phrase, k + 1);
     ecrireEchappeHTML(flux, p.printetq());
-    ecrireLarge(flux, L"</span><span class=\"n\">n° ");
-    ecrireFormat(flux, "%d</span>", p.indice());
+    ecrireLarge(flux, L"</b><i>n° ");
+    ecrireFormat(flux, "%d</i>", p.indice());
     if (p.pere == nullptr) {
-      ecrireLarge(flux, L"<span class=\"f\">sans père</span>");
+      ecrireLarge(flux, L"<i>sans père</i>");
     } else {
-      std::size_t pere = positionDe(p.pere);
-      if (pere < liste.size()) {
-        ecrireFormat(flux, "<a class=\"f\" href=\"#f%zu-s%d-p%zu\">", f.numero, phrase, pere + 1);
-      } else {
-        ecrireTexte(flux, "<span class=\"f\">");
-      }
-      ecrireLarge(flux, L"père ");
-      ecrireFormat(flux, "%d%s", p.printpere(), pere < liste.size() ? "</a>" : "</span>");
+      ecrireLarge(flux, L"<i>père ");
+      ecrireFormat(flux, "%d</i>", p.printpere());
     }
     if (constatDe[k] >= 0) {
       const ConstatPage& c = f.fichier.constats[constatDe[k]];
@@ -416,7 +414,7 @@ void ecrireArbre(const ContexteFichier& f, int phrase, const ListePropositions& 
       ecrireEchappeHTML(flux, c.genre.c_str());
       ecrireTexte(flux, "</a>");
     }
-    ecrireTexte(flux, "</div><p class=\"x\">");
+    ecrireTexte(flux, "<p>");
     ecrireTexteProposition(f, phrase, p, liste);
     ecrireTexte(flux, "</p>\n");
   };
@@ -442,7 +440,6 @@ void ecrireArbre(const ContexteFichier& f, int phrase, const ListePropositions& 
       pile.push_back({liste[k]->fils.Premier()});
     }
   };
-  ecrireTexte(flux, "<div class=\"arbre\">\n");
   for (std::size_t k = 0; k < liste.size(); ++k) {
     if (liste[k]->pere == nullptr && !dessinee[k]) dessiner(k);
   }
@@ -450,7 +447,6 @@ void ecrireArbre(const ContexteFichier& f, int phrase, const ListePropositions& 
   for (std::size_t k = 0; k < liste.size(); ++k) {
     if (!dessinee[k]) dessiner(k);
   }
-  ecrireTexte(flux, "</div>\n");
 }
 
 // The lines of a sentence, numbered as in the file, each line concerned by a
@@ -489,8 +485,8 @@ void ecrireLignes(const ContexteFichier& f, int phrase, const std::vector<int>& 
 void ecrirePhrase(const ContexteFichier& f, int phrase, const ListePropositions& propositions) {
   FILE* flux = f.flux;
   const std::vector<int>& constats = f.ranges.parPhrase[phrase];
-  ecrireFormat(flux, "<section class=\"s%s\" id=\"f%zu-s%d\"><h3><a href=\"#f%zu-s%d\">Phrase %d</a>",
-               constats.empty() ? "" : " k", f.numero, phrase, f.numero, phrase, phrase);
+  ecrireFormat(flux, "<section id=\"f%zu-s%d\"%s><h3><a href=\"#f%zu-s%d\">Phrase %d</a>", f.numero,
+               phrase, constats.empty() ? "" : " class=\"k\"", f.numero, phrase, phrase);
   std::size_t s = static_cast<std::size_t>(phrase) - 1;
   if (s < f.fichier.premieresLignes.size() && f.fichier.premieresLignes[s] > 0) {
     long premiere = f.fichier.premieresLignes[s];
@@ -523,7 +519,7 @@ void ecrireFichier(FILE* flux, std::size_t numero, const FichierPage& fichier,
   ecrireEchappeHTML(flux, fichier.nom.c_str());
   ecrireTexte(flux, "</h2>\n");
   if (!ranges.parPhrase[0].empty()) {
-    ecrireFormat(flux, "<section class=\"s k hors\" id=\"f%zu-hors\"><h3>", numero);
+    ecrireFormat(flux, "<section id=\"f%zu-hors\" class=\"k\"><h3>", numero);
     ecrireLarge(flux, L"Hors des phrases</h3>\n");
     ecrireListeConstats(f, 0, ranges.parPhrase[0]);
     ecrireTexte(flux, "</section>\n");

@@ -191,7 +191,6 @@ TEST_F(PageConstats, PhrasesBoitesEtMarques) {
       "    marque [@subR] -> #f1-s1-p2 = subR n° 2 père 1",
       "    marque [@subP] -> #f1-s1-p3 = subP n° 3 père 1",
       "    prop #f1-s1-p2 subR n° 2 père 1 | qui dort ",
-      "      lien père 1 -> #f1-s1-p1 = racine n° 1 sans père",
       "    prop #f1-s1-p3 subP n° 3 père 1 | quand il dit [@subQ] tout va bien ",
       "      marque [@subQ] -> #f1-s1-p4 = subQ n° 4 père 3",
       "      prop #f1-s1-p4 subQ n° 4 père 3 | que ",
@@ -226,17 +225,19 @@ TEST_F(PageConstats, ConstatsSurLaPhraseLaLigneEtLaProposition) {
   });
 }
 
-// Text that holds markup shows as written and adds no element: the page
-// has no b element although a sentence and the messages hold "<b>".
+// Text that holds markup shows as written and adds no element: the
+// sentence and the messages that hold "<b>", "<sbuP>" or "<subrel>" give no
+// element inside the texts the page quotes, and no element of those names.
 TEST_F(PageConstats, LeTexteNAjouteAucunElement) {
+  verifierSain(plan_);
   std::string balises;
   for (const std::string& l : lignes(plan_)) {
     if (l.rfind("balises ", 0) == 0) balises = l + " ";
   }
-  EXPECT_EQ(balises.find(" b "), std::string::npos) << balises;
-  EXPECT_EQ(balises.find(" sbup "), std::string::npos) << balises;
-  EXPECT_EQ(balises.find(" subrel "), std::string::npos) << balises;
-  EXPECT_EQ(balises.find(" script "), std::string::npos) << balises;
+  EXPECT_NE(balises, "");
+  for (const char* nom : {" sbup ", " subrel ", " gras ", " script "}) {
+    EXPECT_EQ(balises.find(nom), std::string::npos) << nom << " in " << balises;
+  }
 }
 
 // File names are text too, in the title, the summary, the links and the
@@ -253,7 +254,6 @@ TEST(PageHTML, NomDeFichierEchappe) {
       "aller #f1-s2 | <i>a</i>&\"b\".vrk, phrase 2 (1)",
       "fichier #f1 | <i>a</i>&\"b\".vrk",
   });
-  EXPECT_EQ(plan.find(" i "), std::string::npos);
 }
 
 // The boxes of every converter fixture, read back from the page alone, give

@@ -103,29 +103,26 @@ def chiffres(texte):
     return int(m.group()) if m else 0
 
 
-def un(noeud, balise, classe):
-    for e in noeud.elements():
-        if e.balise == balise and e.a(classe):
-            return e
-    return None
-
-
 def boites(noeud):
     """The clause boxes directly inside noeud (through any wrapper)."""
     for e in noeud.elements():
         if e.balise == "div" and e.a("p"):
             yield e
-        elif not (e.balise == "div" and e.a("p")):
+        else:
             yield from boites(e)
 
 
 def entete(boite):
-    return un(boite, "div", "h")
+    """What a box shows before its text: label, number, father, finding."""
+    return [e for e in boite.elements() if e.balise not in ("p", "div")]
+
+
+def premier(elements, balise):
+    return next((e for e in elements if e.balise == balise), None)
 
 
 def description(boite):
-    h = entete(boite)
-    return " ".join(e.texte() for e in h.elements())
+    return " ".join(e.texte() for e in entete(boite))
 
 
 def plan(lecteur):
@@ -161,20 +158,19 @@ def plan(lecteur):
 
     def boite(b, profondeur):
         pre = "  " * profondeur
-        x = un(b, "p", "x")
+        x = premier(b.elements(), "p")
         k = " k" if b.a("k") else ""
         lignes.append(f"{pre}prop #{b.attributs.get('id')}{k} {description(b)} | {x.texte() if x else '(pas de texte)'}")
-        h = entete(b)
-        for a in h.chercher("a"):
+        for a in (e for e in entete(b) if e.balise == "a"):
             lignes.append(f"{pre}  lien {a.texte()} -> {a.attributs.get('href')} = {cible(a.attributs.get('href', ''))}")
         if x is not None:
-            for a in x.chercher("a", "m"):
+            for a in x.chercher("a"):
                 lignes.append(f"{pre}  marque {a.texte()} -> {a.attributs.get('href')} = {cible(a.attributs.get('href', ''))}")
         for e in boites(b):
             boite(e, profondeur + 1)
 
     for fichier in doc.chercher("section", "fichier"):
-        h2 = un(fichier, "h2", "") or next(iter(fichier.chercher("h2")), None)
+        h2 = next(iter(fichier.chercher("h2")), None)
         lignes.append(f"fichier #{fichier.attributs.get('id')} | {h2.texte() if h2 else ''}")
         for s in fichier.elements():
             if s.balise != "section":
@@ -195,7 +191,7 @@ def plan(lecteur):
             for v in s.chercher("p", "vide"):
                 lignes.append("  vide " + v.texte())
             for b in boites(s):
-                if b.parent.balise == "div" and b.parent.a("arbre"):
+                if b.parent is s:
                     boite(b, 1)
             for ol in s.chercher("ol"):
                 numero = int(ol.attributs.get("start", "1"))
@@ -207,6 +203,16 @@ def plan(lecteur):
                     k = " k" if li.a("k") else ""
                     lignes.append(f"  ligne {numero}{ident}{k} | {texte}" + (" " + marques if marques else ""))
                     numero += 1
+    # Text the page quotes (clause texts, lines, messages, file names) holds
+    # no element but the page's own links.
+    citations = [(p, {"a"}) for b in doc.chercher("div", "p") for p in b.elements() if p.balise == "p"]
+    citations += [(n, set()) for n in doc.chercher("span", "msg") + doc.chercher("span", "g")]
+    citations += [(li, {"a"}) for ol in doc.chercher("ol") for li in ol.elements()]
+    citations += [(n, {"a"}) for n in doc.chercher("h2") + doc.chercher("td")]
+    for n, permis in citations:
+        for e in n.parcours():
+            if e is not n and e.balise not in permis:
+                lignes.append(f"erreur élément <{e.balise}> dans le texte de <{n.balise}>: {n.texte()}")
     lignes.append("balises " + " ".join(sorted(lecteur.balises)))
     for e in lecteur.externes:
         lignes.append("externe " + e)
@@ -237,13 +243,14 @@ def xml(lecteur, numero):
 
         def visiter(b):
             h = entete(b)
-            n = chiffres(un(h, "span", "n").texte())
-            pere = h.chercher(None, "f")
-            pere = chiffres(pere[0].texte()) if pere else 0
-            fils = "".join(f"{chiffres(un(entete(e), 'span', 'n').texte())};" for e in boites(b))
-            etq = un(h, "span", "t").texte()
+            i = [e for e in h if e.balise == "i"]
+            n = chiffres(i[0].texte()) if i else 0
+            pere = chiffres(i[1].texte()) if len(i) > 1 else 0
+            fils = "".join(f"{chiffres(premier(entete(e), 'i').texte())};" for e in boites(b))
+            etq = premier(h, "b").texte()
+            texte = premier(b.elements(), "p").texte()
             propositions.append((n, f"<prop id='{n}' pere='{pere}' fils='{fils}' etq='{etq}' "
-                                    f"phrid='{phrid}'>\n\t<txt1>{un(b, 'p', 'x').texte()}</txt1>\n</prop>\n"))
+                                    f"phrid='{phrid}'>\n\t<txt1>{texte}</txt1>\n</prop>\n"))
             for e in boites(b):
                 visiter(e)
 
