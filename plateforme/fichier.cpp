@@ -2,6 +2,11 @@
 
 FILE* ouvrirFichier(const char* chemin, const char* mode) { return std::fopen(chemin, mode); }
 
+FILE* ouvrirOctets(const char* octets, std::size_t n) {
+  static char vide[1];
+  return fmemopen(n == 0 ? vide : const_cast<char*>(octets), n, "r");
+}
+
 void fermerFichier(FILE* flux) { std::fclose(flux); }
 
 bool viderFlux(FILE* flux) { return std::fflush(flux) == 0 && std::ferror(flux) == 0; }
