@@ -10,6 +10,11 @@ bool estLeFichierOuvert(const char* chemin, FILE* ouvert) {
   return ouvertInfo.st_dev == cheminInfo.st_dev && ouvertInfo.st_ino == cheminInfo.st_ino;
 }
 
+FILE* ouvrirOctets(const char* octets, std::size_t n) {
+  static char vide[1];
+  return fmemopen(n == 0 ? vide : const_cast<char*>(octets), n, "r");
+}
+
 void fermerFichier(FILE* flux) { std::fclose(flux); }
 
 bool viderFlux(FILE* flux) { return std::fflush(flux) == 0 && std::ferror(flux) == 0; }

@@ -5,6 +5,7 @@
 // and the programs reach the C library's files, so that the rest of the code
 // never calls it directly.
 
+#include <cstddef>
 #include <cstdio>
 
 // The file at chemin opened with the mode of fopen ("r", "w"), or null.
@@ -14,6 +15,10 @@ FILE* ouvrirFichier(const char* chemin, const char* mode);
 // the path is written (another spelling, a symbolic or a hard link); false
 // when chemin names nothing yet.
 bool estLeFichierOuvert(const char* chemin, FILE* ouvert);
+
+// A stream that reads the n bytes given (which must outlive it), or null;
+// closed with fermerFichier.
+FILE* ouvrirOctets(const char* octets, std::size_t n);
 
 // Closes a file opened for reading.
 void fermerFichier(FILE* flux);

@@ -12,6 +12,7 @@
 #include "fichier.h"
 #include "lecture.h"
 #include "messages.h"
+#include "observateur.h"
 #include "sources.h"
 
 namespace pretolvan {
@@ -22,11 +23,108 @@ bool contient(const wchar_t* ligne, const wchar_t* balise) {
   return std::wcsstr(ligne, balise) != nullptr;
 }
 
+// The first line is read through this source, which skips one byte order
+// mark at the very start of the file (some editors write one): the mark is
+// then neither text of the first sentence nor a character of its line.
+struct SansMarqueInitiale {
+  static constexpr wint_t FIN = LecteurLarge::FIN;
+  LecteurLarge& lecteur;
+  bool debut = true;
+  wint_t lire() {
+    wint_t c = lecteur.lire();
+    if (debut) {
+      debut = false;
+      if (c == 0xFEFF) c = lecteur.lire();
+    }
+    return c;
+  }
+};
+
+bool contientLigneS(wchar_t (*tampon)[LGLIGNE], int nbLignes) {
+  for (int k = 0; k < nbLignes; ++k) {
+    if (contient(tampon[k], L"<s>")) return true;
+  }
+  return false;
+}
+
+// ---------------------------------------------------------------------------
+// Telling an observer what the splitter drops or cannot end.
+
+bool estBlanche(const wchar_t* ligne) {
+  for (; *ligne != L'\0'; ++ligne) {
+    if (*ligne != L' ' && *ligne != L'\t') return false;
+  }
+  return true;
+}
+
+void signaler(Observateur* observateur, TypeConstat type, int phrase, long ligne,
+              const wchar_t* texte, const wchar_t* balise = nullptr) {
+  Constat c(type);
+  c.phrase = phrase;
+  c.ligne = ligne;
+  c.texte = texte;
+  c.balise = balise;
+  observateur->constat(c);
+}
+
+// Dropped lines are told one by one; blank ones lose nothing and are not.
+void signalerLignesIgnorees(Observateur* observateur, TypeConstat type, int phrase,
+                            wchar_t (*tampon)[LGLIGNE], int nbLignes, long premiereLigne) {
+  for (int k = 0; k < nbLignes; ++k) {
+    if (!estBlanche(tampon[k])) signaler(observateur, type, phrase, premiereLigne + k, tampon[k]);
+  }
+}
+
+// A sentence just stored from nbLignes lines of the buffer, of which it kept
+// the last nbGardees.
+void signalerPhrase(Observateur* observateur, wchar_t (*tampon)[LGLIGNE], int nbLignes,
+                    int nbGardees, int phrase, long premiereLigne) {
+  int nbIgnorees = nbLignes - nbGardees;
+  if (nbGardees > 0) {
+    signalerLignesIgnorees(observateur, TypeConstat::LIGNE_HORS_PHRASE, phrase, tampon,
+                           nbIgnorees, premiereLigne);
+  } else {
+    // One finding for the whole sentence rather than one per line.
+    for (int k = 0; k < nbLignes; ++k) {
+      if (estBlanche(tampon[k])) continue;
+      signaler(observateur, TypeConstat::PHRASE_SANS_S, phrase, premiereLigne + k, tampon[k]);
+      break;
+    }
+  }
+  observateur->phrase(phrase, nbGardees > 0 ? premiereLigne + nbIgnorees : 0);
+}
+
+// A "<s>" or "</s>" line that does not do its work, told as it is read.
+struct SuiviPhrase {
+  bool s = false;
+  bool finSansPhrase = false;
+
+  void ligneLue(Observateur* observateur, int phrase, long ligne, const wchar_t* texte,
+                bool finit) {
+    if (contient(texte, L"<s>")) {
+      if (s) signaler(observateur, TypeConstat::S_EN_TROP, phrase, ligne, texte);
+      s = true;
+    }
+    if (!finit && contient(texte, L"</s>")) {
+      signaler(observateur, TypeConstat::FIN_SANS_PHRASE, phrase, ligne, texte);
+      finSansPhrase = true;
+    }
+  }
+};
+
+void stockerLignes(wchar_t**& liste, wchar_t (*tampon)[LGLIGNE], int nbLignes,
+                   Observateur* observateur, int phrase, long premiereLigne);
+
 }  // namespace
 
-int vrk2tov(const char* chemin, ListePhrases& phrases) {
+FILE* ouvrirEntree(const char* chemin) {
   FILE* fin = ouvrirFichier(chemin, "r");
   VERIFIER(fin != NULL, "vrk2tov", sourcesArret::pretolvan);
+  return fin;
+}
+
+int vrk2tov(const char* chemin, ListePhrases& phrases) {
+  FILE* fin = ouvrirEntree(chemin);
   int nbPhrases = vrk2tov(fin, chemin, phrases);
   fermerFichier(fin);
   return nbPhrases;
@@ -50,19 +148,29 @@ int creeListePhrases(FILE* fin, wchar_t***& phrases) {
 }
 
 int creeListePhrases(FILE* fin, wchar_t***& phrases, const char* nomFichier) {
+  return creeListePhrases(fin, phrases, nomFichier, nullptr);
+}
+
+int creeListePhrases(FILE* fin, wchar_t***& phrases, const char* nomFichier,
+                     Observateur* observateur) {
   phrases = new (std::nothrow) wchar_t**[NOPH];
   VERIFIER(phrases != NULL, "creeListePhrases", sourcesArret::pretolvan);
   // The lines of the sentence being read.
   std::unique_ptr<wchar_t[][LGLIGNE]> tampon(new wchar_t[DMPH][LGLIGNE]);
   LecteurLarge lecteur(fin);
+  SansMarqueInitiale debutFichier{lecteur};
+  SuiviPhrase suivi;
 
   enum { OUVERTE, PHRASE_FERMEE, S_FERMEE } etat = OUVERTE;
   int iph = 0;
   int i = 0;
+  long numeroLigne = 0;
   bool finLecture = false;
   while (!finLecture) {
+    if (observateur) observateur->lectureLigne(numeroLigne + 1);
     int lg = 0;
-    int code = lireLigne(lecteur, tampon[i], LGLIGNE, lg);
+    int code = numeroLigne == 0 ? lireLigne(debutFichier, tampon[i], LGLIGNE, lg)
+                                : lireLigne(lecteur, tampon[i], LGLIGNE, lg);
     // Reading ends at undecodable bytes or a read error as at the end of the
     // file.  The stop comes as soon as the line that holds them is read,
     // before the limits on that line are checked, so that the message names
@@ -72,22 +180,45 @@ int creeListePhrases(FILE* fin, wchar_t***& phrases, const char* nomFichier) {
     if (code == LECTURE_VIDE) {
       stocker = finLecture = true;
     } else {
+      ++numeroLigne;
       if (contient(tampon[i], L"</phrase>")) {
         etat = PHRASE_FERMEE;
       } else if (etat == PHRASE_FERMEE && contient(tampon[i], L"</s>")) {
         etat = S_FERMEE;
       }
+      if (observateur) suivi.ligneLue(observateur, iph + 1, numeroLigne, tampon[i], etat == S_FERMEE);
       ++i;
+      if (observateur && i >= DMPH) {
+        signaler(observateur, TypeConstat::PHRASE_TROP_LONGUE, iph + 1, numeroLigne, tampon[i - 1]);
+      }
       VERIFIER(i < DMPH, "creeListePhrases", sourcesArret::pretolvan);
       if (code == LECTURE_DERNIERE) stocker = finLecture = true;
       if (etat == S_FERMEE) stocker = true;
     }
+    // What is left after the last complete sentence makes a sentence only
+    // if it holds a "<s>" line: a final line feed or blank lines at the end
+    // of the file are no empty sentence.
+    if (stocker && etat != S_FERMEE && !contientLigneS(tampon.get(), i)) {
+      if (observateur) {
+        signalerLignesIgnorees(observateur, TypeConstat::LIGNE_APRES_PHRASES, iph, tampon.get(),
+                               i, numeroLigne - i + 1);
+      }
+      break;
+    }
     if (stocker) {
-      stockageLignes(phrases[iph], tampon.get(), i);
+      if (observateur && etat != S_FERMEE && !(etat == OUVERTE && suivi.finSansPhrase)) {
+        signaler(observateur, TypeConstat::PHRASE_INACHEVEE, iph + 1, numeroLigne, tampon[i - 1],
+                 etat == OUVERTE ? L"</phrase>" : L"</s>");
+      }
+      stockerLignes(phrases[iph], tampon.get(), i, observateur, iph + 1, numeroLigne - i + 1);
       ++iph;
+      if (observateur && iph >= NOPH) {
+        signaler(observateur, TypeConstat::PHRASES_EN_TROP, iph, numeroLigne, tampon[i - 1]);
+      }
       VERIFIER(iph < NOPH, "creeListePhrases", sourcesArret::pretolvan);
       i = 0;
       etat = OUVERTE;
+      suivi = SuiviPhrase();
     }
   }
   phrases[iph] = nullptr;
@@ -96,6 +227,13 @@ int creeListePhrases(FILE* fin, wchar_t***& phrases, const char* nomFichier) {
 }
 
 void stockageLignes(wchar_t**& liste, wchar_t (*tampon)[LGLIGNE], int nbLignes) {
+  stockerLignes(liste, tampon, nbLignes, nullptr, 0, 0);
+}
+
+namespace {
+
+void stockerLignes(wchar_t**& liste, wchar_t (*tampon)[LGLIGNE], int nbLignes,
+                   Observateur* observateur, int phrase, long premiereLigne) {
   liste = new (std::nothrow) wchar_t*[nbLignes + 1];
   VERIFIER(liste != NULL, "stockageLignes", sourcesArret::pretolvan);
   int j = 0;
@@ -109,6 +247,19 @@ void stockageLignes(wchar_t**& liste, wchar_t (*tampon)[LGLIGNE], int nbLignes) 
     ++j;
   }
   liste[j] = nullptr;
+  if (observateur) signalerPhrase(observateur, tampon, nbLignes, j, phrase, premiereLigne);
+}
+
+}  // namespace
+
+void libererPhrases(wchar_t***& phrases, int nbPhrases) {
+  if (phrases == nullptr) return;
+  for (int s = 0; s < nbPhrases; ++s) {
+    for (wchar_t** ligne = phrases[s]; *ligne != nullptr; ++ligne) delete[] *ligne;
+    delete[] phrases[s];
+  }
+  delete[] phrases;
+  phrases = nullptr;
 }
 
 }  // namespace pretolvan

@@ -37,9 +37,20 @@ TEST(Decoupage, SentencesAndKeptLines) {
     std::string octets;
     Phrases phrases;
   } cas[] = {
-      {"fichier vide", "", {{}}},
       {"une phrase", "<s>\nun\n</phrase>\n</s>", {{L"<s>", L"un", L"</phrase>", L"</s>"}}},
-      {"saut final", "<s>\n</phrase>\n</s>\n", {{L"<s>", L"</phrase>", L"</s>"}, {}}},
+      // What follows the last complete sentence is a sentence only if it
+      // holds "<s>".
+      {"fichier vide", "", {}},
+      {"saut final", "<s>\n</phrase>\n</s>\n", {{L"<s>", L"</phrase>", L"</s>"}}},
+      {"lignes vides a la fin", "<s>\n</phrase>\n</s>\n\n\n", {{L"<s>", L"</phrase>", L"</s>"}}},
+      {"lignes sans <s> a la fin", "<s>\n</phrase>\n</s>\nreste\n</phrase>",
+       {{L"<s>", L"</phrase>", L"</s>"}}},
+      {"phrase sans <s> au milieu", "x\n</phrase>\n</s>\n<s>\n</phrase>\n</s>",
+       {{}, {L"<s>", L"</phrase>", L"</s>"}}},
+      // One byte order mark at the very start is skipped.
+      {"marque d'ordre", "\xEF\xBB\xBF<s>\n</phrase>\n</s>", {{L"<s>", L"</phrase>", L"</s>"}}},
+      {"marque ailleurs", "<s>\n\xEF\xBB\xBFun\n</phrase>\n</s>",
+       {{L"<s>", L"\uFEFFun", L"</phrase>", L"</s>"}}},
       {"lignes avant <s>", "\navant\n<s>\n</phrase>\n</s>",
        {{L"<s>", L"</phrase>", L"</s>"}}},
       {"<s> avec attributs", "<s id='1'>\nx\n</phrase>\n</s>", {{}}},
