@@ -147,7 +147,7 @@ inline constexpr wchar_t constatBaliseIndentee[] =
     L"du texte (phrase %d)";
 // tag, sentence
 inline constexpr wchar_t constatOuvranteHorsProposition[] =
-    L"%ls ne s'ouvre que dans une proposition : il n'ouvre rien ici, le texte qui suit est hors "
+    L"%ls ne s'ouvre que dans une proposition : elle n'ouvre rien ici, le texte qui suit est hors "
     L"proposition (phrase %d)";
 // tag, clause, sentence
 inline constexpr wchar_t constatPropDans[] =
@@ -157,7 +157,7 @@ inline constexpr wchar_t constatPropDansMeme[] =
     L"%ls n'ouvre rien dans %ls : son texte s'y ajoute et son %ls la ferme (phrase %d)";
 // tag, clause, sentence
 inline constexpr wchar_t constatOuvranteExclue[] =
-    L"%ls ne s'ouvre pas directement dans %ls : il n'ouvre rien, son texte s'y ajoute "
+    L"%ls ne s'ouvre pas directement dans %ls : elle n'ouvre rien, son texte s'y ajoute "
     L"(phrase %d)";
 // tag, its line, sentence
 inline constexpr wchar_t constatTexteHorsProposition[] =
@@ -181,16 +181,20 @@ inline constexpr wchar_t constatLigneSansPhrase[] =
     L"ligne hors phrase : ignorée, le fichier n'a aucune ligne <s>";
 inline constexpr wchar_t constatPhraseSansS[] =
     L"la phrase %d n'a pas de ligne <s> : ses lignes sont ignorées et elle reste vide";
-inline constexpr wchar_t constatSEnTrop[] =
-    L"second <s> dans la phrase %d : </phrase> ou </s> manque avant, les deux phrases n'en font "
-    L"qu'une";
 inline constexpr wchar_t constatFinSansPhrase[] =
     L"</s> sans </phrase> avant : la phrase %d ne se termine pas ici";
 inline constexpr wchar_t constatFinSurLaLigne[] =
     L"</s> sur la ligne de </phrase> : la phrase %d ne se termine pas ici";
-inline constexpr wchar_t constatSansFinDePhrase[] =
-    L"fin du fichier dans la phrase %d : </phrase> et </s> manquent";
-inline constexpr wchar_t constatSansFinS[] = L"fin du fichier dans la phrase %d : </s> manque";
+inline constexpr wchar_t constatSManquant[] =
+    L"</s> manque après cette ligne : la phrase %d continue avec la suivante, les deux n'en font "
+    L"qu'une";
+inline constexpr wchar_t constatPhraseEtSManquants[] =
+    L"</phrase> et </s> manquent après cette ligne : la phrase %d continue avec la suivante, les "
+    L"deux n'en font qu'une";
+inline constexpr wchar_t constatFinDuFichierSansS[] =
+    L"fin du fichier dans la phrase %d : </s> manque après cette ligne";
+inline constexpr wchar_t constatFinDuFichierSansPhrase[] =
+    L"fin du fichier dans la phrase %d : </phrase> et </s> manquent après cette ligne";
 // sentence, limit
 inline constexpr wchar_t constatPhraseTropLongue[] =
     L"la phrase %d atteint %d lignes : le convertisseur s'arrête ici, la suite n'est pas vérifiée";

@@ -94,21 +94,40 @@ void signalerPhrase(Observateur* observateur, wchar_t (*tampon)[LGLIGNE], int nb
   observateur->phrase(phrase, nbGardees > 0 ? premiereLigne + nbIgnorees : 0);
 }
 
-// A "<s>" or "</s>" line that does not do its work, told as it is read.
+// What the splitter has seen of the sentence it is reading, kept only when
+// an observer listens, so that a "<s>" or "</s>" line that does not do its
+// work can be told.
 struct SuiviPhrase {
   bool s = false;
+  bool phraseFermee = false;
+  // A "</s>" that did not end the sentence was told.
   bool finSansPhrase = false;
+  // The last line that is not blank, after which the missing tags belong.
+  long derniereLigne = 0;
+  const wchar_t* dernierTexte = nullptr;
 
   void ligneLue(Observateur* observateur, int phrase, long ligne, const wchar_t* texte,
                 bool finit) {
     if (contient(texte, L"<s>")) {
-      if (s) signaler(observateur, TypeConstat::S_EN_TROP, phrase, ligne, texte);
+      if (s && !finSansPhrase) signalerFinManquante(observateur, TypeConstat::FIN_DE_PHRASE_MANQUANTE, phrase);
       s = true;
     }
     if (!finit && contient(texte, L"</s>")) {
       signaler(observateur, TypeConstat::FIN_SANS_PHRASE, phrase, ligne, texte);
       finSansPhrase = true;
     }
+    if (contient(texte, L"</phrase>")) phraseFermee = true;
+    if (!estBlanche(texte)) {
+      derniereLigne = ligne;
+      dernierTexte = texte;
+    }
+  }
+
+  // The file or the sentence ends where this one should have: "</s>" is
+  // missing, and "</phrase>" too when none came.
+  void signalerFinManquante(Observateur* observateur, TypeConstat type, int phrase) const {
+    signaler(observateur, type, phrase, derniereLigne, dernierTexte,
+             phraseFermee ? L"</s>" : L"</phrase>");
   }
 };
 
@@ -206,9 +225,8 @@ int creeListePhrases(FILE* fin, wchar_t***& phrases, const char* nomFichier,
       break;
     }
     if (stocker) {
-      if (observateur && etat != S_FERMEE && !(etat == OUVERTE && suivi.finSansPhrase)) {
-        signaler(observateur, TypeConstat::PHRASE_INACHEVEE, iph + 1, numeroLigne, tampon[i - 1],
-                 etat == OUVERTE ? L"</phrase>" : L"</s>");
+      if (observateur && etat != S_FERMEE && !suivi.finSansPhrase) {
+        suivi.signalerFinManquante(observateur, TypeConstat::PHRASE_INACHEVEE, iph + 1);
       }
       stockerLignes(phrases[iph], tampon.get(), i, observateur, iph + 1, numeroLigne - i + 1);
       ++iph;

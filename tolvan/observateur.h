@@ -44,14 +44,17 @@ enum class TypeConstat {
   // A sentence with no "<s>" line: all its lines are dropped and it stays
   // empty.  ligne is its first line that is not blank.
   PHRASE_SANS_S,
-  // A second "<s>" line before the sentence ended: two sentences make one.
-  S_EN_TROP,
   // A "</s>" line that does not end the sentence, because no "</phrase>"
   // line came before it in the sentence (or only on the same line).
   FIN_SANS_PHRASE,
-  // The file ends inside a sentence that has its "<s>" line.  balise is the
-  // first missing tag: "</phrase>", or "</s>" after a "</phrase>".  ligne is
-  // the last line of the file.
+  // A second "<s>" line comes before the sentence ended (and no "</s>" that
+  // did not end it was told): two sentences make one.  ligne is the last
+  // line before it that is not blank, after which the end is missing;
+  // balise the first missing tag: "</phrase>", or "</s>" after a
+  // "</phrase>".
+  FIN_DE_PHRASE_MANQUANTE,
+  // The same at the end of the file, inside a sentence that has its "<s>"
+  // line: the sentence is stored as it stands.
   PHRASE_INACHEVEE,
   // Limits, told just before the stop: the 100th line read for one sentence,
   // the last line of the 2000th sentence.

@@ -149,14 +149,17 @@ class Collecteur : public Observateur {
         return n > 0 ? formater(constatLigneApresPhrases, n) : formater(constatLigneSansPhrase);
       case TypeConstat::PHRASE_SANS_S:
         return formater(constatPhraseSansS, n);
-      case TypeConstat::S_EN_TROP:
-        return formater(constatSEnTrop, n);
+      case TypeConstat::FIN_DE_PHRASE_MANQUANTE:
+        return formater(std::wcscmp(balise, L"</s>") == 0 ? constatSManquant
+                                                           : constatPhraseEtSManquants,
+                        n);
       case TypeConstat::FIN_SANS_PHRASE:
         return formater(std::wcsstr(c.texte, L"</phrase>") != nullptr ? constatFinSurLaLigne
                                                                        : constatFinSansPhrase,
                         n);
       case TypeConstat::PHRASE_INACHEVEE:
-        return formater(std::wcscmp(balise, L"</s>") == 0 ? constatSansFinS : constatSansFinDePhrase,
+        return formater(std::wcscmp(balise, L"</s>") == 0 ? constatFinDuFichierSansS
+                                                           : constatFinDuFichierSansPhrase,
                         n);
       case TypeConstat::PHRASE_TROP_LONGUE:
         return formater(constatPhraseTropLongue, n, DMPH);
