@@ -206,14 +206,16 @@ inline constexpr wchar_t constatLigneTropLongue[] =
     L"(phrase %d)";
 // The vrklint program.
 inline constexpr wchar_t aideVrklint[] =
-    L"Syntaxe : vrklint FICHIER...\n"
+    L"Syntaxe : vrklint [--html PAGE] FICHIER...\n"
     L"\n"
     L"Vérifie des fichiers VORKe annotés sans rien convertir : pour chaque ligne que\n"
     L"le convertisseur vrk2tov laisse de côté ou lit autrement qu'annoncé, écrit une\n"
     L"ligne « FICHIER:LIGNE: message » sur la sortie standard.\n"
     L"\n"
-    L"  --help     affiche cette aide\n"
-    L"  --version  affiche la version\n"
+    L"  --html PAGE  écrit aussi la page HTML des fichiers : chaque phrase en\n"
+    L"               propositions imbriquées, les constats marqués à leur place\n"
+    L"  --help       affiche cette aide\n"
+    L"  --version    affiche la version\n"
     L"\n"
     L"Statut : 0 sans constat, 1 si un fichier a un constat, 2 si un fichier ne peut\n"
     L"pas être lu ou n'est pas en UTF-8.\n";

@@ -100,6 +100,7 @@ class Collecteur : public Observateur {
   }
 
   int nbPhrases() const { return static_cast<int>(premieresLignes_.size()); }
+  const std::vector<long>& premieresLignes() const { return premieresLignes_; }
   bool limiteSignalee() const { return limiteSignalee_; }
 
   // The line reader stopped on the line being read.
@@ -221,7 +222,17 @@ class Collecteur : public Observateur {
 
 }  // namespace
 
-Verification verifierFlux(FILE* flux, const char* nom) {
+LectureVerifiee::~LectureVerifiee() {
+  for (NoeudG<ListePropositions>* s = phrases.Premier(); s != nullptr; s = s->suivant) {
+    libererPropositions(s->valeur);
+  }
+  phrases.vider();
+  libererPhrases(table, nbPhrases);
+}
+
+Verification verifierFlux(FILE* flux, const char* nom) { return verifierFlux(flux, nom, nullptr); }
+
+Verification verifierFlux(FILE* flux, const char* nom, LectureVerifiee* lecture) {
   Verification verification;
   Collecteur collecteur(nom);
   InterceptionArrets interception;
@@ -250,15 +261,28 @@ Verification verifierFlux(FILE* flux, const char* nom) {
       // A clause text too long, told before the stop: on with the next
       // sentence.
     }
-    libererPropositions(liste);
+    if (lecture != nullptr) {
+      lecture->phrases.ajout(liste);
+      liste.vider();
+    } else {
+      libererPropositions(liste);
+    }
   }
-  libererPhrases(table, nbPhrases);
+  if (lecture != nullptr) {
+    lecture->table = table;
+    lecture->nbPhrases = nbPhrases;
+    lecture->premieresLignes = collecteur.premieresLignes();
+  } else {
+    libererPhrases(table, nbPhrases);
+  }
 
   verification.evenements = collecteur.evenements();
   return verification;
 }
 
-Verification verifierFichier(const char* chemin) {
+Verification verifierFichier(const char* chemin) { return verifierFichier(chemin, nullptr); }
+
+Verification verifierFichier(const char* chemin, LectureVerifiee* lecture) {
   FILE* flux = nullptr;
   {
     InterceptionArrets interception;
@@ -270,7 +294,7 @@ Verification verifierFichier(const char* chemin) {
       return illisible;
     }
   }
-  Verification verification = verifierFlux(flux, chemin);
+  Verification verification = verifierFlux(flux, chemin, lecture);
   fermerFichier(flux);
   return verification;
 }

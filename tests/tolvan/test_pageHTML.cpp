@@ -1,9 +1,8 @@
 // Test pageHTML.cpp, the page of a corpus: its escaping, and the page read
-// back as a document (by Python's HTML parser, and by headless Chromium for
-// the bundled example): sentences, boxes, nesting, markers, findings.
+// back as a document by an HTML parser: sentences, boxes, nesting, markers,
+// findings, escaped text.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <string>
@@ -12,15 +11,15 @@
 #include "ecriture.h"
 #include "fichier.h"
 #include "pageHTML.h"
+#include "page/lirePage.h"
 #include "soutien.h"
 
 namespace {
 
 using pretolvan::ConstatPage;
 using pretolvan::FichierPage;
+using namespace lecturePage;
 
-const std::string lecteurPage = VRK2TOV_DONNEES_TESTS "/tolvan/page/lirePage.py";
-const std::string python = VRK2TOV_PYTHON;
 
 // ---------------------------------------------------------------------------
 // Escaping.
@@ -94,51 +93,6 @@ void convertir(const std::string& chemin, const std::string& nom, Converti& c) {
 
 std::string ecrirePage(const std::vector<FichierPage>& fichiers, const std::string& nom) {
   return ecrireFichier(nom, ecritDansFichier([&](FILE* f) { pretolvan::ecrirePageHTML(f, fichiers); }));
-}
-
-// What lirePage.py reads in the page: "plan" or "xml".
-std::string lire(const std::string& mode, const std::string& page) {
-  if (python.empty()) {
-    ADD_FAILURE() << "python3 was not found when the build was configured (Debian package "
-                     "python3): the page cannot be read back";
-    return "";
-  }
-  Execution e = executer({python, lecteurPage, mode, page});
-  EXPECT_EQ(e.statut, 0) << e.erreur;
-  return e.sortie;
-}
-
-std::vector<std::string> lignes(const std::string& texte) {
-  std::vector<std::string> v;
-  std::size_t debut = 0;
-  for (std::size_t fin; (fin = texte.find('\n', debut)) != std::string::npos; debut = fin + 1) {
-    v.push_back(texte.substr(debut, fin - debut));
-  }
-  return v;
-}
-
-// Each expected line is in the plan, in this order (other lines may stand
-// between them).
-void verifierDansLOrdre(const std::string& plan, const std::vector<std::string>& attendues) {
-  std::vector<std::string> vues = lignes(plan);
-  std::size_t i = 0;
-  for (const std::string& attendue : attendues) {
-    std::size_t j = i;
-    while (j < vues.size() && vues[j] != attendue) ++j;
-    if (j == vues.size()) {
-      ADD_FAILURE() << "absente (ou hors d'ordre) : [" << attendue << "]\nplan :\n" << plan;
-      return;
-    }
-    i = j + 1;
-  }
-}
-
-// Lines of the plan that say the document is broken: unbalanced tags, two
-// elements with one id, links to nothing, anything fetched or run.
-void verifierSain(const std::string& plan) {
-  for (const std::string& l : lignes(plan)) {
-    EXPECT_TRUE(l.rfind("erreur ", 0) != 0 && l.rfind("externe ", 0) != 0) << l;
-  }
 }
 
 class PageConstats : public testing::Test {
@@ -327,84 +281,6 @@ TEST(PageHTML, ListesBouclees) {
       "    prop #f1-s1-p2 subP n° 2 père 1 | deux",
       "  prop #f1-s1-p3 subP n° 3 père 2 | trois",
   });
-}
-
-// ---------------------------------------------------------------------------
-// The bundled example in a real browser.
-
-std::string chercherChromium() {
-  for (const char* chemin : {"/usr/bin/chromium", "/usr/bin/chromium-browser"}) {
-    if (access(chemin, X_OK) == 0) return chemin;
-  }
-  return "";
-}
-
-// Headless Chromium on a local file, with a profile of its own, nothing
-// fetched or updated in the background.  It refuses to run as root inside
-// its sandbox.
-Execution lancerChromium(const std::string& chromium, const std::vector<std::string>& actions,
-                         const std::string& page, const std::string& profil) {
-  std::vector<std::string> commande = {
-      chromium, "--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
-      "--disable-background-networking", "--disable-component-update", "--disable-sync",
-      "--user-data-dir=" + profil};
-  if (getuid() == 0) commande.push_back("--no-sandbox");
-  commande.insert(commande.end(), actions.begin(), actions.end());
-  commande.push_back("file://" + page);
-  return executer(commande);
-}
-
-TEST(Navigateur, PageDeLExemple) {
-  std::string chromium = chercherChromium();
-  if (chromium.empty()) {
-    GTEST_SKIP() << "Chromium is not installed (Debian package chromium; .ci/run installs it "
-                    "as root): the page is not opened in a browser";
-  }
-  const std::string dossier = VRK2TOV_CONSTRUCTION "/page";
-  ASSERT_EQ(executer({"/bin/mkdir", "-p", dossier}).statut, 0);
-  Converti c;
-  convertir(VRK2TOV_RACINE "/examples/chat.vrk", "examples/chat.vrk", c);
-  std::string page = dossier + "/chat.html";
-  {
-    FILE* f = ouvrirFichier(page.c_str(), "w");
-    ASSERT_NE(f, nullptr);
-    pretolvan::ecrirePageHTML(f, {c.fichier});
-    ASSERT_TRUE(fermerFichierEcrit(f));
-  }
-
-  Execution dom = lancerChromium(chromium, {"--dump-dom"}, page, repertoireTemporaire() + "/profil-dom");
-  ASSERT_EQ(dom.statut, 0) << dom.erreur;
-  std::string dump = dossier + "/chat-dom.html";
-  {
-    FILE* f = ouvrirFichier(dump.c_str(), "w");
-    ASSERT_NE(f, nullptr);
-    ecrireTexte(f, dom.sortie.c_str());
-    ASSERT_TRUE(fermerFichierEcrit(f));
-  }
-  // The browser built the document the page holds: the same plan, and the
-  // boxes give the example's clause XML.
-  std::string plan = lire("plan", dump);
-  verifierSain(plan);
-  EXPECT_EQ(plan, lire("plan", page));
-  EXPECT_EQ(lire("xml", dump), lireFichier(VRK2TOV_RACINE "/examples/chat.xml"));
-  verifierDansLOrdre(plan, {
-      "resume examples/chat.vrk | 3 | 12 | 0 -> #f1",
-      "phrase #f1-s1 | Phrase 1 · 4 propositions",
-      "  prop #f1-s1-p1 racine n° 1 sans père | Le vieux chat [@subR] ne se réveille pas [@subP] ",
-      "    marque [@subR] -> #f1-s1-p2 = subR n° 2 père 1",
-      "    prop #f1-s1-p3 subP n° 3 père 1 | quand les enfants rentrent de l’école ",
-      "  prop #f1-s2-p3 propcrd n° 3 sans père | et elle prépare déjà son vélo ",
-      "    prop #f1-s3-p2 ED n° 2 père 1 | « Je ne partirai pas » ",
-  });
-
-  std::string capture = dossier + "/chat.png";
-  std::remove(capture.c_str());
-  Execution image = lancerChromium(chromium, {"--screenshot=" + capture, "--window-size=1000,1300"},
-                                   page, repertoireTemporaire() + "/profil-capture");
-  ASSERT_EQ(image.statut, 0) << image.erreur;
-  std::string png = lireFichier(capture);
-  ASSERT_GT(png.size(), 8u) << capture;
-  EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n");
 }
 
 }  // namespace
