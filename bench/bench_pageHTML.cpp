@@ -1,7 +1,9 @@
-// The page of a corpus of 1998 sentences (the bundled example, 666 times):
-// the time to write it, and its size against the input's (counter
-// "taille/entree"), without findings and with a finding on every tenth
-// sentence (whose lines the page then shows).
+// The page of vrklint --html for a file of 1980 sentences of real prose (the
+// checker's well-formed fixture, 66 times over): the time to write it once
+// the file is checked, and its size against the input's (counter
+// "taille/entree").  Arg 0: well-formed; arg 1: every "<subP>" written
+// "<subp>", so that the checker has events in many sentences, whose lines the
+// page then shows.
 
 #include <benchmark/benchmark.h>
 
@@ -11,7 +13,7 @@
 #include "ecriture.h"
 #include "fichier.h"
 #include "lecture.h"
-#include "pageHTML.h"
+#include "pageVerification.h"
 #include "paramLocale.h"
 
 namespace {
@@ -28,45 +30,30 @@ std::string lireTout(const char* chemin) {
   return octets;
 }
 
-// The example's sentences, copies times over, in one file.
-void ecrireCorpus(int copies) {
-  std::string exemple = lireTout(VRK2TOV_RACINE "/examples/chat.vrk");
-  if (exemple.back() != '\n') exemple += '\n';
+void ecrireCorpus(bool fautes) {
+  std::string prose = lireTout(VRK2TOV_RACINE "/tests/tolvan/verification/prose.vrk");
+  if (!prose.empty() && prose.back() != '\n') prose += '\n';
+  for (std::size_t i; fautes && (i = prose.find("<subP>")) != std::string::npos;) {
+    prose.replace(i, 6, "<subp>");
+  }
   FILE* sortie = ouvrirFichier(entree, "w");
-  for (int i = 0; i < copies; ++i) ecrireTexte(sortie, exemple.c_str());
+  for (int i = 0; i < 66; ++i) ecrireTexte(sortie, prose.c_str());
   fermerFichierEcrit(sortie);
 }
 
 void Page(benchmark::State& etat) {
   initialiserLocale();
-  ecrireCorpus(666);
-  FILE* fin = ouvrirFichier(entree, "r");
-  wchar_t*** table = nullptr;
-  int n = pretolvan::creeListePhrases(fin, table, entree);
-  fermerFichier(fin);
-  pretolvan::ListePhrases phrases;
-  pretolvan::FichierPage fichier;
-  fichier.nom = entree;
-  fichier.phrases = &phrases;
-  for (int s = 0; s < n; ++s) {
-    pretolvan::ListePropositions liste;
-    pretolvan::creeListePropositions(table, s, s, liste);
-    phrases.ajout(liste);
-    // The example's sentences start on its lines 1, 16 and 30, of 43.
-    const long debuts[] = {1, 16, 30};
-    fichier.premieresLignes.push_back(debuts[s % 3] + 43L * (s / 3));
-  }
-  pretolvan::copierLignes(fichier, table, n);
-  for (int s = 1; s <= n && etat.range(0) != 0; s += 10) {
-    fichier.constats.push_back({fichier.premieresLignes[s - 1] + 3, s, 1, L"balise inconnue",
-                                L"balise « <sbuP> » inconnue : la ligne est ignorée"});
-  }
+  ecrireCorpus(etat.range(0) != 0);
+  pretolvan::LectureVerifiee lecture;
+  pretolvan::Verification verification = pretolvan::verifierFichier(entree, &lecture);
+  pretolvan::FichierPage fichier = pretolvan::fichierPage(entree, lecture, verification);
   for (auto _ : etat) {
     FILE* f = ouvrirFichier(page, "w");
     pretolvan::ecrirePageHTML(f, {fichier});
     fermerFichierEcrit(f);
   }
-  etat.counters["phrases"] = n;
+  etat.counters["phrases"] = lecture.nbPhrases;
+  etat.counters["constats"] = static_cast<double>(verification.evenements.size());
   etat.counters["taille/entree"] =
       static_cast<double>(lireTout(page).size()) / static_cast<double>(lireTout(entree).size());
 }

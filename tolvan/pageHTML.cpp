@@ -53,6 +53,8 @@ void ecrireClasseEtiquette(FILE* flux, int rang) {
 // The sentences and the boxes are the bulk of the page: their markup is
 // kept short (a box is a div of class p, its label a b, its number and
 // father i elements, its text a p), and the style reaches them by position.
+// A browser lays out only the sentences in view (content-visibility), so a
+// file of 2000 sentences opens as fast as a short one.
 const char style[] =
     "body{font:15px/1.45 system-ui,sans-serif;margin:0 auto;max-width:72em;padding:1em;"
     "color:#1b1b1b;background:#fafafa}\n"
@@ -66,7 +68,7 @@ const char style[] =
     ".p>b,.leg b{background:var(--c);color:#fff;border-radius:3px;padding:0 .4em;"
     "font-size:.85em}\n"
     ".fichier>section{background:#fff;border:1px solid #d5d5d5;border-radius:6px;margin:.8em 0;"
-    "padding:.6em .8em}\n"
+    "padding:.6em .8em;content-visibility:auto;contain-intrinsic-size:auto 12em}\n"
     ".fichier>section.k{border-color:#d9822b;box-shadow:inset 4px 0 #d9822b}\n"
     "h3 span{color:#666;font-weight:400;margin-left:.6em}\n"
     ".p{border:1px solid var(--c);border-left-width:4px;border-radius:4px;margin:.35em 0;"
@@ -178,7 +180,7 @@ std::vector<Barre> constatsParGenre(const std::vector<FichierPage>& fichiers) {
 // A horizontal bar chart: one row per bar, its name, its bar and its count.
 void ecrireGraphique(FILE* flux, const char* id, const wchar_t* titre,
                      const std::vector<Barre>& barres, bool etiquettes) {
-  const int hauteurLigne = 20, largeurNom = 150, largeurBarres = 260;
+  const int hauteurLigne = 20, largeurNom = 130, largeurBarres = 220;
   long plusGrand = 1;
   for (const Barre& b : barres) plusGrand = std::max(plusGrand, b.nombre);
   int hauteur = hauteurLigne * static_cast<int>(std::max<std::size_t>(barres.size(), 1) + 1);

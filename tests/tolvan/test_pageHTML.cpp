@@ -232,6 +232,21 @@ TEST(PageHTML, LesBoitesRedonnentLeXMLDesPropositions) {
   }
 }
 
+// A file of nearly 2000 sentences of real prose gives a page a few times
+// its size: the markup of a box stays short beside the text it shows.
+TEST(PageHTML, TailleDUnGrandFichier) {
+  std::string prose = lireFichier(VRK2TOV_DONNEES_TESTS "/tolvan/verification/prose.vrk");
+  if (prose.back() != '\n') prose += '\n';
+  std::string corpus;
+  for (int i = 0; i < 66; ++i) corpus += prose;
+  Converti c;
+  convertir(ecrireFichier("grand.vrk", corpus), "grand.vrk", c);
+  ASSERT_EQ(c.phrases.Longueur(), 1980);
+  std::string page =
+      ecritDansFichier([&](FILE* f) { pretolvan::ecrirePageHTML(f, {c.fichier}); });
+  EXPECT_LT(page.size(), 5 * corpus.size());
+}
+
 // Several files: one section each, anchors of their own.
 TEST(PageHTML, PlusieursFichiers) {
   Converti a, b;

@@ -235,7 +235,7 @@ TEST(Navigateur, PageDeLExemple) {
 
   std::string capture = dossier + "/chat.png";
   std::remove(capture.c_str());
-  Execution image = lancerChromium(chromium, {"--screenshot=" + capture, "--window-size=1000,1350"},
+  Execution image = lancerChromium(chromium, {"--screenshot=" + capture, "--window-size=1000,1350", "--hide-scrollbars"},
                                    page, repertoireTemporaire() + "/profil-capture");
   ASSERT_EQ(image.statut, 0) << image.erreur;
   std::string png = lireFichier(capture);
