@@ -52,6 +52,13 @@ inline constexpr char typeNonInitialise[] =
 inline constexpr wchar_t typeInconnu[] =
     L"pas de d\u00E9finition du type %ls (char2TypeProp - proposition)\n";
 
+// The katakana transcription.
+inline constexpr char creationTransducteur[] = "Creation du transducteur de transcription\n";
+inline constexpr char nombreEtats[] = "--- Nombre d'etats : %d\n";
+inline constexpr char nombreFonctions[] = "--- Nombre de fonctions de transition : %ld\n";
+inline constexpr char finTransducteur[] = "Fin de creation de transducteur\n";
+inline constexpr char katakanaSansReference[] = "katakana non ref : %x\n";
+
 // The converter and its program.
 inline constexpr char localeEnVigueur[] = "local : %s\n\n";
 inline constexpr char syntaxe[] = "Syntaxe de la commande : \n";
