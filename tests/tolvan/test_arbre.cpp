@@ -1,11 +1,13 @@
 // Test arbre.cpp: the clause tree builder, called as a library caller would.
 
+#include <dirent.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "observateur.h"
 #include "pretolvan.h"
 #include "soutien.h"
 
@@ -121,4 +123,55 @@ TEST(Arbre, TheEndOfTheLinesClosesEveryOpenClause) {
   EXPECT_EQ(liste.Longueur(), 4);  // numbering goes on from the list's length
   EXPECT_EQ(liste[4]->indice(), 4);
   EXPECT_STREQ(liste[4]->txtProp(), L"fin");
+}
+
+namespace {
+
+// Listens and keeps nothing but the number of findings.
+struct Compteur : pretolvan::Observateur {
+  int nb = 0;
+  void constat(const pretolvan::Constat&) override { ++nb; }
+};
+
+std::vector<std::string> fichiersVrk(const std::string& repertoire) {
+  std::vector<std::string> chemins;
+  DIR* d = opendir(repertoire.c_str());
+  if (d == nullptr) return chemins;
+  while (dirent* e = readdir(d)) {
+    std::string nom = e->d_name;
+    if (nom.size() > 4 && nom.compare(nom.size() - 4, 4, ".vrk") == 0) {
+      chemins.push_back(repertoire + "/" + nom);
+    }
+  }
+  closedir(d);
+  return chemins;
+}
+
+}  // namespace
+
+// The builder builds the same clause lists whether an observer listens or
+// not, on well-formed fixtures and on those full of mistakes.
+TEST(Arbre, AnObserverChangesNothingInTheClauseLists) {
+  std::vector<std::string> chemins = fichiersVrk(std::string(VRK2TOV_DONNEES_TESTS) + "/tolvan/conversion");
+  chemins.push_back(std::string(VRK2TOV_RACINE) + "/examples/chat.vrk");
+  Compteur compteur;
+  for (const std::string& chemin : chemins) {
+    FILE* f = std::fopen(chemin.c_str(), "r");
+    ASSERT_NE(f, nullptr) << chemin;
+    wchar_t*** table = nullptr;
+    int n = pretolvan::creeListePhrases(f, table);
+    std::fclose(f);
+    for (int s = 0; s < n; ++s) {
+      pretolvan::ListePropositions seule, ecoutee;
+      pretolvan::creeListePropositions(table, s, s, seule);
+      pretolvan::creeListePropositions(table, s, s, ecoutee, &compteur);
+      EXPECT_EQ(xml(ecoutee), xml(seule)) << chemin << ", phrase " << s + 1;
+      pretolvan::libererPropositions(seule);
+      pretolvan::libererPropositions(ecoutee);
+      EXPECT_EQ(seule.Longueur(), 0);
+    }
+    pretolvan::libererPhrases(table, n);
+    EXPECT_EQ(table, nullptr);
+  }
+  EXPECT_GT(compteur.nb, 0);
 }
