@@ -258,33 +258,40 @@ Verification verifierFlux(FILE* flux, const char* nom) {
   return verification;
 }
 
-Verification verifierFichier(const char* chemin) {
-  FILE* flux = nullptr;
-  {
-    InterceptionArrets interception;
-    try {
-      flux = ouvrirEntree(chemin);
-    } catch (const ArretVerification&) {
-      Verification illisible;
-      illisible.lisible = false;
-      return illisible;
-    }
+namespace {
+
+// Checks the stream, which may be null (a file that could not be opened),
+// and closes it.
+Verification verifierPuisFermer(FILE* flux, const char* nom) {
+  Verification verification;
+  if (flux == nullptr) {
+    verification.lisible = false;
+    return verification;
   }
-  Verification verification = verifierFlux(flux, chemin);
+  verification = verifierFlux(flux, nom);
   fermerFichier(flux);
   return verification;
 }
 
-Verification verifierOctets(const char* octets, std::size_t n, const char* nom) {
-  FILE* flux = ouvrirOctets(octets, n);
-  if (flux == nullptr) {
-    Verification illisible;
-    illisible.lisible = false;
-    return illisible;
+}  // namespace
+
+Verification verifierFichier(const char* chemin) {
+  FILE* flux = nullptr;
+  {
+    // The converter's own opening, and its stop for a file that cannot be
+    // opened.
+    InterceptionArrets interception;
+    try {
+      flux = ouvrirEntree(chemin);
+    } catch (const ArretVerification&) {
+      flux = nullptr;
+    }
   }
-  Verification verification = verifierFlux(flux, nom);
-  fermerFichier(flux);
-  return verification;
+  return verifierPuisFermer(flux, chemin);
+}
+
+Verification verifierOctets(const char* octets, std::size_t n, const char* nom) {
+  return verifierPuisFermer(ouvrirOctets(octets, n), nom);
 }
 
 void ecrireEvenement(FILE* flux, const Evenement& evenement) {

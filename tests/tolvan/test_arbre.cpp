@@ -1,6 +1,5 @@
 // Test arbre.cpp: the clause tree builder, called as a library caller would.
 
-#include <dirent.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -133,26 +132,16 @@ struct Compteur : pretolvan::Observateur {
   void constat(const pretolvan::Constat&) override { ++nb; }
 };
 
-std::vector<std::string> fichiersVrk(const std::string& repertoire) {
-  std::vector<std::string> chemins;
-  DIR* d = opendir(repertoire.c_str());
-  if (d == nullptr) return chemins;
-  while (dirent* e = readdir(d)) {
-    std::string nom = e->d_name;
-    if (nom.size() > 4 && nom.compare(nom.size() - 4, 4, ".vrk") == 0) {
-      chemins.push_back(repertoire + "/" + nom);
-    }
-  }
-  closedir(d);
-  return chemins;
-}
-
 }  // namespace
 
 // The builder builds the same clause lists whether an observer listens or
 // not, on well-formed fixtures and on those full of mistakes.
 TEST(Arbre, AnObserverChangesNothingInTheClauseLists) {
-  std::vector<std::string> chemins = fichiersVrk(std::string(VRK2TOV_DONNEES_TESTS) + "/tolvan/conversion");
+  std::string conversion = std::string(VRK2TOV_DONNEES_TESTS) + "/tolvan/conversion";
+  std::vector<std::string> chemins;
+  for (const std::string& nom : fichiersDuRepertoire(conversion, ".vrk")) {
+    chemins.push_back(conversion + "/" + nom);
+  }
   chemins.push_back(std::string(VRK2TOV_RACINE) + "/examples/chat.vrk");
   Compteur compteur;
   for (const std::string& chemin : chemins) {
