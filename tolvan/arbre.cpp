@@ -255,6 +255,8 @@ class Rapporteur {
   // A text line joins the clause's text as it stands.
   void ligneDeTexte(int indice, const Cadre& cadre) {
     const wchar_t* ligne = lignes_[indice];
+    // Most text lines hold no tag at all.
+    if (std::wcschr(ligne, L'<') == nullptr) return;
     const wchar_t* p = ligne;
     while (estBlanc(*p)) ++p;
     BaliseTrouvee b = premiereBalise(ligne);

@@ -280,35 +280,42 @@ Verification verifierFlux(FILE* flux, const char* nom, LectureVerifiee* lecture)
   return verification;
 }
 
+namespace {
+
+// Checks the stream, which may be null (a file that could not be opened),
+// and closes it.
+Verification verifierPuisFermer(FILE* flux, const char* nom, LectureVerifiee* lecture) {
+  Verification verification;
+  if (flux == nullptr) {
+    verification.lisible = false;
+    return verification;
+  }
+  verification = verifierFlux(flux, nom, lecture);
+  fermerFichier(flux);
+  return verification;
+}
+
+}  // namespace
+
 Verification verifierFichier(const char* chemin) { return verifierFichier(chemin, nullptr); }
 
 Verification verifierFichier(const char* chemin, LectureVerifiee* lecture) {
   FILE* flux = nullptr;
   {
+    // The converter's own opening, and its stop for a file that cannot be
+    // opened.
     InterceptionArrets interception;
     try {
       flux = ouvrirEntree(chemin);
     } catch (const ArretVerification&) {
-      Verification illisible;
-      illisible.lisible = false;
-      return illisible;
+      flux = nullptr;
     }
   }
-  Verification verification = verifierFlux(flux, chemin, lecture);
-  fermerFichier(flux);
-  return verification;
+  return verifierPuisFermer(flux, chemin, lecture);
 }
 
 Verification verifierOctets(const char* octets, std::size_t n, const char* nom) {
-  FILE* flux = ouvrirOctets(octets, n);
-  if (flux == nullptr) {
-    Verification illisible;
-    illisible.lisible = false;
-    return illisible;
-  }
-  Verification verification = verifierFlux(flux, nom);
-  fermerFichier(flux);
-  return verification;
+  return verifierPuisFermer(ouvrirOctets(octets, n), nom, nullptr);
 }
 
 void ecrireEvenement(FILE* flux, const Evenement& evenement) {

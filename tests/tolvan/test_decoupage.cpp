@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "observateur.h"
 #include "pretolvan.h"
 #include "soutien.h"
 
@@ -13,11 +14,11 @@ namespace {
 
 using Phrases = std::vector<std::vector<std::wstring>>;
 
-Phrases decouper(const std::string& octets) {
+Phrases decouper(const std::string& octets, pretolvan::Observateur* observateur = nullptr) {
   std::string chemin = ecrireFichier("decoupage", octets);
   FILE* f = std::fopen(chemin.c_str(), "r");
   wchar_t*** table = nullptr;
-  int n = pretolvan::creeListePhrases(f, table);
+  int n = pretolvan::creeListePhrases(f, table, "decoupage", observateur);
   std::fclose(f);
   Phrases phrases;
   for (int s = 0; s < n; ++s) {
@@ -62,6 +63,12 @@ TEST(Decoupage, SentencesAndKeptLines) {
       {"<s> dans le texte", "x <s> y\nz\n</phrase>\n</s>", {{L"x <s> y", L"z", L"</phrase>", L"</s>"}}},
   };
   for (const auto& c : cas) EXPECT_EQ(decouper(c.octets), c.phrases) << c.nom;
+
+  // The splitter cuts the same sentences when an observer listens.
+  struct : pretolvan::Observateur {
+    void constat(const pretolvan::Constat&) override {}
+  } muet;
+  for (const auto& c : cas) EXPECT_EQ(decouper(c.octets, &muet), c.phrases) << c.nom;
 }
 
 TEST(Decoupage, LinesAreCopiedToTheirLength) {

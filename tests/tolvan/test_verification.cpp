@@ -2,7 +2,6 @@
 // arbre.cpp it rests on: what the checker reports of annotated files, line
 // by line.
 
-#include <dirent.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -39,19 +38,6 @@ std::string rapport(const std::string& octets, const char* nom = "f") {
 
 std::string phrase(const std::string& lignes) {
   return "<s>\n<phrase>\n<prop>\n" + lignes + "</prop>\n</phrase>\n</s>\n";
-}
-
-std::vector<std::string> fichiersVrk(const std::string& repertoire) {
-  std::vector<std::string> noms;
-  DIR* d = opendir(repertoire.c_str());
-  if (d == nullptr) return noms;
-  while (dirent* e = readdir(d)) {
-    std::string nom = e->d_name;
-    if (nom.size() > 4 && nom.compare(nom.size() - 4, 4, ".vrk") == 0) noms.push_back(nom);
-  }
-  closedir(d);
-  std::sort(noms.begin(), noms.end());
-  return noms;
 }
 
 const std::string conversion = std::string(VRK2TOV_DONNEES_TESTS) + "/tolvan/conversion";
@@ -224,7 +210,7 @@ TEST(Verification, EventsAreDataInLineOrder) {
 TEST(Verification, FixturesGiveTheEventsOfTheirLintFile) {
   std::vector<std::pair<std::string, std::string>> fichiers;
   for (const std::string& r : {conversion, verification, exemples}) {
-    for (const std::string& nom : fichiersVrk(r)) fichiers.push_back({r, nom});
+    for (const std::string& nom : fichiersDuRepertoire(r, ".vrk")) fichiers.push_back({r, nom});
   }
   ASSERT_GE(fichiers.size(), 10u);
   for (const auto& [repertoire, nom] : fichiers) {
