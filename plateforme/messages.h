@@ -213,7 +213,7 @@ inline constexpr wchar_t constatLigneTropLongue[] =
     L"(phrase %d)";
 // The vrklint program.
 inline constexpr wchar_t aideVrklint[] =
-    L"Syntaxe : vrklint [--html PAGE] FICHIER...\n"
+    L"Syntaxe : vrklint FICHIER...\n"
     L"\n"
     L"Vérifie des fichiers VORKe annotés sans rien convertir : pour chaque ligne que\n"
     L"le convertisseur vrk2tov laisse de côté ou lit autrement qu'annoncé, écrit une\n"

@@ -145,6 +145,10 @@ TEST(VrklintHTML, OptionEtFichierDeLaPage) {
     }
   }
   EXPECT_FALSE(existe(dossier + "/c.html"));
+  // The help names the option.
+  Execution aide = verifier({"--help"});
+  EXPECT_EQ(aide.statut, 0);
+  EXPECT_NE(aide.sortie.find("\n  --html PAGE  "), std::string::npos) << aide.sortie;
 }
 
 // A file that is not UTF-8 still has its section, with the sentences read
