@@ -202,8 +202,8 @@ void ecrireGraphique(FILE* flux, const char* id, const wchar_t* titre,
     if (largeur < 1) largeur = 1;
     ecrireFormat(flux, "<g class=\"b\"><text x=\"0\" y=\"%d\">", y + 14);
     ecrireEchappeHTML(flux, b.nom.c_str());
-    ecrireFormat(flux, "</text><rect x=\"%d\" y=\"%d\" width=\"%d\" height=\"14\" class=\"", largeurNom,
-                 y + 3, largeur);
+    ecrireFormat(flux, "</text><rect x=\"%d\" y=\"%d\" width=\"%d\" height=\"14\" class=\"",
+                 largeurNom, y + 3, largeur);
     if (etiquettes) {
       ecrireClasseEtiquette(flux, b.rang);
     } else {
@@ -218,9 +218,10 @@ void ecrireGraphique(FILE* flux, const char* id, const wchar_t* titre,
 
 void ecrireResume(FILE* flux, const std::vector<FichierPage>& fichiers,
                   const std::vector<ConstatsRanges>& ranges) {
-  ecrireLarge(flux, L"<header>\n<h1>Propositions et constats</h1>\n<div class=\"resume\">\n"
-                    L"<table class=\"fichiers\"><thead><tr><th>Fichier</th><th>Phrases</th>"
-                    L"<th>Propositions</th><th>Constats</th></tr></thead><tbody>\n");
+  ecrireLarge(flux,
+              L"<header>\n<h1>Propositions et constats</h1>\n<div class=\"resume\">\n"
+              L"<table class=\"fichiers\"><thead><tr><th>Fichier</th><th>Phrases</th>"
+              L"<th>Propositions</th><th>Constats</th></tr></thead><tbody>\n");
   long phrases = 0, propositions = 0, constats = 0;
   for (std::size_t i = 0; i < fichiers.size(); ++i) {
     const FichierPage& f = fichiers[i];
@@ -234,8 +235,7 @@ void ecrireResume(FILE* flux, const std::vector<FichierPage>& fichiers,
   }
   ecrireTexte(flux, "</tbody>");
   if (fichiers.size() > 1) {
-    ecrireFormat(flux,
-                 "<tfoot><tr><th>Total</th><th>%ld</th><th>%ld</th><th>%ld</th></tr></tfoot>",
+    ecrireFormat(flux, "<tfoot><tr><th>Total</th><th>%ld</th><th>%ld</th><th>%ld</th></tr></tfoot>",
                  phrases, propositions, constats);
   }
   ecrireTexte(flux, "</table>\n");
@@ -466,11 +466,15 @@ void ecrireLignes(const ContexteFichier& f, int phrase, const std::vector<int>& 
     while (suivant < constats.size() && f.fichier.constats[constats[suivant]].ligne < numero) {
       ++suivant;
     }
-    bool marquee = suivant < constats.size() && f.fichier.constats[constats[suivant]].ligne == numero;
+    bool marquee =
+        suivant < constats.size() && f.fichier.constats[constats[suivant]].ligne == numero;
     bool balise = !lignes[i].empty() && lignes[i][0] == L'<';
     ecrireTexte(flux, "<li");
-    if (marquee) ecrireFormat(flux, " id=\"f%zu-l%ld\" class=\"k%s\"", f.numero, numero, balise ? " b" : "");
-    else if (balise) ecrireTexte(flux, " class=\"b\"");
+    if (marquee) {
+      ecrireFormat(flux, " id=\"f%zu-l%ld\" class=\"k%s\"", f.numero, numero, balise ? " b" : "");
+    } else if (balise) {
+      ecrireTexte(flux, " class=\"b\"");
+    }
     ecrireTexte(flux, ">");
     ecrireEchappeHTML(flux, lignes[i].c_str());
     for (; suivant < constats.size() && f.fichier.constats[constats[suivant]].ligne == numero;
@@ -502,7 +506,8 @@ void ecrirePhrase(const ContexteFichier& f, int phrase, const ListePropositions&
   int n = propositions.Longueur();
   ecrireFormat(flux, "<span>%d proposition%s</span>", n, n > 1 ? "s" : "");
   if (!constats.empty()) {
-    ecrireFormat(flux, "<span>%zu constat%s</span>", constats.size(), constats.size() > 1 ? "s" : "");
+    ecrireFormat(flux, "<span>%zu constat%s</span>", constats.size(),
+                 constats.size() > 1 ? "s" : "");
   }
   ecrireTexte(flux, "</h3>\n");
   if (!constats.empty()) ecrireListeConstats(f, phrase, constats);
@@ -537,7 +542,9 @@ void ecrireFichier(FILE* flux, std::size_t numero, const FichierPage& fichier,
 
 // Control characters would be invisible or break the line: each shows as its
 // picture.  Tab and line feed stand for themselves.
-bool estControle(wchar_t c) { return (c >= 0 && c < 0x20 && c != L'\t' && c != L'\n') || c == 0x7F; }
+bool estControle(wchar_t c) {
+  return (c >= 0 && c < 0x20 && c != L'\t' && c != L'\n') || c == 0x7F;
+}
 
 const char* referenceHTML(wchar_t c) {
   switch (c) {
@@ -602,8 +609,9 @@ void copierLignes(FichierPage& fichier, wchar_t** const* phrases, int nbPhrases)
 void ecrirePageHTML(FILE* flux, const std::vector<FichierPage>& fichiers) {
   std::vector<ConstatsRanges> ranges;
   for (const FichierPage& f : fichiers) ranges.push_back(rangerConstats(f, nombrePhrases(f)));
-  ecrireTexte(flux, "<!DOCTYPE html>\n<html lang=\"fr\">\n<head>\n<meta charset=\"utf-8\">\n"
-                    "<meta name=\"viewport\" content=\"width=device-width\">\n<title>");
+  ecrireTexte(flux,
+              "<!DOCTYPE html>\n<html lang=\"fr\">\n<head>\n<meta charset=\"utf-8\">\n"
+              "<meta name=\"viewport\" content=\"width=device-width\">\n<title>");
   ecrireLarge(flux, L"Propositions");
   for (std::size_t i = 0; i < fichiers.size() && i < 3; ++i) {
     ecrireTexte(flux, i == 0 ? " : " : ", ");
