@@ -43,11 +43,18 @@ void supprimerPremiers(Car* ch, std::size_t n) {
 // precision, the total being cut toward zero to an int after each one.  A
 // total outside the range of int (a long run of digits) is held at the
 // nearest bound instead of being converted with an undefined result.
+//
+// Ten to the power 309 and beyond is infinite in double precision: a '0'
+// there adds nothing, where infinity times zero would not be a number and
+// would have no int to be cut to.  Every other character keeps its term (an
+// infinite one takes the total to a bound).
 template <class Suite>
 int nombreDe(const Suite& ch, unsigned short n) {
   int total = 0;
   for (unsigned short i = 0; i < n; ++i) {
-    double valeur = total + std::pow(10.0, n - 1 - i) * (static_cast<int>(ch[i]) - '0');
+    int chiffre = static_cast<int>(ch[i]) - '0';
+    if (chiffre == 0) continue;
+    double valeur = total + std::pow(10.0, n - 1 - i) * chiffre;
     if (valeur >= static_cast<double>(INT_MAX)) {
       total = INT_MAX;
     } else if (valeur <= static_cast<double>(INT_MIN)) {

@@ -15,6 +15,11 @@ FILE* ouvrirFichier(const char* chemin, const char* mode);
 // closed with fermerFichier.
 FILE* ouvrirOctets(const char* octets, std::size_t n);
 
+// True when chemin names the very file that ouvert was opened on, however
+// the path is written (another spelling, a symbolic or a hard link); false
+// when chemin names nothing yet.
+bool estLeFichierOuvert(const char* chemin, FILE* ouvert);
+
 // Closes a file opened for reading.
 void fermerFichier(FILE* flux);
 

@@ -75,6 +75,13 @@ class LecteurLarge {
   long lignesLues_ = 0;
 };
 
+// Ends a reading that met undecodable bytes or a read error (erreurDecodage()
+// or erreurLecture()): such a reading ended early, and a file must never be
+// taken for a shorter one.  Writes "Erreur --- FILE, ligne N : CAUSE,
+// conversion abandonnée" (nomFichier null names the stream "(flux)") and
+// stops with STATUT_ASSERTION.
+[[noreturn]] void abandonnerLecture(const LecteurLarge& lecteur, const char* nomFichier);
+
 // Hands the rest of the stream to f(bytes, n) a buffer at a time (the
 // counters read this way).
 template <class F>

@@ -2,8 +2,8 @@
 #define VRK2TOV_MESSAGES_H
 
 // The fixed texts of the messages the library and the programs write, in one
-// place.  Narrow texts are Mac OS Roman bytes (\x8E is é, \x8F è, \x94 î,
-// \x88 à); texts with conversions are formats for ecrireFormat.  Both
+// place.  Narrow texts are Mac OS Roman bytes (\x8E is é, \x8F è, \x90 ê,
+// \x94 î, \x88 à); texts with conversions are formats for ecrireFormat.  Both
 // spellings of the insufficient-memory message are the system's own: the
 // editing functions write "Erreur---mémoire", every other site
 // "Erreur --- mémoire".  Not installed: callers see the messages, not names.
@@ -52,6 +52,13 @@ inline constexpr char typeNonInitialise[] =
 inline constexpr wchar_t typeInconnu[] =
     L"pas de d\u00E9finition du type %ls (char2TypeProp - proposition)\n";
 
+// The katakana transcription.
+inline constexpr char creationTransducteur[] = "Creation du transducteur de transcription\n";
+inline constexpr char nombreEtats[] = "--- Nombre d'etats : %d\n";
+inline constexpr char nombreFonctions[] = "--- Nombre de fonctions de transition : %ld\n";
+inline constexpr char finTransducteur[] = "Fin de creation de transducteur\n";
+inline constexpr char katakanaSansReference[] = "katakana non ref : %x\n";
+
 // The converter and its program.
 inline constexpr char localeEnVigueur[] = "local : %s\n\n";
 inline constexpr char syntaxe[] = "Syntaxe de la commande : \n";
@@ -67,9 +74,37 @@ inline constexpr char lectureAbandonnee[] =
 inline constexpr char octetsNonDecodables[] = "suite d'octets non d\x8E" "codable";
 inline constexpr char erreurLecture[] = "erreur de lecture";
 inline constexpr char fluxSansNom[] = "(flux)";
+// The standard streams, where a file name stands in the messages.
+inline constexpr char entreeStandard[] = "(entr\x8E" "e standard)";
+inline constexpr char sortieStandard[] = "(sortie standard)";
+// option
+inline constexpr char optionInconnue[] = "Option inconnue : %s\n";
+// option, name of its value
+inline constexpr char optionSansValeur[] = "L'option %s attend une valeur (%s)\n";
+// version
+inline constexpr char version[] = "vrk2tov %s\n";
+
+// The transcription: path of the rules file.
+inline constexpr char reglesImpossibles[] =
+    "Erreur --- impossible d'ouvrir le fichier de r\x8Fgles de transcription %s\n";
 
 // The clause XML reader and the aligned-word locator.
 inline constexpr char nombrePhrases[] = "nbph : %d\n";
+// output, input
+inline constexpr char sortieEstEntree[] =
+    "Erreur --- le fichier de sortie %s est le fichier d'entr\x8E" "e %s, "
+    "lecture abandonn\x8E" "e sans rien \x8E" "crire\n";
+// file, line
+inline constexpr char ligneInattendue[] =
+    "Attention --- %s, ligne %ld : ligne hors du format XML des propositions, ignor\x8E" "e "
+    "(les suivantes ne sont pas signal\x8E" "es)\n";
+// file, sentence, clause within the sentence, father, cause
+inline constexpr char pereRefuse[] =
+    "Attention --- %s, phrase %d, proposition %d : le p\x8Fre %d %s, "
+    "la proposition reste sans p\x8Fre\n";
+inline constexpr char pereInexistant[] = "ne d\x8Esigne aucune proposition de la phrase";
+inline constexpr char pereSoiMeme[] = "est la proposition elle-m\x90me";
+inline constexpr char pereCycle[] = "fermerait un cycle";
 inline constexpr char phraseSansPaire[] = "noperle = 0 : %d\n";
 
 // The annotation checker (vrklint).  These texts are newer than the
@@ -178,19 +213,26 @@ inline constexpr wchar_t constatLigneTropLongue[] =
     L"(phrase %d)";
 // The vrklint program.
 inline constexpr wchar_t aideVrklint[] =
-    L"Syntaxe : vrklint FICHIER...\n"
+    L"Syntaxe : vrklint [OPTION]... FICHIER...\n"
     L"\n"
     L"Vérifie des fichiers VORKe annotés sans rien convertir : pour chaque ligne que\n"
     L"le convertisseur vrk2tov laisse de côté ou lit autrement qu'annoncé, écrit une\n"
-    L"ligne « FICHIER:LIGNE: message » sur la sortie standard.\n"
+    L"ligne « FICHIER:LIGNE: message » sur la sortie standard. « - » désigne l'entrée\n"
+    L"standard.\n"
     L"\n"
-    L"  --help     affiche cette aide\n"
-    L"  --version  affiche la version\n"
+    L"Options :\n"
+    L"  -h, --help     affiche cette aide\n"
+    L"      --version  affiche le nom et la version du programme\n"
+    L"      --         termine les options\n"
     L"\n"
     L"Statut : 0 sans constat, 1 si un fichier a un constat, 2 si un fichier ne peut\n"
-    L"pas être lu ou n'est pas en UTF-8.\n";
+    L"pas être lu ou n'est pas en UTF-8.\n"
+    L"\n"
+    L"Voir vrklint(1).\n";
+// version
+inline constexpr char versionVrklint[] = "vrklint %s\n";
 inline constexpr wchar_t syntaxeVrklint[] =
-    L"Syntaxe : vrklint FICHIER...  (vrklint --help pour l'aide)\n";
+    L"Syntaxe : vrklint [OPTION]... FICHIER...  (vrklint --help pour l'aide)\n";
 // followed by the option as given and a line feed
 inline constexpr wchar_t optionInconnueVrklint[] = L"vrklint : option inconnue : ";
 inline constexpr wchar_t sortieImpossibleVrklint[] =

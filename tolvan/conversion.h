@@ -40,6 +40,9 @@ using ListePhrases = ListeG<ListePropositions>;
 // and stop the process (status STATUT_ASSERTION): a file is never converted
 // as a silently shorter one.
 int vrk2tov(const char* chemin, ListePhrases& phrases);
+// The same from a stream already open for reading (the standard input, for
+// instance), read to its end and left open; nom names it in the messages.
+int vrk2tov(FILE* fin, const char* nom, ListePhrases& phrases);
 
 // The annotated file at chemin, opened for reading as vrk2tov opens it: a
 // file that cannot be opened stops with the assertion "fin != NULL".

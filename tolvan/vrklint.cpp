@@ -4,9 +4,11 @@
 //
 // Status 0 when no file has an event, 1 when one has, 2 when a file cannot
 // be read or is not UTF-8 (or the command line or the output fails).  Every
-// file is checked, whatever happened to the one before.
+// file is checked, whatever happened to the one before.  "-" checks the
+// standard input.
 
 #include <cstring>
+#include <vector>
 
 #include "ecriture.h"
 #include "fichier.h"
@@ -14,51 +16,75 @@
 #include "paramLocale.h"
 #include "verification.h"
 
-#ifndef VRK2TOV_VERSION
-#define VRK2TOV_VERSION "inconnue"
-#endif
-
 namespace {
 
 constexpr int STATUT_SANS_EVENEMENT = 0;
 constexpr int STATUT_EVENEMENT = 1;
 constexpr int STATUT_ILLISIBLE = 2;
 
+// The standard input, as an argument and in the events.
+constexpr char ENTREE_STANDARD[] = "-";
+
+// Writes what the standard output holds; a lost output is status 2.
+int terminer(int statut) {
+  if (viderFlux(stdout)) return statut;
+  ecrireLarge(stderr, messages::sortieImpossibleVrklint);
+  return STATUT_ILLISIBLE;
+}
+
+pretolvan::Verification verifier(const char* fichier) {
+  if (std::strcmp(fichier, ENTREE_STANDARD) == 0) {
+    return pretolvan::verifierFlux(stdin, ENTREE_STANDARD);
+  }
+  return pretolvan::verifierFichier(fichier);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   initialiserLocale();
 
-  // --help and --version answer alone, wherever they stand; any other
-  // argument that starts with "--" is a mistake, not a file.
+  // As for vrk2tov: options anywhere, "--" ends them, "-" is the standard
+  // input; every other argument is a file.
+  std::vector<const char*> fichiers;
+  bool aide = false, version = false, finOptions = false;
   for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--help") == 0) {
-      ecrireLarge(stdout, messages::aideVrklint);
-      return viderFlux(stdout) ? STATUT_SANS_EVENEMENT : STATUT_ILLISIBLE;
-    }
-    if (std::strcmp(argv[i], "--version") == 0) {
-      ecrireFormat(stdout, "vrklint %s\n", VRK2TOV_VERSION);
-      return viderFlux(stdout) ? STATUT_SANS_EVENEMENT : STATUT_ILLISIBLE;
-    }
-  }
-  for (int i = 1; i < argc; ++i) {
-    if (std::strncmp(argv[i], "--", 2) == 0) {
+    const char* argument = argv[i];
+    if (finOptions || argument[0] != '-' || argument[1] == '\0') {
+      fichiers.push_back(argument);
+    } else if (std::strcmp(argument, "--") == 0) {
+      finOptions = true;
+    } else if (std::strcmp(argument, "--help") == 0 || std::strcmp(argument, "-h") == 0) {
+      aide = true;
+    } else if (std::strcmp(argument, "--version") == 0) {
+      version = true;
+    } else {
       ecrireLarge(stderr, messages::optionInconnueVrklint);
-      ecrireTexte(stderr, argv[i]);
+      ecrireTexte(stderr, argument);
       ecrireTexte(stderr, "\n");
       ecrireLarge(stderr, messages::syntaxeVrklint);
       return STATUT_ILLISIBLE;
     }
   }
-  if (argc < 2) {
+  if (aide) {
+    ecrireLarge(stdout, messages::aideVrklint);
+    return terminer(STATUT_SANS_EVENEMENT);
+  }
+  if (version) {
+    ecrireFormat(stdout, messages::versionVrklint, VRK2TOV_VERSION);
+    return terminer(STATUT_SANS_EVENEMENT);
+  }
+  if (fichiers.empty()) {
     ecrireLarge(stderr, messages::syntaxeVrklint);
     return STATUT_ILLISIBLE;
   }
 
   int statut = STATUT_SANS_EVENEMENT;
-  for (int i = 1; i < argc; ++i) {
-    pretolvan::Verification verification = pretolvan::verifierFichier(argv[i]);
-    for (const pretolvan::Evenement& e : verification.evenements) pretolvan::ecrireEvenement(stdout, e);
+  for (const char* fichier : fichiers) {
+    pretolvan::Verification verification = verifier(fichier);
+    for (const pretolvan::Evenement& e : verification.evenements) {
+      pretolvan::ecrireEvenement(stdout, e);
+    }
     if (!verification.lisible) {
       statut = STATUT_ILLISIBLE;
     } else if (!verification.evenements.empty() && statut == STATUT_SANS_EVENEMENT) {
@@ -66,10 +92,7 @@ int main(int argc, char** argv) {
     }
     // Each file's events before the next file's messages on the standard
     // error stream, when both streams go to one terminal or log.
-    if (!viderFlux(stdout)) {
-      ecrireLarge(stderr, messages::sortieImpossibleVrklint);
-      return STATUT_ILLISIBLE;
-    }
+    if (terminer(STATUT_SANS_EVENEMENT) != STATUT_SANS_EVENEMENT) return STATUT_ILLISIBLE;
   }
   return statut;
 }
