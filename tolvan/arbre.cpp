@@ -327,7 +327,9 @@ class Rapporteur {
       case BaliseTrouvee::DE_LA_PHRASE:
         break;
     }
-    if (texteAutour(ligne, b.texte)) signaler(TypeConstat::TEXTE_SUR_BALISE, indice, b.texte, cadre);
+    if (texteAutour(ligne, b.texte)) {
+      signaler(TypeConstat::TEXTE_SUR_BALISE, indice, b.texte, cadre);
+    }
   }
 
   // The clause is finished: closed by the end of the sentence's lines when
@@ -535,7 +537,9 @@ void construire(wchar_t**& lignes, TYPEPROP type, PROPOSITION<wchar_t>* pere,
       if (lignes[iLigne] == nullptr) break;
       if (balise.typeExclu == static_cast<int>(type)) continue;
       if (!contient(lignes[iLigne], balise.ouvrante)) continue;
-      if (rapporteur != nullptr && !imbriquee) rapporteur->ouverture(iLigne, balise.ouvrante, &cadre);
+      if (rapporteur != nullptr && !imbriquee) {
+        rapporteur->ouverture(iLigne, balise.ouvrante, &cadre);
+      }
       int numero = ouvrirProposition(liste, local);
       construire(lignes, balise.type, liste[k], liste, iLigne, local, numeroPhrase, rapporteur,
                  &cadre);

@@ -14,8 +14,11 @@
 #include "messages.h"
 #include "observateur.h"
 #include "sources.h"
+#include "suiviDecoupage.h"
 
 namespace pretolvan {
+
+namespace suivi = suiviDecoupage;
 
 namespace {
 
@@ -46,90 +49,6 @@ bool contientLigneS(wchar_t (*tampon)[LGLIGNE], int nbLignes) {
   }
   return false;
 }
-
-// ---------------------------------------------------------------------------
-// Telling an observer what the splitter drops or cannot end.
-
-bool estBlanche(const wchar_t* ligne) {
-  for (; *ligne != L'\0'; ++ligne) {
-    if (*ligne != L' ' && *ligne != L'\t') return false;
-  }
-  return true;
-}
-
-void signaler(Observateur* observateur, TypeConstat type, int phrase, long ligne,
-              const wchar_t* texte, const wchar_t* balise = nullptr) {
-  Constat c(type);
-  c.phrase = phrase;
-  c.ligne = ligne;
-  c.texte = texte;
-  c.balise = balise;
-  observateur->constat(c);
-}
-
-// Dropped lines are told one by one; blank ones lose nothing and are not.
-void signalerLignesIgnorees(Observateur* observateur, TypeConstat type, int phrase,
-                            wchar_t (*tampon)[LGLIGNE], int nbLignes, long premiereLigne) {
-  for (int k = 0; k < nbLignes; ++k) {
-    if (!estBlanche(tampon[k])) signaler(observateur, type, phrase, premiereLigne + k, tampon[k]);
-  }
-}
-
-// A sentence just stored from nbLignes lines of the buffer, of which it kept
-// the last nbGardees.
-void signalerPhrase(Observateur* observateur, wchar_t (*tampon)[LGLIGNE], int nbLignes,
-                    int nbGardees, int phrase, long premiereLigne) {
-  int nbIgnorees = nbLignes - nbGardees;
-  if (nbGardees > 0) {
-    signalerLignesIgnorees(observateur, TypeConstat::LIGNE_HORS_PHRASE, phrase, tampon,
-                           nbIgnorees, premiereLigne);
-  } else {
-    // One finding for the whole sentence rather than one per line.
-    for (int k = 0; k < nbLignes; ++k) {
-      if (estBlanche(tampon[k])) continue;
-      signaler(observateur, TypeConstat::PHRASE_SANS_S, phrase, premiereLigne + k, tampon[k]);
-      break;
-    }
-  }
-  observateur->phrase(phrase, nbGardees > 0 ? premiereLigne + nbIgnorees : 0);
-}
-
-// What the splitter has seen of the sentence it is reading, kept only when
-// an observer listens, so that a "<s>" or "</s>" line that does not do its
-// work can be told.
-struct SuiviPhrase {
-  bool s = false;
-  bool phraseFermee = false;
-  // A "</s>" that did not end the sentence was told.
-  bool finSansPhrase = false;
-  // The last line that is not blank, after which the missing tags belong.
-  long derniereLigne = 0;
-  const wchar_t* dernierTexte = nullptr;
-
-  void ligneLue(Observateur* observateur, int phrase, long ligne, const wchar_t* texte,
-                bool finit) {
-    if (contient(texte, L"<s>")) {
-      if (s && !finSansPhrase) signalerFinManquante(observateur, TypeConstat::FIN_DE_PHRASE_MANQUANTE, phrase);
-      s = true;
-    }
-    if (!finit && contient(texte, L"</s>")) {
-      signaler(observateur, TypeConstat::FIN_SANS_PHRASE, phrase, ligne, texte);
-      finSansPhrase = true;
-    }
-    if (contient(texte, L"</phrase>")) phraseFermee = true;
-    if (!estBlanche(texte)) {
-      derniereLigne = ligne;
-      dernierTexte = texte;
-    }
-  }
-
-  // The file or the sentence ends where this one should have: "</s>" is
-  // missing, and "</phrase>" too when none came.
-  void signalerFinManquante(Observateur* observateur, TypeConstat type, int phrase) const {
-    signaler(observateur, type, phrase, derniereLigne, dernierTexte,
-             phraseFermee ? L"</s>" : L"</phrase>");
-  }
-};
 
 void stockerLignes(wchar_t**& liste, wchar_t (*tampon)[LGLIGNE], int nbLignes,
                    Observateur* observateur, int phrase, long premiereLigne);
@@ -178,7 +97,7 @@ int creeListePhrases(FILE* fin, wchar_t***& phrases, const char* nomFichier,
   std::unique_ptr<wchar_t[][LGLIGNE]> tampon(new wchar_t[DMPH][LGLIGNE]);
   LecteurLarge lecteur(fin);
   SansMarqueInitiale debutFichier{lecteur};
-  SuiviPhrase suivi;
+  suivi::SuiviPhrase suiviPhrase;
 
   enum { OUVERTE, PHRASE_FERMEE, S_FERMEE } etat = OUVERTE;
   int iph = 0;
@@ -205,10 +124,13 @@ int creeListePhrases(FILE* fin, wchar_t***& phrases, const char* nomFichier,
       } else if (etat == PHRASE_FERMEE && contient(tampon[i], L"</s>")) {
         etat = S_FERMEE;
       }
-      if (observateur) suivi.ligneLue(observateur, iph + 1, numeroLigne, tampon[i], etat == S_FERMEE);
+      if (observateur) {
+        suiviPhrase.ligneLue(observateur, iph + 1, numeroLigne, tampon[i], etat == S_FERMEE);
+      }
       ++i;
       if (observateur && i >= DMPH) {
-        signaler(observateur, TypeConstat::PHRASE_TROP_LONGUE, iph + 1, numeroLigne, tampon[i - 1]);
+        suivi::signaler(observateur, TypeConstat::PHRASE_TROP_LONGUE, iph + 1, numeroLigne,
+                        tampon[i - 1]);
       }
       VERIFIER(i < DMPH, "creeListePhrases", sourcesArret::pretolvan);
       if (code == LECTURE_DERNIERE) stocker = finLecture = true;
@@ -219,24 +141,21 @@ int creeListePhrases(FILE* fin, wchar_t***& phrases, const char* nomFichier,
     // of the file are no empty sentence.
     if (stocker && etat != S_FERMEE && !contientLigneS(tampon.get(), i)) {
       if (observateur) {
-        signalerLignesIgnorees(observateur, TypeConstat::LIGNE_APRES_PHRASES, iph, tampon.get(),
-                               i, numeroLigne - i + 1);
+        suivi::lignesApresPhrases(observateur, tampon.get(), i, iph, numeroLigne - i + 1);
       }
       break;
     }
     if (stocker) {
-      if (observateur && etat != S_FERMEE && !suivi.finSansPhrase) {
-        suivi.signalerFinManquante(observateur, TypeConstat::PHRASE_INACHEVEE, iph + 1);
-      }
+      if (observateur && etat != S_FERMEE) suiviPhrase.finDuFichier(observateur, iph + 1);
       stockerLignes(phrases[iph], tampon.get(), i, observateur, iph + 1, numeroLigne - i + 1);
       ++iph;
       if (observateur && iph >= NOPH) {
-        signaler(observateur, TypeConstat::PHRASES_EN_TROP, iph, numeroLigne, tampon[i - 1]);
+        suivi::signaler(observateur, TypeConstat::PHRASES_EN_TROP, iph, numeroLigne, tampon[i - 1]);
       }
       VERIFIER(iph < NOPH, "creeListePhrases", sourcesArret::pretolvan);
       i = 0;
       etat = OUVERTE;
-      suivi = SuiviPhrase();
+      suiviPhrase = suivi::SuiviPhrase();
     }
   }
   phrases[iph] = nullptr;
@@ -265,7 +184,7 @@ void stockerLignes(wchar_t**& liste, wchar_t (*tampon)[LGLIGNE], int nbLignes,
     ++j;
   }
   liste[j] = nullptr;
-  if (observateur) signalerPhrase(observateur, tampon, nbLignes, j, phrase, premiereLigne);
+  if (observateur) suivi::phraseStockee(observateur, tampon, nbLignes, j, phrase, premiereLigne);
 }
 
 }  // namespace

@@ -178,7 +178,9 @@ class Collecteur : public Observateur {
         }
         return formater(constatFermanteDans, balise, designation(n, c.proposition).c_str(), n);
       case TypeConstat::BALISE_INCONNUE:
-        if (c.balise == nullptr) return formater(constatBaliseInconnue, citation(c.texte).c_str(), n);
+        if (c.balise == nullptr) {
+          return formater(constatBaliseInconnue, citation(c.texte).c_str(), n);
+        }
         return formater(constatBaliseRessemblante, citation(c.texte).c_str(), balise, n);
       case TypeConstat::TEXTE_SUR_BALISE:
         return formater(constatTexteSurBalise, balise, texteAutour(c.texte, balise).c_str(), n);

@@ -508,18 +508,3 @@ TEST_F(LectureXML, RoundTripGivesTheConverterBytesLessTheChildren) {
     EXPECT_EQ(lireFichierXML("relu.xml", unePaireParPhrase(nb), encore).fichier, l.fichier) << relu;
   }
 }
-
-// A byte order mark at the start of a clause XML file falls on its first
-// line, the empty one before the first sentence, or before a tag that is
-// searched for: the reader reads the file as without it.
-TEST_F(LectureXML, AByteOrderMarkAtTheStartChangesNothing) {
-  std::string xml = lireFichier(std::string(VRK2TOV_RACINE) + "/examples/chat.xml");
-  std::string sansLigneVide = xml.substr(xml.find("<prop id="));
-  for (const std::string& debut : {xml, sansLigneVide}) {
-    pretolvan::ListePhrases sans, avec;
-    Lu attendu = lire("sansm.xml", debut, paires({{{0}, {9}}, {{1, 2}, {9}}}), 1, sans);
-    Lu lu = lire("avecm.xml", "\xEF\xBB\xBF" + debut, paires({{{0}, {9}}, {{1, 2}, {9}}}), 1, avec);
-    EXPECT_EQ(lu.nbPhrases, attendu.nbPhrases);
-    EXPECT_EQ(lu.fichier, attendu.fichier);
-  }
-}

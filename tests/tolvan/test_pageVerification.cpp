@@ -115,7 +115,7 @@ TEST(VrklintHTML, LaPageMontreLesEvenementsDuVerificateur) {
 
 TEST(VrklintHTML, OptionEtFichierDeLaPage) {
   std::string dossier = repertoireTemporaire();
-  const std::string syntaxe = "Syntaxe : vrklint FICHIER...  (vrklint --help pour l'aide)\n";
+  const std::string syntaxe = "Syntaxe : vrklint [OPTION]... FICHIER...  (vrklint --help pour l'aide)\n";
   const struct {
     std::vector<std::string> arguments;
     int statut;
@@ -148,7 +148,18 @@ TEST(VrklintHTML, OptionEtFichierDeLaPage) {
   // The help names the option.
   Execution aide = verifier({"--help"});
   EXPECT_EQ(aide.statut, 0);
-  EXPECT_NE(aide.sortie.find("\n  --html PAGE  "), std::string::npos) << aide.sortie;
+  EXPECT_NE(aide.sortie.find("\n      --html PAGE  "), std::string::npos) << aide.sortie;
+}
+
+// "-" is the standard input, in the page as in the report.
+TEST(VrklintHTML, EntreeStandard) {
+  std::string page = repertoireTemporaire() + "/entree.html";
+  Execution e = executer({"/bin/sh", "-c", "cd \"$0\" && exec \"$1\" --html \"$2\" - < examples/chat.vrk",
+                          racine, vrklint, page});
+  EXPECT_EQ(e.statut, 0) << e.erreur;
+  std::string plan = lire("plan", page);
+  verifierDansLOrdre(plan, {"resume - | 3 | 12 | 0 -> #f1", "fichier #f1 | -"});
+  EXPECT_EQ(lire("xml", page), lireFichier(racine + "/examples/chat.xml"));
 }
 
 // A file that is not UTF-8 still has its section, with the sentences read

@@ -81,40 +81,73 @@ TEST(Vrklint, EveryFileIsCheckedAndAnUnreadableOneGivesStatus2) {
   EXPECT_EQ(e.statut, 1);
 }
 
+// As for vrk2tov: -h or --help, --version, wherever they stand, answer
+// alone on the standard output.
 TEST(Vrklint, HelpAndVersion) {
   Execution aide = executer({programme, "--help"});
   EXPECT_EQ(aide.statut, 0);
-  EXPECT_EQ(aide.sortie.rfind("Syntaxe : vrklint FICHIER...\n", 0), 0u) << aide.sortie;
-  EXPECT_NE(aide.sortie.find("Statut : 0 sans constat, 1 si un fichier a un constat, 2 si"),
-            std::string::npos);
+  EXPECT_EQ(aide.sortie.rfind("Syntaxe : vrklint [OPTION]... FICHIER...\n", 0), 0u) << aide.sortie;
+  for (const char* texte : {"-h, --help", "--version", "--  ", "Statut : 0 sans constat, 1 si"}) {
+    EXPECT_NE(aide.sortie.find(texte), std::string::npos) << texte;
+  }
   EXPECT_EQ(aide.erreur, "");
-  // Wherever it stands, and before any file is read.
-  EXPECT_EQ(executer({programme, "absent.vrk", "--help"}).sortie, aide.sortie);
+  for (const auto& arguments : std::vector<std::vector<std::string>>{
+           {programme, "-h"}, {programme, "absent.vrk", "--help"}}) {
+    Execution e = executer(arguments);
+    EXPECT_EQ(e.statut, 0);
+    EXPECT_EQ(e.sortie, aide.sortie);
+    EXPECT_EQ(e.erreur, "");
+  }
 
-  Execution version = executer({programme, "--version"});
-  EXPECT_EQ(version.statut, 0);
-  EXPECT_EQ(version.sortie, "vrklint " VRK2TOV_VERSION_ATTENDUE "\n");
-  EXPECT_EQ(version.erreur, "");
+  for (const auto& arguments : std::vector<std::vector<std::string>>{
+           {programme, "--version"}, {programme, "absent.vrk", "--version"}}) {
+    Execution version = executer(arguments);
+    EXPECT_EQ(version.statut, 0);
+    EXPECT_EQ(version.sortie, std::string("vrklint ") + VRK2TOV_VERSION_PROJET + "\n");
+    EXPECT_EQ(version.erreur, "");
+  }
 }
 
 TEST(Vrklint, UsageMistakesGiveStatus2AndTheSyntax) {
-  const std::string syntaxe = "Syntaxe : vrklint FICHIER...  (vrklint --help pour l'aide)\n";
-  Execution rien = executer({programme});
-  EXPECT_EQ(rien.statut, 2);
-  EXPECT_EQ(rien.sortie, "");
-  EXPECT_EQ(rien.erreur, syntaxe);
+  const std::string syntaxe =
+      "Syntaxe : vrklint [OPTION]... FICHIER...  (vrklint --help pour l'aide)\n";
+  for (const auto& arguments :
+       std::vector<std::vector<std::string>>{{programme}, {programme, "--"}}) {
+    Execution rien = executer(arguments);
+    EXPECT_EQ(rien.statut, 2);
+    EXPECT_EQ(rien.sortie, "");
+    EXPECT_EQ(rien.erreur, syntaxe);
+  }
 
   std::string fichier = ecrireFichier("option.vrk", ouverte);
-  Execution option = executer({programme, fichier, "--tout"});
-  EXPECT_EQ(option.statut, 2);
-  EXPECT_EQ(option.sortie, "");
-  EXPECT_EQ(option.erreur, "vrklint : option inconnue : --tout\n" + syntaxe);
+  for (const char* option : {"--tout", "-x"}) {
+    Execution e = executer({programme, fichier, option});
+    EXPECT_EQ(e.statut, 2);
+    EXPECT_EQ(e.sortie, "");
+    EXPECT_EQ(e.erreur, "vrklint : option inconnue : " + std::string(option) + "\n" + syntaxe);
+  }
+}
+
+// "--" ends the options; "-" is the standard input, named so in the events.
+TEST(Vrklint, DoubleDashAndStandardInput) {
+  std::string fichier = ecrireFichier("-h.vrk", ouverte);
+  Execution e = executer({"/bin/sh", "-c", "cd '" + repertoireTemporaire() + "' && exec '" +
+                                               programme + "' -- -h.vrk"});
+  EXPECT_EQ(e.statut, 1);
+  EXPECT_EQ(e.sortie, evenementsOuverte("-h.vrk"));
+
+  e = executer({"/bin/sh", "-c", "exec '" + programme + "' - < '" + fichier + "'"});
+  EXPECT_EQ(e.statut, 1);
+  EXPECT_EQ(e.sortie, evenementsOuverte("-"));
+  EXPECT_EQ(e.erreur, "");
 }
 
 TEST(Vrklint, AnOutputThatCannotBeWrittenGivesStatus2) {
   if (!existe("/dev/full")) GTEST_SKIP() << "no /dev/full";
   std::string fichier = ecrireFichier("plein.vrk", ouverte);
-  Execution e = executer({"/bin/sh", "-c", "exec '" + programme + "' '" + fichier + "' > /dev/full"});
-  EXPECT_EQ(e.statut, 2);
-  EXPECT_EQ(e.erreur, "vrklint : écriture impossible sur la sortie standard\n");
+  for (const std::string& arguments : {"'" + fichier + "'", std::string("--help")}) {
+    Execution e = executer({"/bin/sh", "-c", "exec '" + programme + "' " + arguments + " > /dev/full"});
+    EXPECT_EQ(e.statut, 2) << arguments;
+    EXPECT_EQ(e.erreur, "vrklint : écriture impossible sur la sortie standard\n");
+  }
 }
