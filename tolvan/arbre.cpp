@@ -573,9 +573,13 @@ void construire(wchar_t**& lignes, TYPEPROP type, PROPOSITION<wchar_t>* pere,
   // A later "<prop>" of the sentence is finished as a SUBP child of the root.
   bool sousRacine = type == RACINE && pere != nullptr;
   PROPOSITION<wchar_t>* propre = liste[k];
-  *propre = PROPOSITION<wchar_t>(k, texte.texte(), sousRacine ? SUBP : type, pere, enfants,
-                                 numeroPhrase);
+  PROPOSITION<wchar_t> fini(k, texte.texte(), sousRacine ? SUBP : type, pere, enfants,
+                            numeroPhrase);
+  *propre = fini;
   if (sousRacine) pere->ajoutFils(propre);
+  // Lists release their nodes only when emptied: the record keeps its own
+  // copy of the children.
+  fini.fils.vider();
   enfants.vider();
   compteur = local;
 }

@@ -106,8 +106,9 @@ enum class TypeConstat {
   // have opened clauses: autre is the first of them (a "<prop>" passed over,
   // or a clause nested in the text).
   TEXTE_HORS_PROPOSITION,
-  // A closing tag that closes two clauses of its kind, the one it ends and
-  // the enclosing one (autre), which cannot nest in each other.
+  // A closing tag that closes two clauses of its kind at once: a clause
+  // nested directly in one of its own kind ("<subinc>", "<subT>",
+  // "<subQcrd>", "<subRcrd>"), and proposition, the one around it.
   FERMETURE_DOUBLE,
   // The text of the clause would exceed 999 characters with this line (or
   // this marker): told just before the stop.
