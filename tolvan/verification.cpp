@@ -100,6 +100,7 @@ class Collecteur : public Observateur {
   }
 
   int nbPhrases() const { return static_cast<int>(premieresLignes_.size()); }
+  const std::vector<long>& premieresLignes() const { return premieresLignes_; }
   bool limiteSignalee() const { return limiteSignalee_; }
 
   // The line reader stopped on the line being read.
@@ -223,7 +224,17 @@ class Collecteur : public Observateur {
 
 }  // namespace
 
-Verification verifierFlux(FILE* flux, const char* nom) {
+LectureVerifiee::~LectureVerifiee() {
+  for (NoeudG<ListePropositions>* s = phrases.Premier(); s != nullptr; s = s->suivant) {
+    libererPropositions(s->valeur);
+  }
+  phrases.vider();
+  libererPhrases(table, nbPhrases);
+}
+
+Verification verifierFlux(FILE* flux, const char* nom) { return verifierFlux(flux, nom, nullptr); }
+
+Verification verifierFlux(FILE* flux, const char* nom, LectureVerifiee* lecture) {
   Verification verification;
   Collecteur collecteur(nom);
   InterceptionArrets interception;
@@ -252,9 +263,20 @@ Verification verifierFlux(FILE* flux, const char* nom) {
       // A clause text too long, told before the stop: on with the next
       // sentence.
     }
-    libererPropositions(liste);
+    if (lecture != nullptr) {
+      lecture->phrases.ajout(liste);
+      liste.vider();
+    } else {
+      libererPropositions(liste);
+    }
   }
-  libererPhrases(table, nbPhrases);
+  if (lecture != nullptr) {
+    lecture->table = table;
+    lecture->nbPhrases = nbPhrases;
+    lecture->premieresLignes = collecteur.premieresLignes();
+  } else {
+    libererPhrases(table, nbPhrases);
+  }
 
   verification.evenements = collecteur.evenements();
   return verification;
@@ -264,20 +286,22 @@ namespace {
 
 // Checks the stream, which may be null (a file that could not be opened),
 // and closes it.
-Verification verifierPuisFermer(FILE* flux, const char* nom) {
+Verification verifierPuisFermer(FILE* flux, const char* nom, LectureVerifiee* lecture) {
   Verification verification;
   if (flux == nullptr) {
     verification.lisible = false;
     return verification;
   }
-  verification = verifierFlux(flux, nom);
+  verification = verifierFlux(flux, nom, lecture);
   fermerFichier(flux);
   return verification;
 }
 
 }  // namespace
 
-Verification verifierFichier(const char* chemin) {
+Verification verifierFichier(const char* chemin) { return verifierFichier(chemin, nullptr); }
+
+Verification verifierFichier(const char* chemin, LectureVerifiee* lecture) {
   FILE* flux = nullptr;
   {
     // The converter's own opening, and its stop for a file that cannot be
@@ -289,11 +313,11 @@ Verification verifierFichier(const char* chemin) {
       flux = nullptr;
     }
   }
-  return verifierPuisFermer(flux, chemin);
+  return verifierPuisFermer(flux, chemin, lecture);
 }
 
 Verification verifierOctets(const char* octets, std::size_t n, const char* nom) {
-  return verifierPuisFermer(ouvrirOctets(octets, n), nom);
+  return verifierPuisFermer(ouvrirOctets(octets, n), nom, nullptr);
 }
 
 void ecrireEvenement(FILE* flux, const Evenement& evenement) {

@@ -30,6 +30,7 @@
 #include <string>
 #include <vector>
 
+#include "conversion.h"
 #include "observateur.h"
 
 namespace pretolvan {
@@ -52,14 +53,34 @@ struct Verification {
   bool lisible = true;
 };
 
+// What the checker read of one file, kept for a caller that shows it (the
+// page of vrklint --html): the clause lists the converter builds from it,
+// its sentence table (the kept lines of each sentence) and the line of the
+// file where each sentence's kept lines start (0 for one that keeps none).
+// After a stop, what was read before it.  Released with the record.
+struct LectureVerifiee {
+  ListePhrases phrases;
+  wchar_t*** table = nullptr;
+  int nbPhrases = 0;
+  std::vector<long> premieresLignes;
+
+  LectureVerifiee() = default;
+  LectureVerifiee(const LectureVerifiee&) = delete;
+  LectureVerifiee& operator=(const LectureVerifiee&) = delete;
+  ~LectureVerifiee();
+};
+
 // Checks the annotated file at chemin (opened as the converter opens it).
+// When lecture is not null, what was read is kept in it.
 Verification verifierFichier(const char* chemin);
+Verification verifierFichier(const char* chemin, LectureVerifiee* lecture);
 
 // Checks the n bytes given as the contents of an annotated file named nom.
 Verification verifierOctets(const char* octets, std::size_t n, const char* nom);
 
 // Checks what the stream holds, to its end, as a file named nom.
 Verification verifierFlux(FILE* flux, const char* nom);
+Verification verifierFlux(FILE* flux, const char* nom, LectureVerifiee* lecture);
 
 // Writes "FILE:LINE: message" and a line feed, the form compilers use,
 // which editors and build logs read.
