@@ -140,39 +140,59 @@ InfoCar<Car> calculerInfo(Car c) {
   return r;
 }
 
-struct TableEtroite {
-  InfoCar<char> infos[256];
+// The table of a width, and two facts that spare the reading of the rest of
+// a word most lookups: below seuilRare no character warns or is a ligature,
+// and a to z, where minusculesSimples, have no class but letter.
+template <class Car, std::size_t N>
+struct Table {
+  InfoCar<Car> infos[N];
+  std::uint32_t seuilRare;
+  bool minusculesSimples;
 };
 
-// The narrow classes do not follow the locale: one table for the process.
-const InfoCar<char>* infosEtroites() {
-  static const TableEtroite table = [] {
-    TableEtroite t{};
-    for (int b = 0; b < 256; ++b) t.infos[b] = calculerInfo(static_cast<char>(b));
-    return t;
-  }();
-  return table.infos;
+template <class Car, std::size_t N>
+void remplir(Table<Car, N>& t) {
+  t.seuilRare = N;
+  for (std::size_t i = N; i-- > 0;) {
+    t.infos[i] = calculerInfo(static_cast<Car>(i));
+    if (t.infos[i].drapeaux & (AVERTIT | LIGATURE)) t.seuilRare = static_cast<std::uint32_t>(i);
+  }
+  t.minusculesSimples = true;
+  for (char c = 'a'; c <= 'z'; ++c) {
+    if (t.infos[static_cast<unsigned char>(c)].drapeaux & ~EST_LETTRE) t.minusculesSimples = false;
+  }
 }
 
-struct TableLarge {
+using TableEtroite = Table<char, 256>;
+
+// The narrow classes do not follow the locale: one table for the process.
+const TableEtroite& tableEtroite() {
+  static const TableEtroite table = [] {
+    TableEtroite t{};
+    remplir(t);
+    return t;
+  }();
+  return table;
+}
+
+struct TableLarge : Table<wchar_t, FIN_DU_LATIN + 1> {
   bool construite;
   std::uintptr_t empreinte;
-  InfoCar<wchar_t> infos[FIN_DU_LATIN + 1];
 };
 
 // One table per thread, since a thread may have a locale of its own.
 thread_local TableLarge tableLarge;
 
 __attribute__((noinline)) void construireTableLarge(std::uintptr_t empreinte) {
-  for (wchar_t c = 0; c <= FIN_DU_LATIN; ++c) tableLarge.infos[c] = calculerInfo(c);
+  remplir(tableLarge);
   tableLarge.empreinte = empreinte;
   tableLarge.construite = true;
 }
 
-inline const InfoCar<wchar_t>* infosLarges() {
+inline const TableLarge& tableLargeCourante() {
   std::uintptr_t empreinte = empreinteLocale();
   if (!tableLarge.construite || tableLarge.empreinte != empreinte) construireTableLarge(empreinte);
-  return tableLarge.infos;
+  return tableLarge;
 }
 
 // Beyond the table, asked each time.
@@ -183,15 +203,19 @@ struct Classes;
 
 template <>
 struct Classes<char> {
-  const InfoCar<char>* infos = infosEtroites();
-  InfoCar<char> operator()(char c) const { return infos[static_cast<unsigned char>(c)]; }
+  const TableEtroite& table = tableEtroite();
+  const InfoCar<char>* infos = table.infos;
+  static std::uint32_t code(char c) { return static_cast<unsigned char>(c); }
+  InfoCar<char> operator()(char c) const { return infos[code(c)]; }
 };
 
 template <>
 struct Classes<wchar_t> {
-  const InfoCar<wchar_t>* infos = infosLarges();
+  const TableLarge& table = tableLargeCourante();
+  const InfoCar<wchar_t>* infos = table.infos;
+  static std::uint32_t code(wchar_t c) { return static_cast<std::uint32_t>(c); }
   InfoCar<wchar_t> operator()(wchar_t c) const {
-    return c >= 0 && c <= FIN_DU_LATIN ? infos[c] : infoHorsTable(c);
+    return code(c) <= FIN_DU_LATIN ? infos[c] : infoHorsTable(c);
   }
 };
 
@@ -211,7 +235,7 @@ __attribute__((noinline)) int rangHorsTable(wchar_t c) {
 }
 
 inline int rangInitial(wchar_t c, const Classes<wchar_t>& classes) {
-  if (c >= 0 && c <= FIN_DU_LATIN) return rangInitial(classes.infos[c].drapeaux);
+  if (Classes<wchar_t>::code(c) <= FIN_DU_LATIN) return rangInitial(classes.infos[c].drapeaux);
   return rangHorsTable(c);
 }
 
@@ -246,12 +270,23 @@ struct Curseur {
     return info.neutre;
   }
 
-  // Reads the rest of the word for its classes (not its ligatures), and
-  // answers its length.
+  // Reads the rest of the word, and answers its length.  With toutes, for
+  // all its classes; without, only for the warnings and the ligatures,
+  // which no character below the table's threshold has.
   template <class C>
-  std::size_t finir(const Car* debut, const C& classes) {
+  std::size_t finir(const Car* debut, const C& classes, bool toutes) {
     unsigned char reste = 0;
-    for (; *p != Car(); ++p) reste |= classes(*p).drapeaux;
+    if (!toutes) {
+      for (Car c; (c = *p) != Car(); ++p) {
+        if (C::code(c) >= classes.table.seuilRare) reste |= classes(c).drapeaux;
+      }
+    } else if (classes.table.minusculesSimples) {
+      for (Car c; (c = *p) != Car(); ++p) {
+        if (C::code(c) - 'a' >= 26u) reste |= classes(c).drapeaux;
+      }
+    } else {
+      for (Car c; (c = *p) != Car(); ++p) reste |= classes(c).drapeaux;
+    }
     drapeaux |= reste;
     resteE = false;
     return static_cast<std::size_t>(p - debut);
@@ -358,6 +393,16 @@ int drCompParFormes(const Car* mot1, const Car* mot2) {
   return departager(mot1, mot2, longueurDe(mot1), longueurDe(mot2), diacrite1, diacrite2);
 }
 
+// Words too long for the neutral forms' buffers, which stop there unless
+// both are compared as written: the steps as they are, on the whole words.
+template <class Car>
+__attribute__((noinline)) int drCompLongs(const Car* mot1, const Car* mot2) {
+  if (EstChaineMin(mot1) && EstChaineMin(mot2) && EstChaineSansD(mot1) && EstChaineSansD(mot2)) {
+    return comparer(mot1, mot2);
+  }
+  return drCompParFormes(mot1, mot2);
+}
+
 // Whether the neutral form of a word of that length and those classes, and
 // its terminator, overflow the buffer: every œ spelt out takes one more
 // place, and is only counted when the word is long enough for it to matter.
@@ -413,13 +458,26 @@ int comparerLettres(const Car* mot1, const Car* mot2, const Classes<Car>& classe
     }
     if (x == Car()) break;
   }
-  std::size_t l1 = a.finir(mot1, classes), l2 = b.finir(mot2, classes);
-  unsigned char d1 = a.drapeaux | communs, d2 = b.drapeaux | communs;
-  // Both all lower case without accents: the words are their neutral forms.
-  if (!((d1 | d2) & (NON_MINUSCULE | EST_DIACRITE))) return comparer(ecart1, ecart2);
-  if (((d1 | d2) & AVERTIT) || deborde(mot1, l1, d1, classes) || deborde(mot2, l2, d2, classes)) {
-    return drCompParFormes(mot1, mot2);
+  // Two words all in lower case without accents are their own neutral
+  // forms, and answer their plain comparison.  The rest of the words need
+  // not be read for that when the part read already holds another
+  // character, or when the plain comparison gives the same value as the
+  // neutral forms; nor for the tie-breaks, which do need it.
+  unsigned char vus = a.drapeaux | b.drapeaux | communs;
+  int brute = 0;
+  bool toutes = neutre == 0;
+  if (!toutes && !(vus & (NON_MINUSCULE | EST_DIACRITE))) {
+    brute = comparer(ecart1, ecart2);
+    toutes = brute != neutre && signe(brute) == neutre;
   }
+  std::size_t l1 = a.finir(mot1, classes, toutes), l2 = b.finir(mot2, classes, toutes);
+  unsigned char d1 = a.drapeaux | communs, d2 = b.drapeaux | communs;
+  // A warning means an accented letter, so never words compared as written.
+  if ((d1 | d2) & AVERTIT) return drCompParFormes(mot1, mot2);
+  if (deborde(mot1, l1, d1, classes) || deborde(mot2, l2, d2, classes)) {
+    return drCompLongs(mot1, mot2);
+  }
+  if (toutes && neutre != 0 && !((d1 | d2) & (NON_MINUSCULE | EST_DIACRITE))) return brute;
   if (neutre != 0) return neutre;
   return departager(mot1, mot2, l1, l2, (d1 & EST_DIACRITE) != 0, (d2 & EST_DIACRITE) != 0);
 }

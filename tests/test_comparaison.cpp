@@ -898,6 +898,90 @@ TEST(ChPComp, OrdreTotalSurLesMotsDeOEA) {
   }
 }
 
+// The order step by step as its definition reads, on the neutral forms
+// built whole: DrComp must give the same value, the same warnings and the
+// same stops, however it gets there.
+template <class Car>
+int ordreParEtapes(const Car* a, const Car* b) {
+  constexpr unsigned short capacite = sizeof(Car) == 1 ? 30 : 100;
+  auto brute = [&] {
+    if constexpr (sizeof(Car) == 1) return std::strcmp(a, b);
+    else return std::wcscmp(a, b);
+  };
+  if (brute() == 0) return 0;
+  auto rang = [](Car c) { return EstLettre(c) ? 0 : EstChiffre(c) ? 1 : 2; };
+  if (rang(a[0]) != rang(b[0])) return rang(a[0]) < rang(b[0]) ? -1 : 1;
+  if (rang(a[0]) != 0) return brute();
+  if (sizeof(Car) > 1 && (static_cast<long>(a[0]) > 0x24F || static_cast<long>(b[0]) > 0x24F)) {
+    return brute();
+  }
+  if (EstChaineMin(a) && EstChaineMin(b) && EstChaineSansD(a) && EstChaineSansD(b)) return brute();
+  Car na[capacite], nb[capacite];
+  bool da = false, db = false;
+  FormeNeutre(a, na, capacite, da);
+  FormeNeutre(b, nb, capacite, db);
+  std::basic_string<Car> neutreA(na), neutreB(nb);
+  if (neutreA != neutreB) return neutreA < neutreB ? -1 : 1;
+  std::size_t la = std::char_traits<Car>::length(a), lb = std::char_traits<Car>::length(b);
+  if (la != lb) return la > lb ? -1 : 1;
+  if (!da && !db) return brute();
+  if (!da) return -1;
+  if (!db) return 1;
+  return DiacriteCmp(a, b);
+}
+
+template <class Car>
+void comparerAuxEtapes(const std::vector<std::basic_string<Car>>& mots, std::mt19937& alea) {
+  int fautes = 0, arrets = 0, avertissements = 0;
+  for (int n = 0; n < 6000 && fautes < 10; ++n) {
+    const std::basic_string<Car>& a = mots[alea() % mots.size()];
+    const std::basic_string<Car>& b = mots[alea() % mots.size()];
+    int attendu = 99, obtenu = 99, statutAttendu = 0, statutObtenu = 0;
+    std::string erreurAttendue =
+        capturerErreur([&] { attendu = ordreParEtapes(a.c_str(), b.c_str()); }, &statutAttendu);
+    std::string erreurObtenue =
+        capturerErreur([&] { obtenu = DrComp(a.c_str(), b.c_str()); }, &statutObtenu);
+    arrets += statutAttendu != -1;
+    avertissements += statutAttendu == -1 && !erreurAttendue.empty();
+    if (statutObtenu != statutAttendu || erreurObtenue != erreurAttendue ||
+        (statutAttendu == -1 && obtenu != attendu)) {
+      ++fautes;
+      ADD_FAILURE() << nommer(a) << " / " << nommer(b) << ": " << obtenu << " (status "
+                    << statutObtenu << ") where the steps give " << attendu << " (status "
+                    << statutAttendu << ")";
+    }
+  }
+  // The words do reach the stops, and (wide) the warnings.
+  EXPECT_GT(arrets, 0);
+  if (sizeof(Car) > 1) {
+    EXPECT_GT(avertissements, 0);
+  }
+}
+
+// Random words over letters of every sort (plain, accented, upper case,
+// ligatures, letters without a base, an apostrophe, a hyphen, a digit,
+// Greek), some of them long enough to reach the buffers' limits.
+TEST(DrComp, CommeSesEtapesSurDesMotsAuHasard) {
+  const std::wstring lettres =
+      L"abeoAEO\u00e9\u00e8\u00ea\u00c9\u00f4\u0153\u0152\u00e7'-1\u00df\u00f8\u03b1";
+  std::mt19937 alea(11);
+  std::vector<std::wstring> larges;
+  std::vector<std::string> etroits;
+  for (int n = 0; n < 3000; ++n) {
+    std::size_t longueur = alea() % 7;
+    if (n % 50 == 0) longueur = 26 + alea() % 6;
+    if (n % 50 == 25) longueur = 95 + alea() % 7;
+    std::wstring mot;
+    for (std::size_t i = 0; i < longueur; ++i) mot += lettres[alea() % lettres.size()];
+    larges.push_back(mot);
+    std::string etroit;
+    if (versMacRoman(mot, etroit)) etroits.push_back(etroit);
+  }
+  ASSERT_GT(etroits.size(), 500u);
+  comparerAuxEtapes(larges, alea);
+  comparerAuxEtapes(etroits, alea);
+}
+
 // --------------------------------------------------------------- sort keys
 
 template <class Car>
