@@ -5,11 +5,11 @@
 //
 // The list is Debian's French word list (wfrench, /usr/share/dict/french,
 // 346,205 words) when it is installed, the tests' own list otherwise; the
-// path can be given in VRK2TOV_MOTS.  The words are shuffled once, with a
-// fixed seed, and every run sorts a fresh copy of that order.  Each word is
-// a string of its own (std::wstring, std::u16string for ICU, std::string for
-// the Mac OS Roman bytes), made in that order, and the sorts permute
-// pointers to them.
+// path can be given in VRK2TOV_MOTS.  Each word is read into a string of
+// its own (std::wstring; std::u16string for ICU; std::string for the Mac OS
+// Roman bytes), in the order of the file; the list of strings is then
+// shuffled once, with a fixed seed, and every run sorts pointers to them
+// from that order.
 //
 // Run it under the locale the programs use, for example
 //   LOCPATH=build/locale build/bench/bench_tri
@@ -70,10 +70,8 @@ const Mots& mots() {
     for (std::string ligne; std::getline(fichier, ligne);) {
       if (!ligne.empty()) lignes.push_back(ligne);
     }
-    std::shuffle(lignes.begin(), lignes.end(), std::mt19937(20240611));
     Mots r;
     iconv_t convertisseur = iconv_open("MACINTOSH", "UTF-8");
-    // Each word in a string of its own length, made in the shuffled order.
     std::vector<wchar_t> large;
     std::vector<UChar> utf16;
     for (const std::string& ligne : lignes) {
@@ -93,6 +91,9 @@ const Mots& mots() {
       if (versMacRoman(convertisseur, ligne, etroit)) r.macRoman.push_back(etroit);
     }
     iconv_close(convertisseur);
+    std::shuffle(r.larges.begin(), r.larges.end(), std::mt19937(20240611));
+    std::shuffle(r.utf16.begin(), r.utf16.end(), std::mt19937(20240611));
+    std::shuffle(r.macRoman.begin(), r.macRoman.end(), std::mt19937(20240611));
     std::fprintf(stderr, "%s: %zu words, %zu in Mac OS Roman\n", chemin.c_str(),
                  r.larges.size(), r.macRoman.size());
     return r;

@@ -96,6 +96,7 @@ enum : unsigned char {
   EST_DIACRITE = 8,    // EstDiacrite (EstChaineSansD)
   LIGATURE = 16,       // the neutral form spells it with two characters (oe)
   AVERTIT = 32,        // the neutral form warns of it (no rule to a base letter)
+  HORS_TABLE = 64,     // beyond the table: its classes are to be asked
 };
 
 template <class Car>
@@ -140,27 +141,22 @@ InfoCar<Car> calculerInfo(Car c) {
   return r;
 }
 
-// The table of a width, and two facts that spare the reading of the rest of
-// a word most lookups: below seuilRare no character warns or is a ligature,
-// and a to z, where minusculesSimples, have no class but letter.
+// The table of a width; its classes once more on their own, with one more
+// entry that stands for every character beyond the table, so that a word
+// is looked over for its classes without a test per character.
 template <class Car, std::size_t N>
 struct Table {
   InfoCar<Car> infos[N];
-  std::uint32_t seuilRare;
-  bool minusculesSimples;
+  unsigned char drapeaux[N + 1];
 };
 
 template <class Car, std::size_t N>
 void remplir(Table<Car, N>& t) {
-  t.seuilRare = N;
-  for (std::size_t i = N; i-- > 0;) {
+  for (std::size_t i = 0; i < N; ++i) {
     t.infos[i] = calculerInfo(static_cast<Car>(i));
-    if (t.infos[i].drapeaux & (AVERTIT | LIGATURE)) t.seuilRare = static_cast<std::uint32_t>(i);
+    t.drapeaux[i] = t.infos[i].drapeaux;
   }
-  t.minusculesSimples = true;
-  for (char c = 'a'; c <= 'z'; ++c) {
-    if (t.infos[static_cast<unsigned char>(c)].drapeaux & ~EST_LETTRE) t.minusculesSimples = false;
-  }
+  t.drapeaux[N] = HORS_TABLE;
 }
 
 using TableEtroite = Table<char, 256>;
@@ -207,6 +203,9 @@ struct Classes<char> {
   const InfoCar<char>* infos = table.infos;
   static std::uint32_t code(char c) { return static_cast<unsigned char>(c); }
   InfoCar<char> operator()(char c) const { return infos[code(c)]; }
+  // The classes of a run of characters, with HORS_TABLE for those beyond.
+  unsigned char drapeaux(char c) const { return table.drapeaux[code(c)]; }
+  unsigned char horsTable(const char*, const char*) const { return 0; }
 };
 
 template <>
@@ -217,7 +216,27 @@ struct Classes<wchar_t> {
   InfoCar<wchar_t> operator()(wchar_t c) const {
     return code(c) <= FIN_DU_LATIN ? infos[c] : infoHorsTable(c);
   }
+  unsigned char drapeaux(wchar_t c) const {
+    return table.drapeaux[std::min<std::uint32_t>(code(c), FIN_DU_LATIN + 1)];
+  }
+  // The classes of the characters beyond the table in a run.
+  __attribute__((noinline)) unsigned char horsTable(const wchar_t* debut,
+                                                    const wchar_t* fin) const {
+    unsigned char r = 0;
+    for (; debut != fin; ++debut) {
+      if (code(*debut) > FIN_DU_LATIN) r |= infoHorsTable(*debut).drapeaux;
+    }
+    return r;
+  }
 };
+
+// The classes of a run of characters.
+template <class Car>
+unsigned char classesDe(const Car* debut, const Car* fin, unsigned char vus,
+                        const Classes<Car>& classes) {
+  if (!(vus & HORS_TABLE)) return vus;
+  return static_cast<unsigned char>((vus & ~HORS_TABLE) | classes.horsTable(debut, fin));
+}
 
 // The rank of a word's first character: letters, then digits, then the
 // rest, the terminator of the empty word included.  (Beyond the wide table
@@ -270,24 +289,12 @@ struct Curseur {
     return info.neutre;
   }
 
-  // Reads the rest of the word, and answers its length.  With toutes, for
-  // all its classes; without, only for the warnings and the ligatures,
-  // which no character below the table's threshold has.
-  template <class C>
-  std::size_t finir(const Car* debut, const C& classes, bool toutes) {
-    unsigned char reste = 0;
-    if (!toutes) {
-      for (Car c; (c = *p) != Car(); ++p) {
-        if (C::code(c) >= classes.table.seuilRare) reste |= classes(c).drapeaux;
-      }
-    } else if (classes.table.minusculesSimples) {
-      for (Car c; (c = *p) != Car(); ++p) {
-        if (C::code(c) - 'a' >= 26u) reste |= classes(c).drapeaux;
-      }
-    } else {
-      for (Car c; (c = *p) != Car(); ++p) reste |= classes(c).drapeaux;
-    }
-    drapeaux |= reste;
+  // Reads the rest of the word for its classes, and answers its length.
+  std::size_t finir(const Car* debut, const Classes<Car>& classes) {
+    const Car* reste = p;
+    unsigned char vus = 0;
+    for (Car c; (c = *p) != Car(); ++p) vus |= classes.drapeaux(c);
+    drapeaux |= classesDe(reste, p, vus, classes);
     resteE = false;
     return static_cast<std::size_t>(p - debut);
   }
@@ -437,11 +444,14 @@ int comparerLettres(const Car* mot1, const Car* mot2, const Classes<Car>& classe
   for (;;) {
     if (!a.resteE && !b.resteE) {
       Car c;
+      const Car* debut = a.p;
+      unsigned char vus = 0;
       while ((c = *a.p) == *b.p && c != Car()) {
-        communs |= classes(c).drapeaux;
+        vus |= classes.drapeaux(c);
         ++a.p;
         ++b.p;
       }
+      communs |= classesDe(debut, a.p, vus, classes);
       if (c == *b.p) {
         if (ecart1 == nullptr) return 0;
         break;
@@ -458,26 +468,21 @@ int comparerLettres(const Car* mot1, const Car* mot2, const Classes<Car>& classe
     }
     if (x == Car()) break;
   }
-  // Two words all in lower case without accents are their own neutral
-  // forms, and answer their plain comparison.  The rest of the words need
-  // not be read for that when the part read already holds another
-  // character, or when the plain comparison gives the same value as the
-  // neutral forms; nor for the tie-breaks, which do need it.
-  unsigned char vus = a.drapeaux | b.drapeaux | communs;
-  int brute = 0;
-  bool toutes = neutre == 0;
-  if (!toutes && !(vus & (NON_MINUSCULE | EST_DIACRITE))) {
-    brute = comparer(ecart1, ecart2);
-    toutes = brute != neutre && signe(brute) == neutre;
-  }
-  std::size_t l1 = a.finir(mot1, classes, toutes), l2 = b.finir(mot2, classes, toutes);
+  // The rest of both words is read whatever the answer: it decides whether
+  // the words are compared as written (both all in lower case without
+  // accents), whether their neutral forms warn, and whether they fit.
+  std::size_t l1 = a.finir(mot1, classes), l2 = b.finir(mot2, classes);
   unsigned char d1 = a.drapeaux | communs, d2 = b.drapeaux | communs;
   // A warning means an accented letter, so never words compared as written.
   if ((d1 | d2) & AVERTIT) return drCompParFormes(mot1, mot2);
   if (deborde(mot1, l1, d1, classes) || deborde(mot2, l2, d2, classes)) {
     return drCompLongs(mot1, mot2);
   }
-  if (toutes && neutre != 0 && !((d1 | d2) & (NON_MINUSCULE | EST_DIACRITE))) return brute;
+  // Two words all in lower case without accents are their own neutral
+  // forms, and answer their plain comparison.
+  if (neutre != 0 && !((d1 | d2) & (NON_MINUSCULE | EST_DIACRITE))) {
+    return comparer(ecart1, ecart2);
+  }
   if (neutre != 0) return neutre;
   return departager(mot1, mot2, l1, l2, (d1 & EST_DIACRITE) != 0, (d2 & EST_DIACRITE) != 0);
 }
