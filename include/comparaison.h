@@ -83,12 +83,14 @@ int ChPComp(const void* element1, const void* element2);
 //
 // Writes the first bytes of the key, as many as the capacity holds, and
 // answers the length of the whole key: it is complete when that is at most
-// the capacity (cleTri(mot, nullptr, 0) only measures it).  A key takes
-// about one byte per character and five more (narrow), or one to three
-// bytes per character and a few more (wide).  Keys write nothing on any
-// stream and know no length limit: where DrComp would stop on a word too
-// long for its buffers, the key orders it as DrComp would with larger ones.
-// Wide keys follow the locale in force when they are made, as DrComp does.
+// the capacity (cleTri(mot, nullptr, 0) only measures it).  A French word
+// takes about twice its length and four bytes more (its neutral form, then
+// the word itself for the tie-breaks); in a wide key a character beyond
+// U+007D takes two or three bytes where it is written, more for values
+// beyond Unicode.  Keys write nothing on any stream and know no length
+// limit: where DrComp would stop on a word too long for its buffers, the
+// key orders it as DrComp would with larger ones.  Wide keys follow the
+// locale in force when they are made, as DrComp does.
 std::size_t cleTri(const char* mot, unsigned char* cle, std::size_t capacite);
 std::size_t cleTri(const wchar_t* mot, unsigned char* cle, std::size_t capacite);
 

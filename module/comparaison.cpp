@@ -565,12 +565,23 @@ void coderMot(Ecrivain& e, const Car* mot) {
   coderCar(e, Car());
 }
 
-// A character by its place in the order of ordreDiacrite.
+// A character by its place in the order of ordreDiacrite.  Wide: one byte
+// for a French accented letter (by its rank) and for a character below
+// U+0080, the others after a byte of their group.
 void coderDiacrite(Ecrivain& e, char c) { e.octet(static_cast<unsigned char>(c) ^ 0x80); }
 void coderDiacrite(Ecrivain& e, wchar_t c) {
   CleDiacrite cle = cleDiacrite(c);
-  e.octet(static_cast<unsigned int>(cle.groupe));
-  coderNombre(e, cle.rang);
+  if (cle.groupe == 0) {
+    e.octet(0x01 + static_cast<unsigned int>(cle.rang));  // 0x01 to 0x20
+  } else if (cle.groupe == 1) {
+    e.octet(0x21);
+    coderNombre(e, cle.rang);
+  } else if (cle.rang < 0) {
+    e.octet(0x22);
+    coderNombre(e, cle.rang);
+  } else {
+    e.octet(0x23 + static_cast<unsigned int>(cle.rang));  // 0x23 to 0xA2
+  }
 }
 
 enum : unsigned int { CLE_LATIN = 1, CLE_AU_DELA = 2, CLE_CHIFFRE = 3, CLE_RESTE = 4 };
