@@ -205,9 +205,12 @@ bool avant(const Cle& a, const Cle& b) {
   return r != 0 ? r < 0 : a.longueur < b.longueur;
 }
 
-// The keys of every word made into one buffer, then sorted.
-void TriClesTri(benchmark::State& etat) {
-  const auto melanges = pointeurs(mots().larges);
+// The keys of every word made into one buffer, then sorted: faireCle
+// writes the key of a word into a buffer of 512 bytes and answers its
+// length.
+template <class Mot, class FaireCle>
+void trierParCles(benchmark::State& etat, const std::vector<const Mot*>& melanges,
+                  FaireCle faireCle) {
   std::vector<unsigned char> tampon;
   std::vector<Cle> cles(melanges.size());
   std::vector<std::size_t> debuts(melanges.size());
@@ -215,7 +218,7 @@ void TriClesTri(benchmark::State& etat) {
     tampon.clear();
     for (std::size_t i = 0; i < melanges.size(); ++i) {
       unsigned char local[512];
-      std::size_t n = cleTri(melanges[i], local, sizeof local);
+      std::size_t n = faireCle(melanges[i], local);
       debuts[i] = tampon.size();
       tampon.insert(tampon.end(), local, local + n);
     }
@@ -228,31 +231,21 @@ void TriClesTri(benchmark::State& etat) {
   }
   etat.counters["mots"] = static_cast<double>(melanges.size());
 }
+
+void TriClesTri(benchmark::State& etat) {
+  trierParCles(etat, pointeurs(mots().larges), [](const wchar_t* mot, unsigned char* cle) {
+    return cleTri(mot, cle, 512);
+  });
+}
 BENCHMARK(TriClesTri)->Unit(benchmark::kMillisecond);
 
 void TriClesIcu(benchmark::State& etat) {
-  const auto melanges = pointeurs(mots().utf16);
   auto collateur = collateurFrancais();
-  std::vector<unsigned char> tampon;
-  std::vector<Cle> cles(melanges.size());
-  std::vector<std::size_t> debuts(melanges.size());
-  for (auto _ : etat) {
-    tampon.clear();
-    for (std::size_t i = 0; i < melanges.size(); ++i) {
-      uint8_t local[512];
-      int32_t n = ucol_getSortKey(collateur.get(), reinterpret_cast<const UChar*>(melanges[i]),
-                                  -1, local, sizeof local);
-      debuts[i] = tampon.size();
-      tampon.insert(tampon.end(), local, local + n);
-    }
-    for (std::size_t i = 0; i < melanges.size(); ++i) {
-      std::size_t fin = i + 1 < melanges.size() ? debuts[i + 1] : tampon.size();
-      cles[i] = {tampon.data() + debuts[i], fin - debuts[i]};
-    }
-    std::sort(cles.begin(), cles.end(), avant);
-    benchmark::DoNotOptimize(cles.data());
-  }
-  etat.counters["mots"] = static_cast<double>(melanges.size());
+  UCollator* c = collateur.get();
+  trierParCles(etat, pointeurs(mots().utf16), [c](const char16_t* mot, unsigned char* cle) {
+    return static_cast<std::size_t>(
+        ucol_getSortKey(c, reinterpret_cast<const UChar*>(mot), -1, cle, 512));
+  });
 }
 BENCHMARK(TriClesIcu)->Unit(benchmark::kMillisecond);
 
