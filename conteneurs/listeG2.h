@@ -4,13 +4,18 @@
 // The ListeG variant for pointer elements, ListeG<T*>: it stores the bare
 // pointers and never copies, owns or releases what they point to.  Beside the
 // operations of the general list it can append or prepend an empty (null)
-// slot for the caller to fill, and print the numbers of its elements
-// (fprintListe, for lists of clause records).
+// slot for the caller to fill, and print its elements (fprintListe).
+//
+// fprintListe is a customisation point: it calls fprintT(FILE*, T*), which
+// the element type supplies and which is found by argument-dependent lookup
+// where fprintListe is used.  The list knows nothing of what it prints;
+// proposition.h supplies fprintT for clause records (their numbers, "2;").
+// A list of another pointer type that is never printed needs none.
 //
 // This header must be seen wherever a list of pointers is used; "listeG.h"
 // includes it, so including either is enough.
 
-#include "listeG.h"
+#include "listeGenerale.h"
 
 template <class T>
 class NoeudG<T*> {
@@ -25,22 +30,14 @@ class NoeudG<T*> {
 };
 
 template <class T>
-class ListeG<T*> : public detailListeG::ListeBase<NoeudG<T*>, detailListeG::sourceListeG2> {
-  using Base = detailListeG::ListeBase<NoeudG<T*>, detailListeG::sourceListeG2>;
+class ListeG<T*> : public detailListeG::ListeBase<NoeudG<T*>, sourcesArret::listeG2> {
+  using Base = detailListeG::ListeBase<NoeudG<T*>, sourcesArret::listeG2>;
 
  public:
   ListeG() {}
   explicit ListeG(T* x) {
-    NoeudG<T*>* tete = new (std::nothrow) NoeudG<T*>(x, NULL);
-    VERIFIER(tete != NULL, "ListeG", detailListeG::sourceListeG2);
-    this->lierEnTete(tete);
+    this->lierPremier(new (std::nothrow) NoeudG<T*>(x, NULL));
   }
-  ListeG(const ListeG& L) : Base(L) {}
-  ListeG& operator=(const ListeG& L) {
-    Base::operator=(L);
-    return *this;
-  }
-  ~ListeG() {}
 
   T*& operator[](int i) { return element(i); }
   T* const& operator[](int i) const { return element(i); }
@@ -63,12 +60,13 @@ class ListeG<T*> : public detailListeG::ListeBase<NoeudG<T*>, detailListeG::sour
   // Prepends a null slot and returns it for the caller to set.
   T*& ajoutT() {
     NoeudG<T*>* nd1 = new (std::nothrow) NoeudG<T*>(NULL, this->tete);
-    VERIFIER(nd1 != NULL, "ajoutT", detailListeG::sourceListeG2);
+    VERIFIER(nd1 != NULL, "ajoutT", sourcesArret::listeG2);
     return this->lierEnTete(nd1)->valeur;
   }
 
   // Writes fprintT of every element, first to last, with nothing between
-  // them: the children numbers of a clause ("2;3;5;").
+  // them (for clause records, the children numbers "2;3;5;").  fprintT is
+  // the element type's: see the paragraph at the top.
   void fprintListe(FILE* flux) const {
     for (NoeudG<T*>* nd = this->tete; nd != NULL; nd = nd->suivant) fprintT(flux, nd->valeur);
   }
@@ -76,7 +74,7 @@ class ListeG<T*> : public detailListeG::ListeBase<NoeudG<T*>, detailListeG::sour
  private:
   T*& element(int i) const {
     int nb = this->nb;
-    VERIFIER(i > 0 && i <= nb, "operator[]", detailListeG::sourceListeG2);
+    VERIFIER(i > 0 && i <= nb, "operator[]", sourcesArret::listeG2);
     return this->noeud(i)->valeur;
   }
 };

@@ -4,8 +4,8 @@
 // String utilities over null-terminated narrow strings (Mac OS Roman bytes)
 // and wide strings (code points): allocation, copying, measuring, cutting,
 // searching and digit strings; editing in place by position (insertion,
-// extraction of a prefix or a suffix, deletion); lower-case and neutral
-// forms; and the elementary printers of one string or one integer.
+// extraction of a prefix or a suffix, deletion); and the elementary printers
+// of one string or one integer.
 //
 // Buffers belong to the caller, who guarantees room: no function here checks
 // a capacity unless it says so.  Counts and positions are 16-bit, so the
@@ -15,8 +15,11 @@
 #include <cstdio>
 #include <vector>
 
-// The katakana transcription was declared here first; its callers keep
-// compiling through this include.
+// The string predicates, the lower-case and neutral forms and the katakana
+// transcription were declared here first; their callers keep compiling
+// through these includes.
+#include "formes.h"
+#include "predicats.h"
 #include "transcription.h"
 
 // Allocation of a buffer for n characters and the terminator.
@@ -45,8 +48,6 @@ void finChaine(wchar_t* ch, unsigned short n);
 // Removes the first n characters in place (n at most the length).
 void SuppnPremiers(char* ch, unsigned short n);
 void SuppnPremiers(wchar_t* ch, unsigned short n);
-bool EstChaineVide(const char* ch);
-bool EstChaineVide(const wchar_t* ch);
 
 // The 1-based position of the first c in ch, or 0 (a null c gives 0).
 unsigned short POccC(const char* ch, char c);
@@ -93,35 +94,6 @@ void Supprime(const char* sch, char* ch);
 void Supprime(const char* sch, unsigned short p, char* ch);
 // Cuts the suffix off the end of ch.
 void SupprimeSuffixe(const char* suffixe, char* ch);
-
-// Lower-case and neutral forms, through the character classes of
-// caractere.h: narrow strings by the Mac OS Roman tables, wide strings by the
-// locale (set it before the first wide call).  The capacity dm counts the
-// elements of the destination, terminator included; the source and the
-// destination may be the same buffer.
-//
-// The destination receives the source in lower case.  A source of dm
-// characters or more is reported ("Erreur --- mémoire insuffisante
-// (ToutEnMin)") and stops the process with status 100.
-void ToutEnMin(const char* source, char* destination, unsigned short dm);
-void ToutEnMin(const wchar_t* source, wchar_t* destination, unsigned short dm);
-// The destination receives the neutral form: lower case, accented letters
-// taken to their base letter, œ spelt out as oe (one character longer, so
-// the form may need one more element per œ; an expansion that does not fit
-// stops as Insere does).  diacrite tells whether any accented letter was
-// met.  The wide form returns the length of the neutral form; an accented
-// letter without a base letter keeps its lower-case form, with the warning
-// of the wide DiacriteEnMin.
-void FormeNeutre(const char* source, char* destination, unsigned short dm, bool& diacrite);
-int FormeNeutre(const wchar_t* source, wchar_t* destination, unsigned short dm,
-                bool& diacrite);
-// True when every character is lower case or an apostrophe (the empty
-// string included).
-bool EstChaineMin(const char* ch);
-bool EstChaineMin(const wchar_t* ch);
-// True when no character is a letter with a diacritic.
-bool EstChaineSansD(const char* ch);
-bool EstChaineSansD(const wchar_t* ch);
 
 // One string (wide output, no line feed), one integer ("%d ").
 void fprintT(FILE* flux, const wchar_t* ch);

@@ -15,10 +15,13 @@
 
 #include <cstdio>
 
+#include "codesLecture.h"
+
 // Reads one line into ligne, whose capacity counts the terminator, and
 // stores its length (without line feed or carriage return) in lg.
-// Codes: 0 a line ended by a line feed; 1 the last line of a stream that does
-// not end in a line feed; 2 end of input with nothing read (empty string).
+// Codes (named in codesLecture.h): 0 a line ended by a line feed; 1 the last
+// line of a stream that does not end in a line feed; 2 end of input with
+// nothing read (empty string).
 // End of file, read errors and undecodable bytes all read as end of input.
 // Carriage returns are dropped wherever they stand.  A line of capacite
 // characters or more is written on the standard error stream, with the

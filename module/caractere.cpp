@@ -4,6 +4,7 @@
 #include <cwctype>
 
 #include "ecriture.h"
+#include "messages.h"
 
 // Mac OS Roman: ç œ é à è ù â ê î ô û ä ë ï ö ü.  (constexpr, so that the
 // byte tables below are built from them at compile time.)
@@ -318,9 +319,9 @@ wchar_t DiacriteEnMin(wchar_t c) {
   bool regle = true;
   wchar_t resultat = DiacriteEnMin(c, regle);
   if (!regle) {
-    std::fputs("Aucune regle de transformation pour ", stderr);
+    ecrireTexte(stderr, messages::sansRegleDebut);
     ecrireCarLarge(stderr, resultat);
-    std::fputs(" (DiacriteEnMin - caractere)\n", stderr);
+    ecrireTexte(stderr, messages::sansRegleFin);
   }
   return resultat;
 }
@@ -363,10 +364,10 @@ TYPECAR TypeCar(wchar_t c) {
   for (const TestType& t : testsTypes) {
     if (t.test(c)) return t.type;
   }
-  std::fprintf(stderr, "TYPECAR = Autre !!! creer un nouveau type pour : %x - ",
+  ecrireFormat(stderr, messages::typeAutre,
                static_cast<unsigned>(c));
   ecrireCarLarge(stderr, c);
-  std::fputc('\n', stderr);
+  ecrireTexte(stderr, "\n");
   return AUTRE;
 }
 
@@ -375,6 +376,6 @@ char const* printType(TYPECAR type) {
   if (valeur >= 0 && valeur < static_cast<int>(sizeof etiquettesTypes / sizeof etiquettesTypes[0])) {
     return etiquettesTypes[valeur];
   }
-  std::fputs("Attention ! TYPECAR non initialise (printType - caractere)\n", stderr);
+  ecrireTexte(stderr, messages::typeNonInitialise);
   return "non connu";
 }

@@ -6,20 +6,14 @@
 
 #include "arret.h"
 #include "caractere.h"
-#include "comparaison.h"
+#include "predicats.h"
 #include "ecriture.h"
 #include "longueurChaine.h"
+#include "messages.h"
+#include "sources.h"
 
-#define VRK2TOV_SOURCE_CHCAR "../module/chcar"
 
 namespace {
-
-template <class Car>
-Car* allouer(unsigned short n, const char* fonction) {
-  Car* ch = new (std::nothrow) Car[static_cast<std::size_t>(n) + 1];
-  VERIFIER(ch != NULL, fonction, VRK2TOV_SOURCE_CHCAR);
-  return ch;
-}
 
 template <class Car>
 void copier(Car* destination, const Car* source) {
@@ -49,11 +43,18 @@ void supprimerPremiers(Car* ch, std::size_t n) {
 // precision, the total being cut toward zero to an int after each one.  A
 // total outside the range of int (a long run of digits) is held at the
 // nearest bound instead of being converted with an undefined result.
+//
+// Ten to the power 309 and beyond is infinite in double precision: a '0'
+// there adds nothing, where infinity times zero would not be a number and
+// would have no int to be cut to.  Every other character keeps its term (an
+// infinite one takes the total to a bound).
 template <class Suite>
 int nombreDe(const Suite& ch, unsigned short n) {
   int total = 0;
   for (unsigned short i = 0; i < n; ++i) {
-    double valeur = total + std::pow(10.0, n - 1 - i) * (static_cast<int>(ch[i]) - '0');
+    int chiffre = static_cast<int>(ch[i]) - '0';
+    if (chiffre == 0) continue;
+    double valeur = total + std::pow(10.0, n - 1 - i) * chiffre;
     if (valeur >= static_cast<double>(INT_MAX)) {
       total = INT_MAX;
     } else if (valeur <= static_cast<double>(INT_MIN)) {
@@ -71,10 +72,7 @@ int nombreDe(const Suite& ch, unsigned short n) {
 // number and pass the capacity check.  A result that does not fit 16 bits
 // exceeds every capacity, so it stops as a buffer too small.
 
-const char* const POSITION_INEXISTANTE =
-    "Valeur incorrecte : la position demand\x8E" "e n'existe pas\n";
-
-void refuserPosition() { std::fputs(POSITION_INEXISTANTE, stderr); }
+void refuserPosition() { ecrireTexte(stderr, messages::positionInexistante); }
 
 bool positionExiste(unsigned short p, std::size_t longueur) {
   return p >= 1 && p <= longueur + 1;
@@ -93,7 +91,7 @@ void insererCar(Car c, Car* ch, unsigned short p, unsigned short capacite) {
     refuserPosition();
     return;
   }
-  if (l + 2 > capacite) arretMemoire("Erreur---m\x8Emoire insuffisante (Insere) \n");
+  if (l + 2 > capacite) arretMemoire(messages::memoireInsere);
   ouvrir(ch, l, p - 1u, 1);
   ch[p - 1] = c;
 }
@@ -110,7 +108,7 @@ void extraireSuffixe(const Car* source, unsigned short p, Car* destination,
     return;
   }
   if (l - p + 1 + 1 > capacite) {
-    arretMemoire("Erreur --- m\x8Emoire insuffisante (SChaineSuffixale)\n");
+    arretMemoire(messages::memoireSChaineSuffixale);
   }
   copier(destination, source + (p - 1));
 }
@@ -127,7 +125,7 @@ void extrairePrefixe(const Car* source, unsigned short n, Car* destination,
     return;
   }
   if (std::size_t{n} + 1 > capacite) {
-    arretMemoire("Erreur --- m\x8Emoire insuffisante (SChainePrefixale)\n");
+    arretMemoire(messages::memoireSChainePrefixale);
   }
   for (std::size_t i = 0; i < n; ++i) destination[i] = source[i];
   destination[n] = Car();
@@ -137,79 +135,25 @@ void extrairePrefixe(const Car* source, unsigned short n, Car* destination,
 // index debut.
 void fermer(char* ch, std::size_t debut, std::size_t m) { supprimerPremiers(ch + debut, m); }
 
-// Lower-case and neutral forms, written once for both widths: the
-// character classes of caractere.h answer for each width.
-
-template <class Car>
-void minuscules(const Car* source, Car* destination, unsigned short dm) {
-  std::size_t l = longueurDe(source);
-  if (l + 1 > dm) arretMemoire("Erreur --- m\x8Emoire insuffisante (ToutEnMin)\n");
-  // Element by element, so that the source may be the destination.
-  for (std::size_t i = 0; i <= l; ++i) {
-    Car c = source[i];
-    destination[i] = EstMajuscule(c) || EstMajD(c) >= 0 ? MajEnMin(c) : c;
-  }
-}
-
-// The ligature œ: the lower-case Mac OS Roman byte, and in the wide form
-// both cases, although lower-casing has already turned Œ into œ.
-bool estLigatureOE(char c) { return c == '\xCF'; }
-bool estLigatureOE(wchar_t c) { return c == L'\u0153' || c == L'\u0152'; }
-
-template <class Car>
-int neutre(const Car* source, Car* destination, unsigned short dm, bool& diacrite) {
-  minuscules(source, destination, dm);
-  diacrite = false;
-  int i = 0;
-  while (destination[i] != Car()) {
-    Car c = destination[i];
-    if (EstDiacrite(c)) {
-      diacrite = true;
-      if (estLigatureOE(c)) {
-        // oe: the 'e' goes in right after the 'o' and is not looked at again.
-        destination[i] = Car('o');
-        Insere(Car('e'), destination, static_cast<unsigned short>(i + 2), dm);
-        ++i;
-      } else {
-        destination[i] = DiacriteEnMin(c);
-      }
-    }
-    ++i;
-    VERIFIER(i < dm, "FormeNeutre", VRK2TOV_SOURCE_CHCAR);
-  }
-  return i;
-}
-
-template <class Car>
-bool enMinuscules(const Car* ch) {
-  for (; *ch != Car(); ++ch) {
-    if (!(EstMinuscule(*ch) || EstMinD(*ch) >= 0 || *ch == Car('\''))) return false;
-  }
-  return true;
-}
-
-template <class Car>
-bool sansDiacrites(const Car* ch) {
-  for (; *ch != Car(); ++ch) {
-    if (EstDiacrite(*ch)) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
-void Alloue(wchar_t*& ch, unsigned short n) { ch = allouer<wchar_t>(n, "Alloue"); }
-void Alloue(char*& ch, unsigned short n) { ch = allouer<char>(n, "Alloue"); }
+void Alloue(wchar_t*& ch, unsigned short n) {
+  ALLOUER(ch, wchar_t, std::size_t{n} + 1, "Alloue", sourcesArret::chcar);
+}
+
+void Alloue(char*& ch, unsigned short n) {
+  ALLOUER(ch, char, std::size_t{n} + 1, "Alloue", sourcesArret::chcar);
+}
 
 char* Alloue(unsigned short n) {
-  char* tampon = new (std::nothrow) char[static_cast<std::size_t>(n) + 1];
-  VERIFIER(tampon != NULL, "Alloue", VRK2TOV_SOURCE_CHCAR);
+  char* tampon;
+  ALLOUER(tampon, char, std::size_t{n} + 1, "Alloue", sourcesArret::chcar);
   return tampon;
 }
 
 char* AllocChaine(const char* source, unsigned short n) {
-  char* tampon = new (std::nothrow) char[static_cast<std::size_t>(n) + 1];
-  VERIFIER(tampon != NULL, "AllocChaine", VRK2TOV_SOURCE_CHCAR);
+  char* tampon;
+  ALLOUER(tampon, char, std::size_t{n} + 1, "AllocChaine", sourcesArret::chcar);
   copier(tampon, source);
   return tampon;
 }
@@ -222,7 +166,7 @@ void copien(char* destination, const char* source, unsigned short n) {
 }
 
 void copien(wchar_t* destination, const wchar_t* source, unsigned short n) {
-  if (n == 0) ecrireTexte(stderr, "n == 0!!! (chcar::copien)\n");
+  if (n == 0) ecrireTexte(stderr, messages::copienZero);
   copierN(destination, source, n);
 }
 
@@ -242,9 +186,6 @@ void finChaine(wchar_t* ch, unsigned short n) { ch[n] = L'\0'; }
 
 void SuppnPremiers(char* ch, unsigned short n) { supprimerPremiers(ch, n); }
 void SuppnPremiers(wchar_t* ch, unsigned short n) { supprimerPremiers(ch, n); }
-
-bool EstChaineVide(const char* ch) { return ch[0] == '\0'; }
-bool EstChaineVide(const wchar_t* ch) { return ch[0] == L'\0'; }
 
 unsigned short POccC(const char* ch, char c) {
   if (c == '\0') return 0;
@@ -277,7 +218,7 @@ void Insere(const char* ins, unsigned short p, char* ch, unsigned short capacite
     return;
   }
   if (l + m + 1 > capacite) {
-    std::fprintf(stderr, "Erreur---m\x8Emoire insuffisante %hu %s(Insere)\n", capacite, ins);
+    ecrireFormat(stderr, messages::memoireInsereChaine, capacite, ins);
     arreter(STATUT_MEMOIRE);
   }
   ouvrir(ch, l, p - 1u, m);
@@ -315,7 +256,7 @@ void SChainePrefixale(const wchar_t* source, unsigned short n, wchar_t* destinat
 void Supprime(char c, char* ch) {
   unsigned short p = POccC(ch, c);
   if (p == 0) {
-    std::fprintf(stderr, "\n\nLe mot initial ne contient pas %c\n", c);
+    ecrireFormat(stderr, messages::motSansCaractere, c);
     return;
   }
   fermer(ch, p - 1u, 1);
@@ -332,7 +273,7 @@ void Supprime(const char* sch, char* ch) {
     reponse = EstPrefixe(sch, ch + i);
   }
   if (reponse == 0) {
-    std::fprintf(stderr, "\n\nLe mot initial ne contient pas %s\n", sch);
+    ecrireFormat(stderr, messages::motSansChaine, sch);
     return;
   }
   fermer(ch, i, longueurDe(sch));
@@ -344,7 +285,7 @@ void Supprime(const char* sch, unsigned short p, char* ch) {
     return;
   }
   if (EstPrefixe(sch, ch + (p - 1)) == 0) {
-    std::fprintf(stderr, "\n\nLe mot initial ne contient pas %s \x88 la position %hu\n", sch, p);
+    ecrireFormat(stderr, messages::motSansChaineAPosition, sch, p);
     return;
   }
   fermer(ch, p - 1u, longueurDe(sch));
@@ -352,39 +293,17 @@ void Supprime(const char* sch, unsigned short p, char* ch) {
 
 void SupprimeSuffixe(const char* suffixe, char* ch) {
   if (EstSuffixe(suffixe, ch) == 0) {
-    std::fprintf(stderr, "\n\n%s n'est pas une cha\x94ne suffixale du mot initial\n", suffixe);
+    ecrireFormat(stderr, messages::pasSuffixe, suffixe);
     return;
   }
   ch[longueurDe(ch) - longueurDe(suffixe)] = '\0';
 }
 
-void ToutEnMin(const char* source, char* destination, unsigned short dm) {
-  minuscules(source, destination, dm);
-}
-
-void ToutEnMin(const wchar_t* source, wchar_t* destination, unsigned short dm) {
-  minuscules(source, destination, dm);
-}
-
-void FormeNeutre(const char* source, char* destination, unsigned short dm, bool& diacrite) {
-  neutre(source, destination, dm, diacrite);
-}
-
-int FormeNeutre(const wchar_t* source, wchar_t* destination, unsigned short dm,
-                bool& diacrite) {
-  return neutre(source, destination, dm, diacrite);
-}
-
-bool EstChaineMin(const char* ch) { return enMinuscules(ch); }
-bool EstChaineMin(const wchar_t* ch) { return enMinuscules(ch); }
-bool EstChaineSansD(const char* ch) { return sansDiacrites(ch); }
-bool EstChaineSansD(const wchar_t* ch) { return sansDiacrites(ch); }
-
 void fprintT(FILE* flux, const wchar_t* ch) { ecrireLarge(flux, ch); }
 void fprintT(FILE* flux, wchar_t* ch) { ecrireLarge(flux, ch); }
 void fprintTC(FILE* flux, const wchar_t* ch) { ecrireLarge(flux, ch); }
 void fprintTC(FILE* flux, wchar_t* ch) { ecrireLarge(flux, ch); }
-void fprintT(FILE* flux, int n) { std::fprintf(flux, "%d ", n); }
+void fprintT(FILE* flux, int n) { ecrireFormat(flux, "%d ", n); }
 
 void cpyprofonde(wchar_t* destination, wchar_t const* source, wchar_t arret) {
   int i = 0;

@@ -5,8 +5,10 @@
 
 #include "caractere.h"
 #include "lecture.h"
+#include "ecriture.h"
+#include "messages.h"
+#include "sources.h"
 
-#define VRK2TOV_SOURCE_ENTSORTF "../module/entsortF"
 
 namespace {
 
@@ -57,7 +59,7 @@ int lireMot(Source& source, Car* mot, unsigned short max, unsigned short& lg, bo
   Car c;
   if (!lireDebut(source, commentaires, c)) {
     mot[0] = Car();
-    return 2;
+    return LECTURE_VIDE;
   }
   // The first character is stored whatever it is, so an apostrophe may
   // start a word; only a later one closes it.
@@ -66,18 +68,18 @@ int lireMot(Source& source, Car* mot, unsigned short max, unsigned short& lg, bo
     auto lu = source.lire();
     if (lu == Source::FIN) {
       mot[lg] = Car();
-      return 1;
+      return LECTURE_DERNIERE;
     }
     c = static_cast<Car>(lu);
     if (estDelimiteur(c)) {
       mot[lg] = Car();
-      return 0;
+      return LECTURE_COMPLETE;
     }
     stocker(mot, max, lg, c, debordement);
     if (c == static_cast<Car>('\'')) {
       // The apostrophe stays with the word it closes: l' then homme.
       mot[lg] = Car();
-      return 0;
+      return LECTURE_COMPLETE;
     }
   }
 }
@@ -126,7 +128,7 @@ template <class Car, class Source>
 unsigned long lireTexte(Source& source, Car* texte, unsigned long dm) {
   unsigned long i = 0;
   // A buffer of no element cannot even hold the terminator.
-  VERIFIER(i < dm, "fLireTexte", VRK2TOV_SOURCE_ENTSORTF);
+  VERIFIER(i < dm, "fLireTexte", sourcesArret::entsortF);
   Car precedent = Car();
   for (auto lu = source.lire(); lu != Source::FIN; lu = source.lire()) {
     Car c = static_cast<Car>(lu);
@@ -148,27 +150,16 @@ unsigned long lireTexte(Source& source, Car* texte, unsigned long dm) {
       texte[i++] = c;
     }
     precedent = c;
-    VERIFIER(i < dm, "fLireTexte", VRK2TOV_SOURCE_ENTSORTF);
+    VERIFIER(i < dm, "fLireTexte", sourcesArret::entsortF);
   }
   texte[i] = Car();
   return i;
 }
 
 // ---------------------------------------------------------------------------
-// Counters.
-
-// Hands the rest of the stream to f a buffer at a time.
-template <class F>
-void parcourirOctets(FILE* flux, F f) {
-  char tampon[16384];
-  std::size_t n;
-  while ((n = fread_unlocked(tampon, 1, sizeof tampon, flux)) > 0) f(tampon, n);
-}
-
-// ---------------------------------------------------------------------------
 // Printers.
 
-void ecrireEntier(FILE* flux, int n, char) { std::fprintf(flux, "%d ", n); }
+void ecrireEntier(FILE* flux, int n, char) { ecrireFormat(flux, "%d ", n); }
 void ecrireEntier(FILE* flux, int n, wchar_t) { ecrireFormatLarge(flux, L"%d ", n); }
 
 template <class Car>
@@ -182,51 +173,51 @@ void ecrireTableau(FILE* flux, int const* tableau, int n) {
 }  // namespace
 
 int fLireLigne(FILE* flux, wchar_t* ligne, int capacite, int& lg) {
-  VERIFIER(capacite > 0, "fLireLigne", VRK2TOV_SOURCE_ENTSORTF);
+  VERIFIER(capacite > 0, "fLireLigne", sourcesArret::entsortF);
   SourceLarge source{flux};
   return lireLigne(source, ligne, capacite, lg);
 }
 
 int fLireLigne(FILE* flux, char* ligne, unsigned short capacite, unsigned short& lg) {
-  VERIFIER(capacite > 0, "fLireLigne", VRK2TOV_SOURCE_ENTSORTF);
+  VERIFIER(capacite > 0, "fLireLigne", sourcesArret::entsortF);
   SourceOctets source{flux};
   return lireLigne(source, ligne, capacite, lg);
 }
 
 int fLireMot(FILE* flux, char* mot, unsigned short max, unsigned short& lg) {
   SourceOctets source{flux};
-  return lireMot(source, mot, max, lg, false, "Erreur --- m\x8Emoire insuffisante (fLireMot)\n");
+  return lireMot(source, mot, max, lg, false, messages::memoireFLireMot);
 }
 
 int fLireMot(FILE* flux, wchar_t* mot, unsigned short max, unsigned short& lg) {
   SourceLarge source{flux};
-  return lireMot(source, mot, max, lg, true, "Erreur --- m\x8Emoire insuffisante (fLireMot-wchar)\n");
+  return lireMot(source, mot, max, lg, true, messages::memoireFLireMotLarge);
 }
 
 int fLirePhrase(FILE* flux, char* phrase, unsigned short max, unsigned short& lg) {
-  static const char debordement[] = "Erreur --- m\x8Emoire insuffisante (fLirePhrase)\n";
+  const char* const debordement = messages::memoireFLirePhrase;
   SourceOctets source{flux};
   lg = 0;
   char c;
   // A full stop is a separator, so it never begins a sentence.
   if (!lireDebut(source, false, c)) {
     phrase[0] = '\0';
-    return 2;
+    return LECTURE_VIDE;
   }
   stocker(phrase, max, lg, c, debordement);
   for (;;) {
     int lu = source.lire();
     if (lu == SourceOctets::FIN) {
       phrase[lg] = '\0';
-      std::fputs("Derniere phrase non born\x8E" "e par un point\n", stderr);
-      return 1;
+      ecrireTexte(stderr, messages::phraseNonBornee);
+      return LECTURE_DERNIERE;
     }
     // Only the full stop ends a sentence; everything else is stored.
     c = static_cast<char>(lu);
     stocker(phrase, max, lg, c, debordement);
     if (c == '.') {
       phrase[lg] = '\0';
-      return 0;
+      return LECTURE_COMPLETE;
     }
   }
 }
@@ -267,7 +258,7 @@ void fImprimerTexte(FILE* flux, char* texte) { ecrireTexte(flux, texte); }
 void fImprimerTexte(FILE* flux, wchar_t* texte) { ecrireTexte(flux, texte); }
 
 void fImprimerListe(FILE* flux, char** liste) {
-  for (char** p = liste; *p != nullptr; ++p) std::fprintf(flux, "%s\n", *p);
+  for (char** p = liste; *p != nullptr; ++p) ecrireFormat(flux, "%s\n", *p);
 }
 
 void fprintTab(FILE* flux, int const* tableau, int n) { ecrireTableau<char>(flux, tableau, n); }

@@ -3,6 +3,7 @@
 #include <cwchar>
 
 #include "ecriture.h"
+#include "messages.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ TYPEPROP charToTypeProp(const wchar_t* etiquette) {
       if (texte != nullptr && std::wcsstr(etiquette, texte) != nullptr) return lecture.type;
     }
   }
-  ecrireFormatLarge(stderr, L"pas de définition du type %ls (char2TypeProp - proposition)\n",
+  ecrireFormatLarge(stderr, messages::typeInconnu,
                     etiquette);
   return NON_PROPOSITION;
 }
@@ -102,7 +103,7 @@ void fprintT(FILE* flux, const PROPOSITION<wchar_t>& p) {
 void fprintT(FILE* flux, PROPOSITION<wchar_t>* p) { fprintT(flux, *p); }
 
 void fprintTC(FILE* flux, const PROPOSITION<char>& p) {
-  std::fprintf(flux, "<prop id='%s'>", p.printetq());
+  ecrireFormat(flux, "<prop id='%s'>", p.printetq());
   ecrireTexte(flux, p.txtProp());
   ecrireTexte(flux, "</prop>\n");
 }

@@ -19,8 +19,8 @@
 #include "arret.h"
 #include "listeG.h"
 #include "listeG2.h"
+#include "sources.h"
 
-#define VRK2TOV_SOURCE_PROPOSITION "../qubero/proposition"
 
 enum TYPEPROP {
   RACINE = 0,
@@ -121,8 +121,8 @@ class PROPOSITION {
   void copierTexte(const T* texte) {
     std::size_t n = texte == NULL ? 0 : std::char_traits<T>::length(texte);
     lgTxt = static_cast<int>(n);
-    T* ch = new (std::nothrow) T[n + 1];
-    VERIFIER(ch != NULL, "PROPOSITION", VRK2TOV_SOURCE_PROPOSITION);
+    T* ch;
+    ALLOUER(ch, T, n + 1, "PROPOSITION", sourcesArret::proposition);
     for (std::size_t i = 0; i < n; ++i) ch[i] = texte[i];
     ch[n] = T();
     txt = ch;

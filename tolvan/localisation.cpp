@@ -5,7 +5,10 @@
 #include <cwchar>
 
 #include "chcar.h"
-#include "pretolvan.h"
+#include "ecriture.h"
+#include "fichier.h"
+#include "messages.h"
+#include "localisation.h"
 
 namespace pretolvan {
 
@@ -22,8 +25,8 @@ void localiser(ListePhrases& listes, ListeG<CHAINEPH<wchar_t> >& mots, int* tabl
       int s = (*mot.listeLocal())[r];
       int p = s >= 1 && s <= taille ? table[s - 1] : 0;
       if (p == 0) {
-        std::fprintf(stderr, "noperle = 0 : %d\n", s);
-        std::fflush(stderr);
+        ecrireFormat(stderr, messages::phraseSansPaire, s);
+        viderFlux(stderr);
         continue;
       }
       const ListePropositions& propositions = listes[p];

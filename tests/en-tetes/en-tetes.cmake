@@ -1,0 +1,21 @@
+# The header check: for every installed header, a translation unit that
+# includes it alone and twice, built with the warnings a caller may use.
+# The list is the one the install reads (VRK2TOV_EN_TETES_PUBLIQUES).
+set(sources_en_tetes)
+foreach(en_tete IN LISTS VRK2TOV_EN_TETES_PUBLIQUES)
+  get_filename_component(nom ${en_tete} NAME_WE)
+  set(source ${CMAKE_CURRENT_BINARY_DIR}/en-tetes/seul_${nom}.cpp)
+  file(CONFIGURE OUTPUT ${source} CONTENT
+"// Generated: ${en_tete} alone, then again.
+#include \"${nom}.h\"
+#include \"${nom}.h\"
+")
+  list(APPEND sources_en_tetes ${source})
+endforeach()
+add_library(en_tetes_seuls OBJECT ${sources_en_tetes})
+target_compile_options(en_tetes_seuls PRIVATE -Wall -Wextra -Wshadow -Werror)
+target_link_libraries(en_tetes_seuls PRIVATE pretolvan texte)
+# A test that builds them, so that a header that no longer stands alone fails
+# the test suite and not only the build.
+add_test(NAME en_tetes_autonomes
+  COMMAND ${CMAKE_COMMAND} --build ${PROJECT_BINARY_DIR} --target en_tetes_seuls)

@@ -1,0 +1,504 @@
+// Test vrk2tov.cpp, the converter as its users run it: the vrk2tov program on
+// files and standard streams, and its options, checked byte for byte
+// (status, output, standard error).
+
+#include <dirent.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "soutien.h"
+
+namespace {
+
+const std::string programme = VRK2TOV_PROGRAMME;
+
+Execution convertir(const std::string& entree, const std::string& sortie,
+                    const std::vector<std::string>& environnement = {}) {
+  return executer({programme, entree, sortie}, environnement);
+}
+
+// Converts the given input bytes; the output file's bytes go to *xml.
+Execution convertirOctets(const std::string& octets, std::string* xml) {
+  static int n = 0;
+  std::string base = "conversion-" + std::to_string(++n);
+  std::string entree = ecrireFichier(base + ".vrk", octets);
+  std::string sortie = repertoireTemporaire() + "/" + base + ".xml";
+  Execution e = convertir(entree, sortie);
+  *xml = existe(sortie) ? lireFichier(sortie) : "<pas de fichier>";
+  return e;
+}
+
+// Runs the program through the shell, for what executer cannot give it: a
+// redirection of its standard streams ("< file", "> /dev/full") and a
+// working directory.
+Execution executerShell(const std::vector<std::string>& arguments, const std::string& redirection,
+                        const std::string& repertoire = "/") {
+  std::vector<std::string> commande = {"/bin/sh", "-c",
+                                       "cd \"$1\" && shift && exec \"$0\" \"$@\" " + redirection,
+                                       programme, repertoire};
+  commande.insert(commande.end(), arguments.begin(), arguments.end());
+  return executer(commande);
+}
+
+std::string usage() {
+  return "Syntaxe de la commande : \n[" + programme + "] [fichier VORKe FR] [fichier de sortie]\n";
+}
+
+std::string phrase(const std::string& texte) {
+  return "<s>\n<phrase>\n<prop>\n" + texte + "\n</prop>\n</phrase>\n</s>";
+}
+
+std::string elementPhrase(int id, const std::string& propositions, int nb) {
+  return "\n<s id='" + std::to_string(id) + "' nbprop='" + std::to_string(nb) + "'>\n" +
+         propositions + "</s>\n";
+}
+
+std::string racine(const std::string& texte, int phrid = 1) {
+  return "<prop id='1' pere='0' fils='' etq='racine' phrid='" + std::to_string(phrid) +
+         "'>\n\t<txt1>" + texte + "</txt1>\n</prop>\n";
+}
+
+std::vector<std::string> fixtures(const std::string& repertoire) {
+  std::vector<std::string> noms;
+  DIR* d = opendir(repertoire.c_str());
+  if (d == nullptr) return noms;
+  while (dirent* e = readdir(d)) {
+    std::string nom = e->d_name;
+    if (nom.size() > 4 && nom.compare(nom.size() - 4, 4, ".vrk") == 0) {
+      noms.push_back(nom.substr(0, nom.size() - 4));
+    }
+  }
+  closedir(d);
+  std::sort(noms.begin(), noms.end());
+  return noms;
+}
+
+void verifierFixture(const std::string& repertoire, const std::string& nom) {
+  SCOPED_TRACE(nom);
+  std::string sortie = repertoireTemporaire() + "/" + nom + ".xml";
+  Execution e = convertir(repertoire + "/" + nom + ".vrk", sortie);
+  EXPECT_EQ(e.statut, 0);
+  EXPECT_EQ(e.erreur, ligneLocale());
+  EXPECT_EQ(e.sortie, "");
+  EXPECT_EQ(lireFichier(sortie), lireFichier(repertoire + "/" + nom + ".xml"));
+}
+
+}  // namespace
+
+// Each tests/tolvan/conversion/NAME.vrk converts into NAME.xml, byte for byte: the
+// worked sentences, the nesting rules of each tag, several sentences.
+TEST(Conversion, FixturesConvertByteForByte) {
+  std::string repertoire = std::string(VRK2TOV_DONNEES_TESTS) + "/tolvan/conversion";
+  std::vector<std::string> noms = fixtures(repertoire);
+  ASSERT_GE(noms.size(), 7u);
+  for (const std::string& nom : noms) verifierFixture(repertoire, nom);
+}
+
+TEST(Conversion, BundledExampleConvertsAsShipped) {
+  verifierFixture(std::string(VRK2TOV_RACINE) + "/examples", "chat");
+}
+
+TEST(LigneDeCommande, FewerThanTwoArgumentsGiveTheUsageAndStatus100) {
+  std::string sortie = repertoireTemporaire() + "/jamais.xml";
+  std::string entree = ecrireFichier("usage.vrk", phrase("x"));
+  // "--" does not count as a file.
+  for (const auto& arguments : std::vector<std::vector<std::string>>{
+           {programme}, {programme, entree}, {programme, "--", entree}, {programme, entree, "--"}}) {
+    Execution e = executer(arguments);
+    EXPECT_EQ(e.statut, 100);
+    EXPECT_EQ(e.erreur, ligneLocale() + usage());
+    EXPECT_EQ(e.sortie, "");
+  }
+  EXPECT_FALSE(existe(sortie));
+}
+
+TEST(LigneDeCommande, ArgumentsAfterTheSecondAreIgnored) {
+  std::string entree = ecrireFichier("trois.vrk", phrase("un"));
+  std::string sortie = repertoireTemporaire() + "/trois.xml";
+  Execution e = executer({programme, entree, sortie, "encore", "--plus"});
+  EXPECT_EQ(e.statut, 0);
+  EXPECT_EQ(lireFichier(sortie), elementPhrase(1, racine("un"), 1));
+}
+
+// --help and --version answer on the standard output, wherever they stand,
+// and nothing is converted.
+TEST(LigneDeCommande, HelpAndVersionAnswerOnStandardOutputWithStatus0) {
+  std::string entree = ecrireFichier("options.vrk", phrase("un"));
+  std::string sortie = repertoireTemporaire() + "/options.xml";
+  const std::string version = std::string("vrk2tov ") + VRK2TOV_VERSION_PROJET + "\n";
+  struct Cas {
+    std::vector<std::string> arguments;
+    bool aide;  // the help, or else the version
+  };
+  const Cas cas[] = {
+      {{"--help"}, true},
+      {{"-h"}, true},
+      {{"-h", entree, sortie}, true},
+      {{entree, sortie, "--help"}, true},
+      {{entree, "--help", sortie}, true},
+      {{"--version"}, false},
+      {{"--version", entree, sortie}, false},
+      {{entree, sortie, "--version"}, false},
+  };
+  for (const Cas& c : cas) {
+    std::vector<std::string> arguments = {programme};
+    arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+    SCOPED_TRACE(arguments[1]);
+    Execution e = executer(arguments);
+    EXPECT_EQ(e.statut, 0);
+    EXPECT_EQ(e.erreur, ligneLocale());
+    if (c.aide) {
+      EXPECT_EQ(e.sortie.rfind(usage(), 0), 0u) << e.sortie;
+      for (const char* option : {"-h, --help", "--version", "--  "}) {
+        EXPECT_NE(e.sortie.find(option), std::string::npos) << option;
+      }
+    } else {
+      EXPECT_EQ(e.sortie, version);
+    }
+    EXPECT_FALSE(existe(sortie));
+  }
+}
+
+TEST(LigneDeCommande, UnknownOptionBeforeTheSecondFileIsAUsageError) {
+  std::string entree = ecrireFichier("inconnue.vrk", phrase("un"));
+  std::string sortie = repertoireTemporaire() + "/inconnue.xml";
+  for (const auto& arguments : std::vector<std::vector<std::string>>{
+           {programme, "-x", entree, sortie}, {programme, entree, "--plus", sortie}, {programme, "--help=oui"}}) {
+    SCOPED_TRACE(arguments[1]);
+    Execution e = executer(arguments);
+    std::string option = arguments[1] == entree ? arguments[2] : arguments[1];
+    EXPECT_EQ(e.statut, 100);
+    EXPECT_EQ(e.erreur, ligneLocale() + "Option inconnue : " + option + "\n" + usage());
+    EXPECT_EQ(e.sortie, "");
+    EXPECT_FALSE(existe(sortie));
+  }
+}
+
+TEST(LigneDeCommande, DoubleDashEndsTheOptions) {
+  // "--version" after "--" is a file, which does not exist.
+  std::string sortie = repertoireTemporaire() + "/tirets.xml";
+  Execution e = executer({programme, "--", "--version", sortie});
+  EXPECT_EQ(e.statut, 1);
+  EXPECT_NE(e.erreur.find("(fin != NULL), function vrk2tov"), std::string::npos) << e.erreur;
+  EXPECT_EQ(e.sortie, "");
+  EXPECT_FALSE(existe(sortie));
+
+  // A file whose name starts with "-".
+  ecrireFichier("-h.vrk", phrase("un"));
+  e = executerShell({"--", "-h.vrk", "-h.xml"}, "", repertoireTemporaire());
+  EXPECT_EQ(e.statut, 0);
+  EXPECT_EQ(e.sortie, "");
+  EXPECT_EQ(lireFichier(repertoireTemporaire() + "/-h.xml"), elementPhrase(1, racine("un"), 1));
+}
+
+// "-" is the standard input as the input, the standard output as the output.
+TEST(LigneDeCommande, DashIsStandardInputOrStandardOutput) {
+  std::string exemple = std::string(VRK2TOV_RACINE) + "/examples/chat.vrk";
+  std::string xml = lireFichier(std::string(VRK2TOV_RACINE) + "/examples/chat.xml");
+  std::string sortie = repertoireTemporaire() + "/tiret.xml";
+
+  Execution e = executerShell({"-", sortie}, "< '" + exemple + "'");
+  EXPECT_EQ(e.statut, 0);
+  EXPECT_EQ(e.erreur, ligneLocale());
+  EXPECT_EQ(e.sortie, "");
+  EXPECT_EQ(lireFichier(sortie), xml);
+
+  for (const std::string& entree : {exemple, std::string("-")}) {
+    SCOPED_TRACE(entree);
+    e = executerShell({entree, "-"}, "< '" + exemple + "'");
+    EXPECT_EQ(e.statut, 0);
+    EXPECT_EQ(e.erreur, ligneLocale());
+    EXPECT_EQ(e.sortie, xml);
+  }
+  EXPECT_FALSE(existe(repertoireTemporaire() + "/-"));
+}
+
+// The standard output, like a file, receives nothing from a conversion that
+// stops; the standard input is named in the messages.
+TEST(LigneDeCommande, StandardStreamsInAConversionThatStops) {
+  std::string longue = ecrireFichier("longue.vrk", phrase("un") + "\n" + phrase(std::string(1000, 'b')));
+  Execution e = executerShell({"-", "-"}, "< '" + longue + "'");
+  EXPECT_EQ(e.statut, 100);
+  EXPECT_EQ(e.sortie, "");
+  EXPECT_NE(e.erreur.find("Erreur --- m\x8Emoire insuffisante (fLireLigne)\n"), std::string::npos);
+
+  std::string invalide = ecrireFichier("invalide-stdin.vrk", "<s>\n<prop>\nab\xFF" "cd\n</prop>\n</phrase>\n</s>");
+  e = executerShell({"-", "-"}, "< '" + invalide + "'");
+  EXPECT_EQ(e.statut, 1);
+  EXPECT_EQ(e.sortie, "");
+  EXPECT_EQ(e.erreur, ligneLocale() + "Erreur --- (entr\x8E" "e standard), ligne 3 : suite d'octets non d\x8E"
+                                      "codable, conversion abandonn\x8E" "e\n");
+}
+
+// Output lost on the standard output is a failure, not a success.
+TEST(LigneDeCommande, StandardOutputThatCannotBeWrittenIsReported) {
+  if (!existe("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  std::string entree = ecrireFichier("plein.vrk", phrase("un"));
+  for (const auto& arguments : std::vector<std::vector<std::string>>{{entree, "-"}, {"--version"}, {"--help"}}) {
+    SCOPED_TRACE(arguments[0]);
+    Execution e = executerShell(arguments, "> /dev/full");
+    EXPECT_EQ(e.statut, 1);
+    EXPECT_EQ(e.erreur, ligneLocale() +
+                            "Erreur --- \x8E" "criture impossible dans le fichier de sortie (sortie standard)\n");
+  }
+}
+
+// What is left after the last complete sentence makes a sentence only if it
+// holds a "<s>" line.
+TEST(Conversion, LinesAfterTheLastSentenceMakeASentenceOnlyWithAnSTag) {
+  const struct {
+    const char* nom;
+    std::string octets;
+    std::string xml;
+  } cas[] = {
+      {"fichier vide", "", ""},
+      {"rien que des lignes vides", "\n\n", ""},
+      {"sans saut final", phrase("un"), elementPhrase(1, racine("un"), 1)},
+      {"saut final", phrase("un") + "\n", elementPhrase(1, racine("un"), 1)},
+      {"lignes vides a la fin", phrase("un") + "\n\n \n", elementPhrase(1, racine("un"), 1)},
+      {"lignes egarees a la fin", phrase("un") + "\nfin\n</phrase>\n", elementPhrase(1, racine("un"), 1)},
+      // A file cut off inside a sentence still gives that sentence.
+      {"phrase coupee", phrase("un") + "\n<s>\n<prop>\ndeux\n",
+       elementPhrase(1, racine("un"), 1) + elementPhrase(2, racine("deux", 2), 1)},
+      // Inside the file, a sentence without "<s>" is still an empty one.
+      {"phrase sans <s> au milieu", "<phrase>\n</phrase>\n</s>\n" + phrase("deux"),
+       elementPhrase(1, "", 0) + elementPhrase(2, racine("deux", 2), 1)},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    std::string xml;
+    Execution e = convertirOctets(c.octets, &xml);
+    EXPECT_EQ(e.statut, 0);
+    EXPECT_EQ(xml, c.xml);
+  }
+}
+
+// Some editors start a UTF-8 file with a byte order mark: the converter
+// skips one at the very start, and only there.
+TEST(Conversion, AByteOrderMarkAtTheStartIsSkipped) {
+  const std::string marque = "\xEF\xBB\xBF";
+  std::string repertoire = std::string(VRK2TOV_DONNEES_TESTS) + "/tolvan/conversion";
+  std::string xml;
+  Execution e = convertirOctets(marque + lireFichier(repertoire + "/phrase-travaillee.vrk"), &xml);
+  EXPECT_EQ(e.statut, 0);
+  EXPECT_EQ(xml, lireFichier(repertoire + "/phrase-travaillee.xml"));
+  // Elsewhere the character is text like any other.
+  convertirOctets(phrase(marque + "un"), &xml);
+  EXPECT_EQ(xml, elementPhrase(1, racine(marque + "un"), 1));
+  // The mark is no character of the first line, which may still hold 999.
+  e = convertirOctets(marque + std::string(999, 'a') + "\n" + phrase("un"), &xml);
+  EXPECT_EQ(e.statut, 0);
+  EXPECT_EQ(xml, elementPhrase(1, racine("un"), 1));
+  // A second mark at the start is text too: the first line is then a text
+  // line at sentence level.
+  convertirOctets(marque + marque + phrase("un"), &xml);
+  EXPECT_NE(xml.find("etq='non_proposition'"), std::string::npos) << xml;
+}
+
+TEST(Conversion, CarriageReturnsAreDropped) {
+  std::string repertoire = std::string(VRK2TOV_DONNEES_TESTS) + "/tolvan/conversion";
+  std::string lf = lireFichier(repertoire + "/phrase-travaillee.vrk");
+  std::string crlf;
+  for (char c : lf) {
+    if (c == '\n') crlf += '\r';
+    crlf += c;
+  }
+  std::string xml;
+  EXPECT_EQ(convertirOctets(crlf, &xml).statut, 0);
+  EXPECT_EQ(xml, lireFichier(repertoire + "/phrase-travaillee.xml"));
+  // Inside a line too.
+  convertirOctets(phrase("x\ry"), &xml);
+  EXPECT_EQ(xml, elementPhrase(1, racine("xy"), 1));
+}
+
+TEST(Conversion, MarkupCharactersInTextsAreWrittenUnchanged) {
+  std::string xml;
+  convertirOctets(phrase("a < b && c > \"d\" 'e' </txt1>"), &xml);
+  EXPECT_EQ(xml, elementPhrase(1, racine("a < b && c > \"d\" 'e' </txt1>"), 1));
+}
+
+TEST(Limites, LineOf999CharactersIsReadAnd1000Stops) {
+  std::string xml;
+  std::string ligne999(999, 'a');
+  Execution e = convertirOctets(phrase(ligne999), &xml);
+  EXPECT_EQ(e.statut, 0);
+  EXPECT_EQ(xml, elementPhrase(1, racine(ligne999), 1));
+
+  // Multibyte characters count as one: 999 of them fit.
+  std::string accents;
+  for (int i = 0; i < 999; ++i) accents += "é";
+  e = convertirOctets(phrase(accents), &xml);
+  EXPECT_EQ(e.statut, 0);
+  EXPECT_EQ(xml, elementPhrase(1, racine(accents), 1));
+
+  e = convertirOctets(phrase(std::string(1000, 'b')), &xml);
+  EXPECT_EQ(e.statut, 100);
+  EXPECT_EQ(e.erreur, ligneLocale() + std::string(999, 'b') +
+                          "\nErreur --- m\x8Emoire insuffisante (fLireLigne)\n");
+  EXPECT_EQ(xml, "<pas de fichier>");
+}
+
+TEST(Limites, ClauseTextOver999CharactersStopsWithStatus100) {
+  std::string xml;
+  // Two lines and a marker that make exactly 999 characters are kept whole.
+  std::string debut(500, 'a'), fin(999 - 500 - 8, 'c');
+  std::string vrk = "<s>\n<prop>\n" + debut + "\n<subP>\nz\n</subP>\n" + fin + "\n</prop>\n</phrase>\n</s>";
+  Execution e = convertirOctets(vrk, &xml);
+  EXPECT_EQ(e.statut, 0);
+  EXPECT_NE(xml.find("<txt1>" + debut + "[@subP] " + fin + "</txt1>"), std::string::npos);
+
+  // One more character: the annotator has to see the clause.
+  vrk = "<s>\n<prop>\n" + debut + "\n<subP>\nz\n</subP>\n" + fin + "c\n</prop>\n</phrase>\n</s>";
+  std::string deuxPhrases = phrase("avant") + "\n" + vrk;
+  e = convertirOctets(deuxPhrases, &xml);
+  EXPECT_EQ(e.statut, 100);
+  EXPECT_EQ(e.erreur, ligneLocale() +
+                          "Erreur --- m\x8Emoire insuffisante (stockageProp) : le texte de la "
+                          "proposition 1 de la phrase 2 d\x8Epasse 999 caract\x8Fres\n");
+  EXPECT_EQ(xml, "<pas de fichier>");
+}
+
+namespace {
+
+std::string phraseDeLignes(int nbLignes) {
+  // "<s>", "<prop>", text lines, "</prop>", "</phrase>", "</s>".
+  std::string s = "<s>\n<prop>\n";
+  for (int i = 0; i < nbLignes - 5; ++i) s += "mot \n";
+  return s + "</prop>\n</phrase>\n</s>";
+}
+
+}  // namespace
+
+TEST(Limites, SentenceOf99LinesIsStoredAnd100Stops) {
+  std::string xml;
+  Execution e = convertirOctets(phraseDeLignes(99), &xml);
+  EXPECT_EQ(e.statut, 0);
+  std::string mots;
+  for (int i = 0; i < 94; ++i) mots += "mot ";
+  EXPECT_EQ(xml, elementPhrase(1, racine(mots), 1));
+
+  e = convertirOctets(phraseDeLignes(100), &xml);
+  EXPECT_EQ(e.statut, 1);
+  EXPECT_NE(e.erreur.find("(i < DMPH), function creeListePhrases, file ../tolvan/pretolvan, line "),
+            std::string::npos)
+      << e.erreur;
+  EXPECT_EQ(xml, "<pas de fichier>");
+}
+
+TEST(Limites, LinesBeforeTheSentenceTagCountTowardsThe99) {
+  std::string xml;
+  Execution e = convertirOctets("\n" + phraseDeLignes(99), &xml);
+  EXPECT_EQ(e.statut, 1);
+  EXPECT_NE(e.erreur.find("(i < DMPH)"), std::string::npos);
+}
+
+TEST(Limites, File1999SentencesIsConvertedAnd2000Stops) {
+  std::string vrk;
+  for (int i = 0; i < 1999; ++i) vrk += (i ? "\n" : "") + phrase("p");
+  std::string xml;
+  Execution e = convertirOctets(vrk, &xml);
+  EXPECT_EQ(e.statut, 0);
+  EXPECT_NE(xml.find(elementPhrase(1999, racine("p", 1999), 1)), std::string::npos);
+  EXPECT_EQ(xml.find("<s id='2000'"), std::string::npos);
+
+  // A final line feed adds no sentence; a 2000th sentence stops.
+  e = convertirOctets(vrk + "\n", &xml);
+  EXPECT_EQ(e.statut, 0);
+  EXPECT_EQ(xml.find("<s id='2000'"), std::string::npos);
+  e = convertirOctets(vrk + "\n" + phrase("p"), &xml);
+  EXPECT_EQ(e.statut, 1);
+  EXPECT_NE(e.erreur.find("(iph < NOPH), function creeListePhrases"), std::string::npos);
+  EXPECT_EQ(xml, "<pas de fichier>");
+}
+
+TEST(Fichiers, OutputMayBeTheInputItself) {
+  std::string chemin = ecrireFichier("meme.vrk", phrase("un") + "\n" + phrase("deux"));
+  Execution e = convertir(chemin, chemin);
+  EXPECT_EQ(e.statut, 0);
+  EXPECT_EQ(lireFichier(chemin),
+            elementPhrase(1, racine("un"), 1) + elementPhrase(2, racine("deux", 2), 1));
+}
+
+TEST(Fichiers, MissingInputStopsWithoutTouchingTheOutput) {
+  std::string sortie = repertoireTemporaire() + "/absente.xml";
+  Execution e = convertir(repertoireTemporaire() + "/absente.vrk", sortie);
+  EXPECT_EQ(e.statut, 1);
+  EXPECT_NE(e.erreur.find("(fin != NULL), function vrk2tov, file ../tolvan/pretolvan"),
+            std::string::npos);
+  EXPECT_FALSE(existe(sortie));
+}
+
+// Undecodable bytes or a read error end the input early; the converter says
+// where and writes nothing, rather than converting a shorter file.
+TEST(Fichiers, UndecodableOrUnreadableInputIsReportedWithItsLine) {
+  struct Cas {
+    const char* nom;
+    std::string octets;
+    std::string message;
+  };
+  const Cas cas[] = {
+      {"invalide", "<s>\n<prop>\nab\xFF" "cd\n</prop>\n</phrase>\n</s>",
+       ", ligne 3 : suite d'octets non d\x8E" "codable, conversion abandonn\x8E" "e\n"},
+      {"tronque", phrase("fin") + "\n\xC3", ", ligne 8 : suite d'octets non d\x8E" "codable, conversion abandonn\x8E" "e\n"},
+      {"latin1", "<s>\n<prop>\nr\xEAve\n</prop>\n</phrase>\n</s>",
+       ", ligne 3 : suite d'octets non d\x8E" "codable, conversion abandonn\x8E" "e\n"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    std::string entree = ecrireFichier(std::string(c.nom) + ".vrk", c.octets);
+    std::string sortie = repertoireTemporaire() + "/" + c.nom + ".xml";
+    Execution e = convertir(entree, sortie);
+    EXPECT_EQ(e.statut, 1);
+    EXPECT_EQ(e.erreur, ligneLocale() + "Erreur --- " + entree + c.message);
+    EXPECT_FALSE(existe(sortie));
+  }
+  // The fault is named even on a line that also breaks a limit.
+  std::string centieme = "<s>\n";
+  for (int i = 0; i < 98; ++i) centieme += "x\n";
+  std::string entree = ecrireFichier("centieme.vrk", centieme + "a\xFF\n");
+  Execution limite = convertir(entree, repertoireTemporaire() + "/centieme.xml");
+  EXPECT_EQ(limite.statut, 1);
+  EXPECT_EQ(limite.erreur, ligneLocale() + "Erreur --- " + entree +
+                               ", ligne 100 : suite d'octets non d\x8E" "codable, conversion abandonn\x8E" "e\n");
+  // A directory opens for reading but cannot be read.
+  std::string sortie = repertoireTemporaire() + "/repertoire.xml";
+  Execution e = convertir(repertoireTemporaire(), sortie);
+  EXPECT_EQ(e.statut, 1);
+  EXPECT_EQ(e.erreur, ligneLocale() + "Erreur --- " + repertoireTemporaire() +
+                          ", ligne 1 : erreur de lecture, conversion abandonn\x8E" "e\n");
+  EXPECT_FALSE(existe(sortie));
+}
+
+TEST(Fichiers, OutputThatCannotBeOpenedOrWrittenIsReported) {
+  std::string entree = ecrireFichier("sortie.vrk", phrase("un"));
+  std::string introuvable = repertoireTemporaire() + "/pas/de/repertoire.xml";
+  Execution e = convertir(entree, introuvable);
+  EXPECT_EQ(e.statut, 1);
+  EXPECT_EQ(e.erreur, ligneLocale() + "Erreur --- impossible d'ouvrir le fichier de sortie " +
+                          introuvable + "\n");
+
+  if (!existe("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  e = convertir(entree, "/dev/full");
+  EXPECT_EQ(e.statut, 1);
+  EXPECT_EQ(e.erreur, ligneLocale() +
+                          "Erreur --- \x8E" "criture impossible dans le fichier de sortie /dev/full\n");
+}
+
+TEST(Locale, FallsBackToCUtf8AndStillReadsUtf8) {
+  std::string vide = repertoireTemporaire() + "/sans-locale";
+  executer({"/bin/mkdir", "-p", vide});
+  std::string entree = ecrireFichier("repli.vrk", phrase("Il rêve d'été"));
+  std::string sortie = repertoireTemporaire() + "/repli.xml";
+  Execution e = convertir(entree, sortie, {"LOCPATH=" + vide});
+  EXPECT_EQ(e.statut, 0);
+  EXPECT_EQ(lireFichier(sortie), elementPhrase(1, racine("Il rêve d'été"), 1));
+  // Unless ja_JP.UTF-8 is installed system-wide, it cannot be found there.
+  if (!existe("/usr/lib/locale/ja_JP.utf8") && !existe("/usr/lib/locale/locale-archive")) {
+    EXPECT_EQ(e.erreur, "local : C.UTF-8\n\n");
+  } else {
+    EXPECT_EQ(e.erreur.rfind("local : ", 0), 0u);
+  }
+}
