@@ -138,15 +138,19 @@ int creeListePhrases(FILE* fin, wchar_t***& phrases, const char* nomFichier,
     }
     // What is left after the last complete sentence makes a sentence only
     // if it holds a "<s>" line: a final line feed or blank lines at the end
-    // of the file are no empty sentence.
-    if (stocker && etat != S_FERMEE && !contientLigneS(tampon.get(), i)) {
+    // of the file are no empty sentence.  A file with no line at all still
+    // gives its one sentence with no lines.
+    bool fichierVide = iph == 0 && numeroLigne == 0;
+    if (stocker && etat != S_FERMEE && !fichierVide && !contientLigneS(tampon.get(), i)) {
       if (observateur) {
         suivi::lignesApresPhrases(observateur, tampon.get(), i, iph, numeroLigne - i + 1);
       }
       break;
     }
     if (stocker) {
-      if (observateur && etat != S_FERMEE) suiviPhrase.finDuFichier(observateur, iph + 1);
+      if (observateur && etat != S_FERMEE && !fichierVide) {
+        suiviPhrase.finDuFichier(observateur, iph + 1);
+      }
       stockerLignes(phrases[iph], tampon.get(), i, observateur, iph + 1, numeroLigne - i + 1);
       ++iph;
       if (observateur && iph >= NOPH) {

@@ -39,9 +39,11 @@ TEST(Decoupage, SentencesAndKeptLines) {
     Phrases phrases;
   } cas[] = {
       {"une phrase", "<s>\nun\n</phrase>\n</s>", {{L"<s>", L"un", L"</phrase>", L"</s>"}}},
+      // An empty file gives one sentence with no lines.
+      {"fichier vide", "", {{}}},
       // What follows the last complete sentence is a sentence only if it
       // holds "<s>".
-      {"fichier vide", "", {}},
+      {"lignes vides seules", "\n\n", {}},
       {"saut final", "<s>\n</phrase>\n</s>\n", {{L"<s>", L"</phrase>", L"</s>"}}},
       {"lignes vides a la fin", "<s>\n</phrase>\n</s>\n\n\n", {{L"<s>", L"</phrase>", L"</s>"}}},
       {"lignes sans <s> a la fin", "<s>\n</phrase>\n</s>\nreste\n</phrase>",

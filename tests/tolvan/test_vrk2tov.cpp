@@ -246,6 +246,13 @@ TEST(LigneDeCommande, StandardOutputThatCannotBeWrittenIsReported) {
   }
 }
 
+TEST(Conversion, EmptyFileGivesOneEmptySentence) {
+  std::string xml;
+  Execution e = convertirOctets("", &xml);
+  EXPECT_EQ(e.statut, 0);
+  EXPECT_EQ(xml, elementPhrase(1, "", 0));
+}
+
 // What is left after the last complete sentence makes a sentence only if it
 // holds a "<s>" line.
 TEST(Conversion, LinesAfterTheLastSentenceMakeASentenceOnlyWithAnSTag) {
@@ -254,7 +261,6 @@ TEST(Conversion, LinesAfterTheLastSentenceMakeASentenceOnlyWithAnSTag) {
     std::string octets;
     std::string xml;
   } cas[] = {
-      {"fichier vide", "", ""},
       {"rien que des lignes vides", "\n\n", ""},
       {"sans saut final", phrase("un"), elementPhrase(1, racine("un"), 1)},
       {"saut final", phrase("un") + "\n", elementPhrase(1, racine("un"), 1)},
