@@ -209,7 +209,7 @@ inline int rangInitial(unsigned char drapeaux) {
 }
 
 inline int rangInitial(char c, const Classes<char>& classes) {
-  return rangInitial(classes(c).drapeaux);
+  return rangInitial(classes.drapeaux(c));
 }
 
 __attribute__((noinline)) int rangHorsTable(wchar_t c) {
@@ -217,7 +217,7 @@ __attribute__((noinline)) int rangHorsTable(wchar_t c) {
 }
 
 inline int rangInitial(wchar_t c, const Classes<wchar_t>& classes) {
-  if (Classes<wchar_t>::code(c) <= FIN_DU_LATIN) return rangInitial(classes.infos[c].drapeaux);
+  if (Classes<wchar_t>::code(c) <= FIN_DU_LATIN) return rangInitial(classes.table.drapeaux[c]);
   return rangHorsTable(c);
 }
 
