@@ -399,10 +399,11 @@ int comparerLettres(const Car* mot1, const Car* mot2, const Classes<Car>& classe
   // The classes of the characters that both words hold at one place, whose
   // neutral forms are alike.
   unsigned char communs = 0;
-  // Where the words first differ as written: the plain comparison, where it
-  // is the answer, is made from there (its value depends on nothing before).
-  const Car* ecart1 = nullptr;
-  const Car* ecart2 = nullptr;
+  // Whether the words differ as written somewhere in the part read.  (The
+  // plain comparison, where it is the answer, is made on the whole words:
+  // glibc's wcscmp gives values that depend on where the strings lie, so
+  // made from their first difference it could give another.)
+  bool differentes = false;
   int neutre = 0;
   for (;;) {
     if (!a.resteE && !b.resteE) {
@@ -416,13 +417,10 @@ int comparerLettres(const Car* mot1, const Car* mot2, const Classes<Car>& classe
       }
       communs |= classesDe(debut, a.p, vus, classes);
       if (c == *b.p) {
-        if (ecart1 == nullptr) return 0;
+        if (!differentes) return 0;
         break;
       }
-      if (ecart1 == nullptr) {
-        ecart1 = a.p;
-        ecart2 = b.p;
-      }
+      differentes = true;
     }
     Car x = a.suivant(classes), y = b.suivant(classes);
     if (x != y) {
@@ -444,7 +442,7 @@ int comparerLettres(const Car* mot1, const Car* mot2, const Classes<Car>& classe
   // Two words all in lower case without accents are their own neutral
   // forms, and answer their plain comparison.
   if (neutre != 0 && !((d1 | d2) & (NON_MINUSCULE | EST_DIACRITE))) {
-    return comparer(ecart1, ecart2);
+    return comparer(mot1, mot2);
   }
   if (neutre != 0) return neutre;
   return departager(mot1, mot2, l1, l2, (d1 & EST_DIACRITE) != 0, (d2 & EST_DIACRITE) != 0);

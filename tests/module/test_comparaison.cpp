@@ -3,8 +3,9 @@
 
 #include <gtest/gtest.h>
 #include <iconv.h>
-
 #include <locale.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <climits>
@@ -128,6 +129,50 @@ TEST(DrComp, CasDesDeuxLargeurs) {
       EXPECT_EQ(lg, DiacriteCmp(c.large1, c.large2));
     }
   }
+}
+
+// Where the plain comparison is the answer, it is that of the words
+// themselves, wherever they lie: glibc's wcscmp gives values that depend on
+// how near a page's end the strings stand, so each word is put at every
+// place before the end of a page of its own (the next page unreadable).
+TEST(DrComp, ComparaisonBruteDesMotsEuxMemes) {
+  const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+  char* zone = static_cast<char*>(
+      mmap(nullptr, 4 * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+  ASSERT_NE(zone, MAP_FAILED);
+  ASSERT_EQ(mprotect(zone + page, page, PROT_NONE), 0);
+  ASSERT_EQ(mprotect(zone + 3 * page, page, PROT_NONE), 0);
+  char* fin1 = zone + page;
+  char* fin2 = zone + 3 * page;
+  const struct {
+    const wchar_t* mot1;
+    const wchar_t* mot2;
+  } paires[] = {{L"a", L"a'"}, {L"paris", L"pari"}, {L"aujourd'hui", L"aujourd"},
+                {L"zoo", L"abri"}, {L"#x", L"#y"}, {L"12", L"9"}};
+  int fautes = 0;
+  for (const auto& p : paires) {
+    std::size_t l1 = std::wcslen(p.mot1) + 1, l2 = std::wcslen(p.mot2) + 1;
+    std::string e1(p.mot1, p.mot1 + l1), e2(p.mot2, p.mot2 + l2);
+    for (std::size_t recul1 = 0; recul1 < 16; ++recul1) {
+      for (std::size_t recul2 = 0; recul2 < 16; ++recul2) {
+        wchar_t* a = reinterpret_cast<wchar_t*>(fin1) - l1 - recul1;
+        wchar_t* b = reinterpret_cast<wchar_t*>(fin2) - l2 - recul2;
+        std::wmemcpy(a, p.mot1, l1);
+        std::wmemcpy(b, p.mot2, l2);
+        bool juste = DrComp(a, b) == std::wcscmp(a, b) && DrComp(b, a) == std::wcscmp(b, a);
+        // The narrow words in the same places, over the wide ones.
+        char* x = fin1 - l1 - recul1;
+        char* y = fin2 - l2 - recul2;
+        std::memcpy(x, e1.data(), l1);
+        std::memcpy(y, e2.data(), l2);
+        juste = juste && DrComp(x, y) == std::strcmp(x, y) && DrComp(y, x) == std::strcmp(y, x);
+        if (!juste && ++fautes <= 5) {
+          ADD_FAILURE() << e1 << " / " << e2 << " at " << recul1 << ", " << recul2;
+        }
+      }
+    }
+  }
+  munmap(zone, 4 * page);
 }
 
 // Words that begin beyond the Latin blocks are ordered as written: no
