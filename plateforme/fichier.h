@@ -12,6 +12,10 @@
 // The file at chemin opened with the mode of fopen ("r", "w"), or null.
 FILE* ouvrirFichier(const char* chemin, const char* mode);
 
+// A stream that reads the n bytes given (which must outlive it), or null;
+// closed with fermerFichier.
+FILE* ouvrirOctets(const char* octets, std::size_t n);
+
 // True when chemin names the very file that ouvert was opened on, however
 // the path is written (another spelling, a symbolic or a hard link); false
 // when chemin names nothing yet.

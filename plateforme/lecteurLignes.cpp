@@ -247,6 +247,14 @@ bool LecteurLignes::remplir(unsigned char*& debutLigne, unsigned char*& lu,
   std::memset(fin_, 0, 1 + MARGE_LECTURE);
   nbLignesBloc_ = prochaine_ = 0;
   listeInachevee_ = false;
+  if (premierBloc_) {
+    premierBloc_ = false;
+    static const unsigned char marque[] = {0xEF, 0xBB, 0xBF};
+    if (sauterMarque_ && n >= 3 && std::memcmp(depot, marque, 3) == 0) {
+      debutLigne = ecrit = lu = depot + 3;
+      if (retenu_ != nullptr) retenu_ = lu;
+    }
+  }
   if (n > 0) {
     marquer(lu);
     return true;

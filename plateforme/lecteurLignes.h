@@ -71,6 +71,10 @@ class LecteurLignes {
   std::size_t nbCaracteres() const { return nbCaracteres_; }
   bool contientRepere() const { return contientRepere_; }
 
+  // Skips a UTF-8 byte order mark (EF BB BF) that stands at the very start
+  // of the stream; call it before the first lireLigne.
+  void sauterMarqueInitiale() { sauterMarque_ = true; }
+
   // Keeps the lines read from now on in the buffer, until the next call
   // (before the first, only the line last read is kept).
   void retenir() { retenu_ = debut_; }
@@ -137,6 +141,8 @@ class LecteurLignes {
   bool termine_ = false;
   bool erreurDecodage_ = false;
   bool erreurLecture_ = false;
+  bool sauterMarque_ = false;
+  bool premierBloc_ = true;
   long lignesLues_ = 0;
   const char* ligne_ = "";
   std::size_t nbOctets_ = 0;

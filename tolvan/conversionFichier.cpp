@@ -109,7 +109,7 @@ class ConversionPhrases final : public ReceveurPhrases {
     octets_ += nbOctets;
   }
 
-  void phrase(int indice, int, const char* debut) override {
+  void phrase(int indice, int, const char* debut, long) override {
     if (!reserve_.texteLong) {
       for (std::size_t l = 0; l < nbLignes_; ++l) lignes_[l].texte = debut + debuts_[l];
       lignes_[nbLignes_] = {nullptr, 0, 0, 0};

@@ -17,10 +17,14 @@
 #include "fichier.h"
 #include "lecteurLignes.h"
 #include "messages.h"
+#include "observateur.h"
 #include "sources.h"
+#include "suiviDecoupage.h"
 #include "utf8.h"
 
 namespace pretolvan {
+
+namespace suivi = suiviDecoupage;
 
 namespace {
 
@@ -28,12 +32,15 @@ bool contient(const wchar_t* ligne, const wchar_t* balise) {
   return std::wcsstr(ligne, balise) != nullptr;
 }
 
+void stockerLignes(wchar_t**& liste, wchar_t (*tampon)[LGLIGNE], int nbLignes,
+                   Observateur* observateur, int phrase, long premiereLigne);
+
 // The library's sentence table: each line widened into the buffer of the
-// sentence, which stockageLignes copies into the table at its end.
+// sentence, which stockerLignes copies into the table at its end.
 class StockageTable final : public ReceveurPhrases {
  public:
-  explicit StockageTable(wchar_t*** phrases)
-      : phrases_(phrases), tampon_(new wchar_t[DMPH][LGLIGNE]) {}
+  StockageTable(wchar_t*** phrases, Observateur* observateur)
+      : phrases_(phrases), observateur_(observateur), tampon_(new wchar_t[DMPH][LGLIGNE]) {}
 
   void ligne(const char* octets, std::size_t nbOctets, std::size_t, std::uint32_t, int rang,
              std::size_t) override {
@@ -41,21 +48,30 @@ class StockageTable final : public ReceveurPhrases {
     tampon_[rang][n] = L'\0';
   }
 
-  void phrase(int indice, int nbLignes, const char*) override {
-    stockageLignes(phrases_[indice], tampon_.get(), nbLignes);
+  void phrase(int indice, int nbLignes, const char*, long premiereLigne) override {
+    stockerLignes(phrases_[indice], tampon_.get(), nbLignes, observateur_, indice + 1,
+                  premiereLigne);
   }
+
+  Larges larges() override { return tampon_.get(); }
 
  private:
   wchar_t*** phrases_;
+  Observateur* observateur_;
   // The lines of the sentence being read.
   std::unique_ptr<wchar_t[][LGLIGNE]> tampon_;
 };
 
 }  // namespace
 
-int vrk2tov(const char* chemin, ListePhrases& phrases) {
+FILE* ouvrirEntree(const char* chemin) {
   FILE* fin = ouvrirFichier(chemin, "r");
   VERIFIER(fin != NULL, "vrk2tov", sourcesArret::pretolvan);
+  return fin;
+}
+
+int vrk2tov(const char* chemin, ListePhrases& phrases) {
+  FILE* fin = ouvrirEntree(chemin);
   int nbPhrases = vrk2tov(fin, chemin, phrases);
   fermerFichier(fin);
   return nbPhrases;
@@ -79,23 +95,40 @@ int creeListePhrases(FILE* fin, wchar_t***& phrases) {
 }
 
 int creeListePhrases(FILE* fin, wchar_t***& phrases, const char* nomFichier) {
+  return creeListePhrases(fin, phrases, nomFichier, nullptr);
+}
+
+int creeListePhrases(FILE* fin, wchar_t***& phrases, const char* nomFichier,
+                     Observateur* observateur) {
   phrases = new (std::nothrow) wchar_t**[NOPH];
   VERIFIER(phrases != NULL, "creeListePhrases", sourcesArret::pretolvan);
-  StockageTable table(phrases);
-  int iph = decouperPhrases(fin, nomFichier, table);
+  StockageTable table(phrases, observateur);
+  int iph = decouperPhrases(fin, nomFichier, table, observateur);
   phrases[iph] = nullptr;
   return iph;
 }
 
-int decouperPhrases(FILE* fin, const char* nomFichier, ReceveurPhrases& receveur) {
+int decouperPhrases(FILE* fin, const char* nomFichier, ReceveurPhrases& receveur,
+                    Observateur* observateur) {
   LecteurLignes lecteur(fin, LGLIGNE, '<');
+  // Some editors write a byte order mark at the very start: it is then
+  // neither text of the first sentence nor a character of its line.
+  lecteur.sauterMarqueInitiale();
+  // An observer is told of the lines as the library's table widens them.
+  ReceveurPhrases::Larges larges = observateur != nullptr ? receveur.larges() : nullptr;
+  VERIFIER(observateur == nullptr || larges != nullptr, "creeListePhrases", sourcesArret::pretolvan);
+  suivi::SuiviPhrase suiviPhrase;
 
   enum { OUVERTE, PHRASE_FERMEE, S_FERMEE } etat = OUVERTE;
   int iph = 0;
   int i = 0;
+  long numeroLigne = 0;
+  // Whether a line of the sentence being read contains "<s>".
+  bool ligneS = false;
   bool finLecture = false;
   lecteur.retenir();
   while (!finLecture) {
+    if (observateur) observateur->lectureLigne(numeroLigne + 1);
     int code = lecteur.lireLigne();
     // Reading ends at undecodable bytes or a read error as at the end of the
     // file.  The stop comes as soon as the line that holds them is read,
@@ -106,27 +139,53 @@ int decouperPhrases(FILE* fin, const char* nomFichier, ReceveurPhrases& receveur
     if (code == LECTURE_VIDE) {
       stocker = finLecture = true;
     } else {
+      ++numeroLigne;
       // Every tag begins with '<': a line without one holds none.
       const std::uint32_t balises =
           lecteur.contientRepere() ? masqueBalises(lecteur.octets(), lecteur.nbOctets()) : 0;
       receveur.ligne(lecteur.octets(), lecteur.nbOctets(), lecteur.nbCaracteres(), balises, i,
                      static_cast<std::size_t>(lecteur.octets() - lecteur.retenu()));
+      if (balises & OUVRE_S) ligneS = true;
       if (balises & FERME_PHRASE) {
         etat = PHRASE_FERMEE;
       } else if (etat == PHRASE_FERMEE && (balises & FERME_S)) {
         etat = S_FERMEE;
       }
+      if (observateur) {
+        suiviPhrase.ligneLue(observateur, iph + 1, numeroLigne, larges[i], etat == S_FERMEE);
+      }
       ++i;
+      if (observateur && i >= DMPH) {
+        suivi::signaler(observateur, TypeConstat::PHRASE_TROP_LONGUE, iph + 1, numeroLigne,
+                        larges[i - 1]);
+      }
       VERIFIER(i < DMPH, "creeListePhrases", sourcesArret::pretolvan);
       if (code == LECTURE_DERNIERE) stocker = finLecture = true;
       if (etat == S_FERMEE) stocker = true;
     }
+    // What is left after the last complete sentence makes a sentence only
+    // if it holds a "<s>" line: a final line feed or blank lines at the end
+    // of the file are no empty sentence.  A file with no line at all still
+    // gives its one sentence with no lines.
+    bool fichierVide = iph == 0 && numeroLigne == 0;
+    if (stocker && etat != S_FERMEE && !fichierVide && !ligneS) {
+      if (observateur) suivi::lignesApresPhrases(observateur, larges, i, iph, numeroLigne - i + 1);
+      break;
+    }
     if (stocker) {
-      receveur.phrase(iph, i, lecteur.retenu());
+      if (observateur && etat != S_FERMEE && !fichierVide) {
+        suiviPhrase.finDuFichier(observateur, iph + 1);
+      }
+      receveur.phrase(iph, i, lecteur.retenu(), numeroLigne - i + 1);
       ++iph;
+      if (observateur && iph >= NOPH) {
+        suivi::signaler(observateur, TypeConstat::PHRASES_EN_TROP, iph, numeroLigne, larges[i - 1]);
+      }
       VERIFIER(iph < NOPH, "creeListePhrases", sourcesArret::pretolvan);
       i = 0;
       etat = OUVERTE;
+      ligneS = false;
+      suiviPhrase = suivi::SuiviPhrase();
       lecteur.retenir();
     }
   }
@@ -134,6 +193,13 @@ int decouperPhrases(FILE* fin, const char* nomFichier, ReceveurPhrases& receveur
 }
 
 void stockageLignes(wchar_t**& liste, wchar_t (*tampon)[LGLIGNE], int nbLignes) {
+  stockerLignes(liste, tampon, nbLignes, nullptr, 0, 0);
+}
+
+namespace {
+
+void stockerLignes(wchar_t**& liste, wchar_t (*tampon)[LGLIGNE], int nbLignes,
+                   Observateur* observateur, int phrase, long premiereLigne) {
   liste = new (std::nothrow) wchar_t*[nbLignes + 1];
   VERIFIER(liste != NULL, "stockageLignes", sourcesArret::pretolvan);
   int j = 0;
@@ -147,6 +213,19 @@ void stockageLignes(wchar_t**& liste, wchar_t (*tampon)[LGLIGNE], int nbLignes) 
     ++j;
   }
   liste[j] = nullptr;
+  if (observateur) suivi::phraseStockee(observateur, tampon, nbLignes, j, phrase, premiereLigne);
+}
+
+}  // namespace
+
+void libererPhrases(wchar_t***& phrases, int nbPhrases) {
+  if (phrases == nullptr) return;
+  for (int s = 0; s < nbPhrases; ++s) {
+    for (wchar_t** ligne = phrases[s]; *ligne != nullptr; ++ligne) delete[] *ligne;
+    delete[] phrases[s];
+  }
+  delete[] phrases;
+  phrases = nullptr;
 }
 
 }  // namespace pretolvan

@@ -19,6 +19,7 @@
 
 #include "ecriture.h"
 #include "formats.h"
+#include "conversion.h"
 #include "listeG.h"
 #include "proposition.h"
 
@@ -127,23 +128,30 @@ void ecrirePhrase(TamponSortie& tampon, FormatSortie format, int numero,
 // What the sentence splitter hands on as it reads: every line read for a
 // sentence (rang counts them from 0, the lines before its "<s>" line
 // included), then the end of the sentence (indice counts the sentences from
-// 0; nbLignes is the number of lines read for it).  A line's bytes are
-// UTF-8, followed by a NUL byte.  They stay in the reader's buffer until the
-// end of their sentence, but move: decalage is their place from the
-// sentence's first byte, and phrase tells where that byte is then.
+// 0; nbLignes is the number of lines read for it, the first of them line
+// premiereLigne of the file).  A line's bytes are UTF-8, followed by a NUL
+// byte.  They stay in the reader's buffer until the end of their sentence,
+// but move: decalage is their place from the sentence's first byte, and
+// phrase tells where that byte is then.
 class ReceveurPhrases {
  public:
   virtual void ligne(const char* octets, std::size_t nbOctets, std::size_t nbCaracteres,
                      std::uint32_t balises, int rang, std::size_t decalage) = 0;
-  virtual void phrase(int indice, int nbLignes, const char* debut) = 0;
+  virtual void phrase(int indice, int nbLignes, const char* debut, long premiereLigne) = 0;
+  // The lines of the sentence being read, widened, for an observer; null
+  // when the receiver does not widen them (no observer may listen then).
+  using Larges = wchar_t (*)[LGLIGNE];
+  virtual Larges larges() { return nullptr; }
 
  protected:
   ~ReceveurPhrases() = default;
 };
 
 // Reads the stream to its end, cuts it into sentences as creeListePhrases
-// does, with the same stops, and answers the number of sentences.
-int decouperPhrases(FILE* fin, const char* nomFichier, ReceveurPhrases& receveur);
+// does, with the same stops and the same findings for the observer (when
+// not null), and answers the number of sentences.
+int decouperPhrases(FILE* fin, const char* nomFichier, ReceveurPhrases& receveur,
+                    Observateur* observateur = nullptr);
 
 }  // namespace pretolvan
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "etapes.h"
+#include "observateur.h"
 #include "pretolvan.h"
 #include "soutien.h"
 
@@ -192,4 +193,45 @@ TEST(Balises, EveryTagIsFoundWhereASearchFindsIt) {
     ASSERT_NE(n, static_cast<std::size_t>(-1));
     EXPECT_EQ(pretolvan::masqueBalises(large.data(), n), parRecherche(ligne));
   }
+}
+
+namespace {
+
+// Listens and keeps nothing but the number of findings.
+struct Compteur : pretolvan::Observateur {
+  int nb = 0;
+  void constat(const pretolvan::Constat&) override { ++nb; }
+};
+
+}  // namespace
+
+// The builder builds the same clause lists whether an observer listens or
+// not, on well-formed fixtures and on those full of mistakes.
+TEST(Arbre, AnObserverChangesNothingInTheClauseLists) {
+  std::string conversion = std::string(VRK2TOV_DONNEES_TESTS) + "/tolvan/conversion";
+  std::vector<std::string> chemins;
+  for (const std::string& nom : fichiersDuRepertoire(conversion, ".vrk")) {
+    chemins.push_back(conversion + "/" + nom);
+  }
+  chemins.push_back(std::string(VRK2TOV_RACINE) + "/examples/chat.vrk");
+  Compteur compteur;
+  for (const std::string& chemin : chemins) {
+    FILE* f = std::fopen(chemin.c_str(), "r");
+    ASSERT_NE(f, nullptr) << chemin;
+    wchar_t*** table = nullptr;
+    int n = pretolvan::creeListePhrases(f, table);
+    std::fclose(f);
+    for (int s = 0; s < n; ++s) {
+      pretolvan::ListePropositions seule, ecoutee;
+      pretolvan::creeListePropositions(table, s, s, seule);
+      pretolvan::creeListePropositions(table, s, s, ecoutee, &compteur);
+      EXPECT_EQ(xml(ecoutee), xml(seule)) << chemin << ", phrase " << s + 1;
+      pretolvan::libererPropositions(seule);
+      pretolvan::libererPropositions(ecoutee);
+      EXPECT_EQ(seule.Longueur(), 0);
+    }
+    pretolvan::libererPhrases(table, n);
+    EXPECT_EQ(table, nullptr);
+  }
+  EXPECT_GT(compteur.nb, 0);
 }
