@@ -658,6 +658,10 @@ TEST(Formats, TheProgramAgreesWithTheLibraryOnAFileOfSeveralBlocks) {
         [&](FILE* f) { pretolvan::ecrirePhrases(f, phrases, format, entree.c_str()); });
     EXPECT_EQ(lireFichier(convertirEn(noms[format], entree, "grand")), bibliotheque);
   }
+  for (NoeudG<pretolvan::ListePropositions>* p = phrases.Premier(); p != nullptr; p = p->suivant) {
+    pretolvan::libererPropositions(p->valeur);
+  }
+  phrases.vider();
 }
 
 // The output replaces the file its path names as writing into it would:
