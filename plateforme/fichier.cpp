@@ -114,6 +114,9 @@ bool SortieDifferee::ouvrirProvisoire() {
     if (!S_ISREG(avant.st_mode) || avant.st_nlink != 1 || avant.st_uid != geteuid()) {
       return false;
     }
+    // A file one may not write into is not replaced either: opening it at
+    // the end fails and says so, as it always has.
+    if (access(chemin_.c_str(), W_OK) != 0) return false;
     ssize_t attributs = llistxattr(chemin_.c_str(), nullptr, 0);
     if (attributs > 0 || (attributs < 0 && errno != ENOTSUP)) return false;
   } else if (errno != ENOENT) {

@@ -42,8 +42,8 @@ bool fermerFichierEcrit(FILE* flux);
 // create the output and given the old file's permissions; valider renames
 // it over the path, at once and without copying.  Anything else -- a pipe,
 // a device such as /dev/null or /dev/full, a symbolic link, a file with
-// other links, another owner or extended attributes, a folder one cannot
-// write in -- must keep what fopen "w" does to it, so the output is spooled
+// other links, another owner or extended attributes, a file or a folder one
+// cannot write in -- must keep what fopen "w" does to it, so the output is spooled
 // into an anonymous temporary file (in memory if none can be made) and
 // copied to the path, opened then, by valider.
 //
