@@ -35,23 +35,57 @@ std::string corpus() {
   return s;
 }
 
+const std::string& entree() {
+  static const std::string chemin = [] {
+    std::string c = "/tmp/bench_conversion.vrk";
+    FILE* f = std::fopen(c.c_str(), "w");
+    std::string texte = corpus();
+    std::fwrite(texte.data(), 1, texte.size(), f);
+    std::fclose(f);
+    return c;
+  }();
+  return chemin;
+}
+
+long long taille() {
+  FILE* f = std::fopen(entree().c_str(), "r");
+  std::fseek(f, 0, SEEK_END);
+  long long n = std::ftell(f);
+  std::fclose(f);
+  return n;
+}
+
+// The library's conversion: the whole file widened and built, then written.
 void Conversion(benchmark::State& etat) {
   initialiserLocale();
-  std::string entree = "/tmp/bench_conversion.vrk";
-  FILE* f = std::fopen(entree.c_str(), "w");
-  std::string texte = corpus();
-  std::fwrite(texte.data(), 1, texte.size(), f);
-  std::fclose(f);
   for (auto _ : etat) {
     pretolvan::ListePhrases phrases;
-    pretolvan::vrk2tov(entree.c_str(), phrases);
+    pretolvan::vrk2tov(entree().c_str(), phrases);
     FILE* sortie = std::fopen("/dev/null", "w");
     pretolvan::ecrirePhrases(sortie, phrases);
     std::fclose(sortie);
   }
-  etat.SetBytesProcessed(static_cast<int64_t>(etat.iterations() * texte.size()));
+  etat.SetBytesProcessed(static_cast<int64_t>(etat.iterations() * taille()));
 }
 BENCHMARK(Conversion)->Unit(benchmark::kMillisecond);
+
+// The program's conversion: a sentence at a time, from its UTF-8 lines, in
+// each format, into a file put in place at the end.
+void ConversionDuProgramme(benchmark::State& etat) {
+  initialiserLocale();
+  const FormatSortie format = static_cast<FormatSortie>(etat.range(0));
+  for (auto _ : etat) {
+    SortieDifferee sortie("/tmp/bench_conversion.sortie");
+    pretolvan::convertirFichier(entree().c_str(), sortie, format);
+    sortie.valider();
+  }
+  etat.SetBytesProcessed(static_cast<int64_t>(etat.iterations() * taille()));
+}
+BENCHMARK(ConversionDuProgramme)
+    ->Arg(FORMAT_TOV)
+    ->Arg(FORMAT_XML)
+    ->Arg(FORMAT_JSONL)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

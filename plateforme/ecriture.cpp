@@ -5,42 +5,76 @@
 #include <cwchar>
 #include <vector>
 
-namespace {
+void TamponSortie::vider() {
+  if (pos_ > debut_) fwrite_unlocked(debut_, 1, static_cast<std::size_t>(pos_ - debut_), flux_);
+  pos_ = debut_;
+}
 
-// Encodes into a local buffer and hands it to the stream in large pieces.
-class TamponOctets {
- public:
-  explicit TamponOctets(FILE* flux) : flux_(flux) {}
-  ~TamponOctets() { vider(); }
+void TamponSortie::octetsLongs(const char* p, std::size_t n) {
+  vider();
+  if (n >= static_cast<std::size_t>(fin_ - debut_)) {
+    fwrite_unlocked(p, 1, n, flux_);
+    return;
+  }
+  std::memcpy(pos_, p, n);
+  pos_ += n;
+}
 
-  void ajouter(wchar_t c) {
-    if (plein_ + MB_LEN_MAX > sizeof octets_) vider();
+char* TamponSortie::decimalLong(char* p, long n) {
+  // Two digits at a time.
+  static const char paires[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+  if (n >= 0 && n < 10) {
+    *p = static_cast<char>('0' + n);
+    return p + 1;
+  }
+  if (n < 0) *p++ = '-';
+  // The magnitude as unsigned, so that the most negative value has one.
+  unsigned long m = n < 0 ? 0UL - static_cast<unsigned long>(n) : static_cast<unsigned long>(n);
+  char chiffres[24];
+  char* q = chiffres + sizeof chiffres;
+  while (m >= 100) {
+    q -= 2;
+    std::memcpy(q, paires + 2 * (m % 100), 2);
+    m /= 100;
+  }
+  if (m >= 10) {
+    q -= 2;
+    std::memcpy(q, paires + 2 * m, 2);
+  } else {
+    *--q = static_cast<char>('0' + m);
+  }
+  const std::size_t lg = static_cast<std::size_t>(chiffres + sizeof chiffres - q);
+  std::memcpy(p, q, lg);
+  return p + lg;
+}
+
+void TamponSortie::entier(long n) {
+  char chiffres[24];
+  char* fin = decimal(chiffres, n);
+  octets(chiffres, static_cast<std::size_t>(fin - chiffres));
+}
+
+void TamponSortie::large(const wchar_t* texte, std::size_t n) {
+  for (std::size_t i = 0; i < n; ++i) {
+    const wchar_t c = texte[i];
+    if (fin_ - pos_ < static_cast<std::ptrdiff_t>(MB_LEN_MAX)) vider();
     if (c >= 0 && c < 0x80) {
       // Every locale the programs use is ASCII-compatible.
-      octets_[plein_++] = static_cast<char>(c);
-      return;
+      *pos_++ = static_cast<char>(c);
+      continue;
     }
     std::mbstate_t etat{};
-    std::size_t n = std::wcrtomb(octets_ + plein_, c, &etat);
-    if (n == static_cast<std::size_t>(-1)) {
-      octets_[plein_++] = '?';
+    std::size_t lg = std::wcrtomb(pos_, c, &etat);
+    if (lg == static_cast<std::size_t>(-1)) {
+      *pos_++ = '?';
     } else {
-      plein_ += n;
+      pos_ += lg;
     }
   }
-
- private:
-  void vider() {
-    if (plein_ > 0) fwrite_unlocked(octets_, 1, plein_, flux_);
-    plein_ = 0;
-  }
-
-  FILE* flux_;
-  char octets_[4096];
-  std::size_t plein_ = 0;
-};
-
-}  // namespace
+}
 
 void ecrireOctets(FILE* flux, const char* octets, std::size_t n) {
   if (n > 0) fwrite_unlocked(octets, 1, n, flux);
@@ -52,8 +86,9 @@ void ecrireTexte(FILE* flux, const char* texte) {
 
 void ecrireLarge(FILE* flux, const wchar_t* texte, std::size_t n) {
   if (texte == nullptr) return;
-  TamponOctets tampon(flux);
-  for (std::size_t i = 0; i < n; ++i) tampon.ajouter(texte[i]);
+  char stockage[4096];
+  TamponSortie tampon(flux, stockage, sizeof stockage);
+  tampon.large(texte, n);
 }
 
 void ecrireLarge(FILE* flux, const wchar_t* texte) {

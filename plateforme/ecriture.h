@@ -17,6 +17,8 @@
 #include <cstdarg>
 #include <cstddef>
 #include <cstdio>
+#include <cstring>
+#include <cwchar>
 
 // Writes n bytes unchanged.
 void ecrireOctets(FILE* flux, const char* octets, std::size_t n);
@@ -41,6 +43,94 @@ void ecrireFormat(FILE* flux, const char* format, ...)
 // encoded by the locale.
 void ecrireFormatLarge(FILE* flux, const wchar_t* format, ...);
 void ecrireFormatLargeV(FILE* flux, const wchar_t* format, va_list arguments);
+
+// Output gathered in a buffer and handed to the stream in large blocks, for
+// writers that put out many small pieces (the clause elements of a whole
+// corpus).  Bytes and decimal numbers go in unchanged; wide text is encoded
+// with the locale as ecrireLarge does.  What is left goes to the stream
+// when the buffer is emptied (vider) or destroyed.  The buffer is the
+// caller's: a small one on the stack for one message, a large one for a
+// file.
+class TamponSortie {
+ public:
+  TamponSortie(FILE* flux, char* stockage, std::size_t taille)
+      : flux_(flux), debut_(stockage), pos_(stockage), fin_(stockage + taille) {}
+  ~TamponSortie() { vider(); }
+  TamponSortie(const TamponSortie&) = delete;
+  TamponSortie& operator=(const TamponSortie&) = delete;
+
+  void octets(const char* p, std::size_t n) {
+    if (n <= static_cast<std::size_t>(fin_ - pos_)) {
+      std::memcpy(pos_, p, n);
+      pos_ += n;
+    } else {
+      octetsLongs(p, n);
+    }
+  }
+  void car(char c) {
+    if (pos_ == fin_) vider();
+    *pos_++ = c;
+  }
+  // A narrow string, without its terminator.
+  void texte(const char* s) { octets(s, std::strlen(s)); }
+  template <std::size_t N>
+  void litteral(const char (&s)[N]) { octets(s, N - 1); }
+  void entier(long n);
+  void large(const wchar_t* texte, std::size_t n);
+  void large(const wchar_t* texte) { large(texte, std::wcslen(texte)); }
+
+  // Room for n bytes at once, which the caller writes and then hands back
+  // with avancer (the position after the last byte written); null when the
+  // buffer is too small for n, for the caller to write piece by piece.
+  char* reserver(std::size_t n) {
+    if (n > static_cast<std::size_t>(fin_ - pos_)) {
+      vider();
+      if (n > static_cast<std::size_t>(fin_ - pos_)) return nullptr;
+    }
+    return pos_;
+  }
+  void avancer(char* apres) { pos_ = apres; }
+  // Writes n in decimal at p and answers the position after it (at most 20
+  // bytes).  Numbers below 10,000 (clause and sentence numbers) take no
+  // call.
+  static char* decimal(char* p, long n) {
+    if (n < 0 || n >= 10000) return decimalLong(p, n);
+    // The digits two at a time.
+    static constexpr char paires[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
+    const int haut = static_cast<int>(n / 100), bas = static_cast<int>(n % 100);
+    if (haut == 0) {
+      if (bas < 10) {
+        *p = static_cast<char>('0' + bas);
+        return p + 1;
+      }
+      std::memcpy(p, paires + 2 * bas, 2);
+      return p + 2;
+    }
+    if (haut < 10) {
+      *p++ = static_cast<char>('0' + haut);
+    } else {
+      std::memcpy(p, paires + 2 * haut, 2);
+      p += 2;
+    }
+    std::memcpy(p, paires + 2 * bas, 2);
+    return p + 2;
+  }
+
+  // Writes out what the buffer holds.
+  void vider();
+
+ private:
+  void octetsLongs(const char* p, std::size_t n);
+  static char* decimalLong(char* p, long n);
+
+  FILE* flux_;
+  char* debut_;
+  char* pos_;
+  char* fin_;
+};
 
 // The narrow and wide forms under one name, for code written once for both
 // character types.

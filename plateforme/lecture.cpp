@@ -38,9 +38,13 @@ wint_t LecteurLarge::lireMultioctet() {
   }
 }
 
-void abandonnerLecture(const LecteurLarge& lecteur, const char* nomFichier) {
+void abandonnerLecture(bool erreurDecodage, long ligne, const char* nomFichier) {
   ecrireFormat(stderr, messages::lectureAbandonnee,
-               nomFichier != nullptr ? nomFichier : messages::fluxSansNom, lecteur.ligne(),
-               lecteur.erreurDecodage() ? messages::octetsNonDecodables : messages::erreurLecture);
+               nomFichier != nullptr ? nomFichier : messages::fluxSansNom, ligne,
+               erreurDecodage ? messages::octetsNonDecodables : messages::erreurLecture);
   arreter(STATUT_ASSERTION);
+}
+
+void abandonnerLecture(const LecteurLarge& lecteur, const char* nomFichier) {
+  abandonnerLecture(lecteur.erreurDecodage(), lecteur.ligne(), nomFichier);
 }

@@ -6,10 +6,12 @@
 // both character widths.
 //
 // fLireLigne reads through the standard library's character calls, as its
-// callers expect.  The converter reads its input through LecteurLarge
-// instead: it takes the file a buffer at a time, decodes it with the locale,
-// and remembers whether reading ended on undecodable bytes or on a read
-// error, and on which line, which the standard calls do not say.
+// callers expect.  The clause XML reader reads its input through
+// LecteurLarge instead: it takes the file a buffer at a time, decodes it
+// with the locale, and remembers whether reading ended on undecodable bytes
+// or on a read error, and on which line, which the standard calls do not
+// say.  The annotated-file converter has a faster reader of its own
+// (lecteurLignes.h).
 
 #include <cstddef>
 #include <cstdio>
@@ -81,6 +83,8 @@ class LecteurLarge {
 // conversion abandonnée" (nomFichier null names the stream "(flux)") and
 // stops with STATUT_ASSERTION.
 [[noreturn]] void abandonnerLecture(const LecteurLarge& lecteur, const char* nomFichier);
+// The same for any reader: the cause and the line it stopped on.
+[[noreturn]] void abandonnerLecture(bool erreurDecodage, long ligne, const char* nomFichier);
 
 // Hands the rest of the stream to f(bytes, n) a buffer at a time (the
 // counters read this way).

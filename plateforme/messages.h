@@ -64,6 +64,9 @@ inline constexpr char localeEnVigueur[] = "local : %s\n\n";
 inline constexpr char syntaxe[] = "Syntaxe de la commande : \n";
 // program name
 inline constexpr char syntaxeArguments[] = "[%s] [fichier VORKe FR] [fichier de sortie]\n";
+// format name
+inline constexpr char formatInconnu[] =
+    "Erreur --- format de sortie inconnu : %s (tov, xml ou jsonl)\n";
 inline constexpr char sortieImpossible[] =
     "Erreur --- impossible d'ouvrir le fichier de sortie %s\n";
 inline constexpr char ecritureImpossible[] =

@@ -8,6 +8,8 @@
 namespace sourcesArret {
 inline constexpr char chcar[] = "../module/chcar";
 inline constexpr char entsortF[] = "../module/entsortF";
+inline constexpr char lecture[] = "../plateforme/lecture";
+inline constexpr char fichier[] = "../plateforme/fichier";
 inline constexpr char listeG[] = "../conteneurs/listeG";
 inline constexpr char listeG2[] = "../conteneurs/listeG2";
 inline constexpr char proposition[] = "../qubero/proposition";

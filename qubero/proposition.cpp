@@ -3,6 +3,7 @@
 #include <cwchar>
 
 #include "ecriture.h"
+#include "formats.h"
 #include "messages.h"
 
 namespace {
@@ -86,12 +87,9 @@ std::ostream& operator<<(std::ostream& flux, const PROPOSITION<char>& p) {
 std::ostream& operator<<(std::ostream& flux, PROPOSITION<char>* p) { return flux << *p; }
 
 void fprintTC(FILE* flux, const PROPOSITION<wchar_t>& p) {
-  ecrireFormatLarge(flux, L"<prop id='%d' pere='%d' fils='", p.indice(), p.printpere());
-  p.fils.fprintListe(flux);
-  const wchar_t* texte = p.txtProp() == nullptr ? L"" : p.txtProp();
-  ecrireFormatLarge(flux, L"' etq='%ls' phrid='%d'>\n\t<txt1>%ls</txt1>\n", p.printetq(),
-                    p.indicephr(), texte);
-  ecrireLarge(flux, L"</prop>\n");
+  char stockage[4096];
+  TamponSortie tampon(flux, stockage, sizeof stockage);
+  ecrireProposition(tampon, FORMAT_TOV, p, true);
 }
 
 void fprintTC(FILE* flux, PROPOSITION<wchar_t>* p) { fprintTC(flux, *p); }

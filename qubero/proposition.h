@@ -107,6 +107,18 @@ class PROPOSITION {
   int printpere() const { return pere == NULL ? 0 : pere->indice(); }
   const T* printetq() const { return detailProposition::etiquette(type, T()); }
 
+  // Replaces the text by a new one of n code units, for the caller to fill
+  // (its terminator is already in place), and answers it.
+  T* reserverTexte(std::size_t n) {
+    T* ch;
+    ALLOUER(ch, T, n + 1, "PROPOSITION", sourcesArret::proposition);
+    ch[n] = T();
+    delete[] txt;
+    txt = ch;
+    lgTxt = static_cast<int>(n);
+    return ch;
+  }
+
   int ind;
   T* txt;
   int lgTxt;
@@ -120,12 +132,8 @@ class PROPOSITION {
   // A null text is taken as the empty text.
   void copierTexte(const T* texte) {
     std::size_t n = texte == NULL ? 0 : std::char_traits<T>::length(texte);
-    lgTxt = static_cast<int>(n);
-    T* ch;
-    ALLOUER(ch, T, n + 1, "PROPOSITION", sourcesArret::proposition);
+    T* ch = reserverTexte(n);
     for (std::size_t i = 0; i < n; ++i) ch[i] = texte[i];
-    ch[n] = T();
-    txt = ch;
   }
 };
 

@@ -1,15 +1,21 @@
 // The clause tree builder: each sentence's lines scanned for the tags that
 // open and close clauses, giving one clause record per clause, linked to its
 // father and children.
+//
+// The builder is written once for both widths: the library's wide lines,
+// and the UTF-8 lines the vrk2tov program converts without widening them.
 
 #include <cstddef>
+#include <cstring>
 #include <cwchar>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "arret.h"
 #include "conversion.h"
 #include "ecriture.h"
+#include "etapes.h"
 #include "messages.h"
 #include "observateur.h"
 
@@ -17,12 +23,178 @@ namespace pretolvan {
 
 namespace {
 
-bool contient(const wchar_t* ligne, const wchar_t* balise) {
-  return std::wcsstr(ligne, balise) != nullptr;
+// The names of the tags, between their '<' and '>'.
+const struct {
+  const char* nom;
+  std::size_t longueur;
+  Balise balise;
+} nomsBalises[] = {
+#define BALISE(nom, balise) {nom, sizeof nom - 1, balise}
+    BALISE("prop", OUVRE_PROP),         BALISE("/prop", FERME_PROP),
+    BALISE("propcrd", OUVRE_PROPCRD),   BALISE("/propcrd", FERME_PROPCRD),
+    BALISE("subinc", OUVRE_SUBINC),     BALISE("/subinc", FERME_SUBINC),
+    BALISE("subT", OUVRE_SUBT),         BALISE("/subT", FERME_SUBT),
+    BALISE("subQcrd", OUVRE_SUBQCRD),   BALISE("/subQcrd", FERME_SUBQCRD),
+    BALISE("subRcrd", OUVRE_SUBRCRD),   BALISE("/subRcrd", FERME_SUBRCRD),
+    BALISE("subPcrd", OUVRE_SUBPCRD),   BALISE("/subPcrd", FERME_SUBPCRD),
+    BALISE("subP", OUVRE_SUBP),         BALISE("/subP", FERME_SUBP),
+    BALISE("subQ", OUVRE_SUBQ),         BALISE("/subQ", FERME_SUBQ),
+    BALISE("subrel", OUVRE_SUBREL),     BALISE("/subrel", FERME_SUBREL),
+    BALISE("/phrase", FERME_PHRASE),    BALISE("s", OUVRE_S),
+    BALISE("/s", FERME_S),
+#undef BALISE
+};
+constexpr std::size_t nomLePlusLong = 8;
+
+// The names packed into integers, a byte a character (the first in the
+// lowest byte), in a table where the packed name times a multiplier gives
+// the place: a name is found with one multiplication and one comparison.
+// The multiplier is the first of a fixed sequence that gives every name a
+// place of its own.
+struct TableNoms {
+  static constexpr int BITS = 7;
+  struct Case {
+    std::uint64_t cle = 0;
+    std::uint32_t balise = 0;
+  };
+  std::uint64_t multiplicateur = 0;
+  Case cases[1 << BITS];
+
+  static std::uint64_t cle(const char* nom, std::size_t lg) {
+    std::uint64_t c = 0;
+    for (std::size_t k = 0; k < lg; ++k) {
+      c |= static_cast<std::uint64_t>(static_cast<unsigned char>(nom[k])) << (8 * k);
+    }
+    return c;
+  }
+
+  std::size_t place(std::uint64_t c) const {
+    return static_cast<std::size_t>((c * multiplicateur) >> (64 - BITS));
+  }
+
+  TableNoms() {
+    std::uint64_t alea = 0x9E3779B97F4A7C15ULL;
+    for (;;) {
+      // xorshift64
+      alea ^= alea << 13;
+      alea ^= alea >> 7;
+      alea ^= alea << 17;
+      multiplicateur = alea | 1;
+      bool libre = true;
+      for (Case& c : cases) c = Case();
+      for (const auto& b : nomsBalises) {
+        Case& c = cases[place(cle(b.nom, b.longueur))];
+        if (c.balise != 0) {
+          libre = false;
+          break;
+        }
+        c = {cle(b.nom, b.longueur), b.balise};
+      }
+      if (libre) return;
+    }
+  }
+};
+
+// Made before main: it is read for every tag line.
+const TableNoms table;
+
+const TableNoms& tableNoms() { return table; }
+
+constexpr std::uint64_t un = 0x0101010101010101ULL;
+
+// 0x80 in each byte of v that is c, 0 in the others.
+std::uint64_t octetsEgaux(std::uint64_t v, unsigned char c) {
+  constexpr std::uint64_t bas = 0x7F7F7F7F7F7F7F7FULL;
+  const std::uint64_t t = v ^ (un * c);
+  return ~(((t & bas) + bas) | t | bas);
+}
+
+const wchar_t* chercherChevron(const wchar_t* debut, const wchar_t* fin) {
+  return std::wmemchr(debut, L'<', static_cast<std::size_t>(fin - debut));
+}
+
+// A narrow line, eight bytes at a time, which the line's buffer allows
+// (masqueBalises): each '<' is found in its eight, and the eight after it
+// hold the name and its '>'.
+std::uint32_t masqueOctets(const char* ligne, std::size_t n) {
+  const TableNoms& noms = tableNoms();
+  const std::uint32_t deBalise = n > 0 && ligne[0] == '<' ? static_cast<std::uint32_t>(LIGNE_DE_BALISE) : 0u;
+  // Most tag lines are one tag alone: "<name>", the name of at most eight
+  // bytes, holding neither '<' nor '>'.
+  if (n >= 2 && n <= nomLePlusLong + 2 && ligne[0] == '<' && ligne[n - 1] == '>') {
+    const std::size_t lg = n - 2;
+    std::uint64_t w;
+    std::memcpy(&w, ligne + 1, 8);
+    const std::uint64_t dans = lg == 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * lg)) - 1;
+    if (((octetsEgaux(w, '<') | octetsEgaux(w, '>')) & dans) == 0) {
+      const std::uint64_t cle = w & dans;
+      const TableNoms::Case& c = noms.cases[noms.place(cle)];
+      return deBalise | (c.cle == cle ? c.balise : 0);
+    }
+  }
+  std::uint32_t balises = deBalise;
+  for (std::size_t i = 0; i < n; i += 8) {
+    std::uint64_t v;
+    std::memcpy(&v, ligne + i, 8);
+    std::uint64_t ouvrants = octetsEgaux(v, '<');
+    if (n - i < 8) ouvrants &= (std::uint64_t{1} << (8 * (n - i))) - 1;
+    while (ouvrants != 0) {
+      const std::size_t p = i + static_cast<std::size_t>(__builtin_ctzll(ouvrants)) / 8;
+      ouvrants &= ouvrants - 1;
+      // The name and its '>', which must stand on the line.
+      const std::size_t reste = n - p - 1;
+      std::uint64_t w;
+      std::memcpy(&w, ligne + p + 1, 8);
+      const std::uint64_t fermants = octetsEgaux(w, '>');
+      std::size_t lg;
+      if (fermants != 0) {
+        lg = static_cast<std::size_t>(__builtin_ctzll(fermants)) / 8;
+      } else if (ligne[p + 1 + nomLePlusLong] == '>') {
+        lg = nomLePlusLong;
+      } else {
+        continue;
+      }
+      if (lg >= reste) continue;
+      const std::uint64_t cle = lg == 8 ? w : w & ((std::uint64_t{1} << (8 * lg)) - 1);
+      const TableNoms::Case& c = noms.cases[noms.place(cle)];
+      if (c.cle == cle) balises |= c.balise;
+    }
+  }
+  return balises;
+}
+
+// A wide line, a character at a time.
+std::uint32_t masqueLarge(const wchar_t* ligne, std::size_t n) {
+  std::uint32_t balises = n > 0 && ligne[0] == L'<' ? static_cast<std::uint32_t>(LIGNE_DE_BALISE) : 0u;
+  const wchar_t* const fin = ligne + n;
+  const TableNoms& table = tableNoms();
+  for (const wchar_t* p = chercherChevron(ligne, fin); p != nullptr;
+       p = chercherChevron(p + 1, fin)) {
+    // The name runs to the next '>', which a known name reaches within
+    // nomLePlusLong characters, all ASCII.
+    const wchar_t* nom = p + 1;
+    std::uint64_t cle = 0;
+    std::size_t lg = 0;
+    bool ascii = true;
+    while (lg <= nomLePlusLong && nom + lg < fin && nom[lg] != L'>') {
+      if (nom[lg] < 0 || nom[lg] >= 0x80) ascii = false;
+      if (lg < nomLePlusLong) cle |= static_cast<std::uint64_t>(nom[lg] & 0x7F) << (8 * lg);
+      ++lg;
+    }
+    if (!ascii || lg > nomLePlusLong || nom + lg == fin) continue;
+    const TableNoms::Case& c = table.cases[table.place(cle)];
+    if (c.cle == cle) balises |= c.balise;
+  }
+  return balises;
 }
 
 // Text on a tag line is never part of a clause: only whole text lines are.
-bool estBalise(const wchar_t* ligne) { return ligne[0] == L'<'; }
+// The line's tags tell it, so that the builder does not go back to its
+// text.
+template <class Car>
+bool estBalise(const LignePhrase<Car>& ligne) {
+  return (ligne.balises & LIGNE_DE_BALISE) != 0;
+}
 
 // The tags that open a clause nested in another one, in the order in which
 // they are tried on a tag line.  After a clause opened by the first four
@@ -30,36 +202,96 @@ bool estBalise(const wchar_t* ligne) { return ligne[0] == L'<'; }
 // others, the scan goes on with the next line.  A tag opens nothing directly
 // inside the clause type it coordinates (a "<subP>" in a SUBPCRD clause).
 struct BaliseInterne {
-  const wchar_t* ouvrante;
+  Balise ouvrante;
+  const wchar_t* texte;
   TYPEPROP type;
-  const wchar_t* marqueur;
+  const char* marqueur;
+  std::size_t longueurMarqueur;
   bool resteSurLaLigne;
   int typeExclu;
 };
 
 constexpr int aucunType = -1;
 
+constexpr std::uint32_t ouvrantesInternes = OUVRE_SUBINC | OUVRE_SUBT | OUVRE_SUBQCRD |
+                                            OUVRE_SUBRCRD | OUVRE_SUBPCRD | OUVRE_SUBP |
+                                            OUVRE_SUBQ | OUVRE_SUBREL;
+
+#define MARQUEUR(texte) texte, sizeof texte - 1
 const BaliseInterne balisesInternes[] = {
-    {L"<subinc>", INC, L"[@Inc] ", true, aucunType},
-    {L"<subT>", ED, L"[@ED] ", true, aucunType},
-    {L"<subQcrd>", SUBQCRD, L"[@subQcrd] ", true, aucunType},
-    {L"<subRcrd>", SUBRCRD, L"[@subRcrd] ", true, aucunType},
-    {L"<subPcrd>", SUBPCRD, L"[@subPcrd] ", false, aucunType},
-    {L"<subP>", SUBP, L"[@subP] ", false, SUBPCRD},
-    {L"<subQ>", SUBQ, L"[@subQ] ", false, SUBQCRD},
-    {L"<subrel>", SUBR, L"[@subR] ", false, SUBRCRD},
+    {OUVRE_SUBINC, L"<subinc>", INC, MARQUEUR("[@Inc] "), true, aucunType},
+    {OUVRE_SUBT, L"<subT>", ED, MARQUEUR("[@ED] "), true, aucunType},
+    {OUVRE_SUBQCRD, L"<subQcrd>", SUBQCRD, MARQUEUR("[@subQcrd] "), true, aucunType},
+    {OUVRE_SUBRCRD, L"<subRcrd>", SUBRCRD, MARQUEUR("[@subRcrd] "), true, aucunType},
+    {OUVRE_SUBPCRD, L"<subPcrd>", SUBPCRD, MARQUEUR("[@subPcrd] "), false, aucunType},
+    {OUVRE_SUBP, L"<subP>", SUBP, MARQUEUR("[@subP] "), false, SUBPCRD},
+    {OUVRE_SUBQ, L"<subQ>", SUBQ, MARQUEUR("[@subQ] "), false, SUBQCRD},
+    {OUVRE_SUBREL, L"<subrel>", SUBR, MARQUEUR("[@subR] "), false, SUBRCRD},
 };
+#undef MARQUEUR
+
+// The markers in both widths, made once from the narrow ones (they are
+// ASCII).
+template <class Car>
+const Car* marqueur(std::size_t i);
+
+template <>
+const char* marqueur<char>(std::size_t i) {
+  return balisesInternes[i].marqueur;
+}
+
+template <>
+const wchar_t* marqueur<wchar_t>(std::size_t i) {
+  static const std::vector<std::wstring> larges = [] {
+    std::vector<std::wstring> v;
+    for (const BaliseInterne& b : balisesInternes) {
+      v.emplace_back(b.marqueur, b.marqueur + b.longueurMarqueur);
+    }
+    return v;
+  }();
+  return larges[i].c_str();
+}
 
 // The tags that open a clause at sentence level, in the order tried, on
 // every line (text lines included).  "<prop>" is handled apart: its type
 // depends on whether the sentence already has a root.
 const struct {
-  const wchar_t* ouvrante;
+  Balise ouvrante;
+  const wchar_t* texte;
   TYPEPROP type;
 } balisesPhrase[] = {
-    {L"<subinc>", INC}, {L"<subT>", ED},      {L"<subP>", SUBP},
-    {L"<propcrd>", PROPCRD}, {L"<subrel>", SUBR},
+    {OUVRE_SUBINC, L"<subinc>", INC}, {OUVRE_SUBT, L"<subT>", ED},
+    {OUVRE_SUBP, L"<subP>", SUBP},    {OUVRE_PROPCRD, L"<propcrd>", PROPCRD},
+    {OUVRE_SUBREL, L"<subrel>", SUBR},
 };
+
+// The tag that closes each type of clause the builder makes, by type, made
+// before main.
+const struct Fermantes {
+  std::uint32_t parType[OPP + 1] = {};
+  Fermantes() {
+    const struct {
+      TYPEPROP type;
+      Balise fermante;
+    } fermantes[] = {
+        {RACINE, FERME_PROP},       {INC, FERME_SUBINC},
+        {ED, FERME_SUBT},           {SUBQ, FERME_SUBQ},
+        {SUBP, FERME_SUBP},         {SUBR, FERME_SUBREL},
+        {PROPCRD, FERME_PROPCRD},   {SUBRCRD, FERME_SUBRCRD},
+        {SUBQCRD, FERME_SUBQCRD},   {SUBPCRD, FERME_SUBPCRD},
+        {NON_PROPOSITION, FERME_PHRASE},
+    };
+    for (const auto& f : fermantes) parType[f.type] = f.fermante;
+  }
+} fermantes;
+
+std::uint32_t baliseFermante(TYPEPROP type) {
+  const int i = static_cast<int>(type);
+  return i >= 0 && i <= OPP ? fermantes.parType[i] : 0;
+}
+
+// A tag line, as the observer's findings test it on the wide line.
+bool estBalise(const wchar_t* ligne) { return ligne[0] == L'<'; }
 
 // The types of clause the builder makes, with the tags that open and close
 // each.  Text outside clauses has no opening tag and ends at "</phrase>".
@@ -381,55 +613,252 @@ class Rapporteur {
   int enAttente_[OPP + 1] = {};
 };
 
-// The text of a clause being built: its text lines and the markers of its
-// nested clauses.  It holds at most LGLIGNE - 1 characters; a longer text
-// (nearly always a missing closing tag) stops the conversion with a message
-// that names the clause, rather than being cut or overflowing.
-class TexteProposition {
+// One sentence being built.  The text of each open clause is gathered as
+// pieces (its text lines and the markers of its nested clauses) on one
+// stack shared by the open clauses, and copied once, into its record, when
+// the clause closes: a clause's pieces are the top of the stack then, since
+// the clauses nested in it have closed and taken theirs.  A rapporteur,
+// when not null (wide lines only: the checker's), is told what the builder
+// passes over; it changes nothing in what is built.
+template <class Car>
+class Construction {
  public:
-  TexteProposition(int numeroPhrase, int numero, Rapporteur* rapporteur, const Cadre& cadre)
-      : numeroPhrase_(numeroPhrase), numero_(numero), rapporteur_(rapporteur), cadre_(cadre) {
-    texte_[0] = L'\0';
-  }
+  Construction(const LignePhrase<Car>* lignes, ListeG<PROPOSITION<Car>*>& liste, int numeroPhrase,
+               ContexteConstruction<Car>& contexte, Rapporteur* rapporteur)
+      : lignes_(lignes), liste_(liste), numeroPhrase_(numeroPhrase), contexte_(contexte),
+        morceaux_(contexte.morceaux), rapporteur_(rapporteur) {}
 
-  // Appends a text line, or a marker, met on line indice.
-  void ajouter(const wchar_t* morceau, int indice) {
-    std::size_t n = std::wcslen(morceau);
-    if (lg_ + n > static_cast<std::size_t>(LGLIGNE - 1)) {
-      if (rapporteur_ != nullptr) rapporteur_->texteTropLong(indice, cadre_);
-      ecrireFormat(stderr, messages::memoireStockageProp, numero_, numeroPhrase_, LGLIGNE - 1);
-      arreter(STATUT_MEMOIRE);
-    }
-    std::wmemcpy(texte_ + lg_, morceau, n + 1);
-    lg_ += n;
-  }
-
-  const wchar_t* texte() const { return texte_; }
+  void phrase(PROPOSITION<Car>*& racine);
+  void proposition(TYPEPROP type, PROPOSITION<Car>* pere, PROPOSITION<Car>* propre, int& iLigne,
+                   int& compteur, const Cadre* englobant);
 
  private:
+  // Appends a new default record to the list and counts it.
+  PROPOSITION<Car>* ouvrir(int& compteur) {
+    PROPOSITION<Car>* p = contexte_.nouvelle();
+    liste_.ajout() = p;
+    ++compteur;
+    return p;
+  }
+
+  // A clause's text holds at most LGLIGNE - 1 characters; a longer text
+  // (nearly always a missing closing tag) stops the conversion with a
+  // message that names the clause, rather than being cut.  The piece is met
+  // on line indice.
+  void ajouter(const Car* texte, std::size_t unites, std::size_t caracteres,
+               std::size_t& nbCaracteres, int numero, int indice, const Cadre& cadre) {
+    if (nbCaracteres + caracteres > static_cast<std::size_t>(LGLIGNE - 1)) {
+      if (!contexte_.texteLong) {
+        contexte_.texteLong = true;
+        contexte_.proposition = numero;
+        contexte_.phrase = numeroPhrase_;
+        if (rapporteur_ != nullptr) rapporteur_->texteTropLong(indice, cadre);
+      }
+      if (!contexte_.differer) arreterTexteLong(numero, numeroPhrase_);
+      return;
+    }
+    nbCaracteres += caracteres;
+    morceaux_.emplace_back();
+    morceaux_.back().texte = texte;
+    morceaux_.back().unites = unites;
+  }
+
+  const LignePhrase<Car>* lignes_;
+  ListeG<PROPOSITION<Car>*>& liste_;
   int numeroPhrase_;
-  int numero_;
+  ContexteConstruction<Car>& contexte_;
+  std::vector<typename ContexteConstruction<Car>::Morceau>& morceaux_;
   Rapporteur* rapporteur_;
-  const Cadre& cadre_;
-  std::size_t lg_ = 0;
-  wchar_t texte_[LGLIGNE];
 };
 
-// Appends a new default record to the list and answers its number.
-int ouvrirProposition(ListePropositions& liste, int& compteur) {
-  liste.ajout() = new PROPOSITION<wchar_t>();
-  return ++compteur;
+template <class Car>
+void Construction<Car>::phrase(PROPOSITION<Car>*& racine) {
+  int i = 0;
+  int compteur = liste_.Longueur();
+  while (lignes_[i].texte != nullptr) {
+    const std::uint32_t balises = lignes_[i].balises;
+    if (balises & OUVRE_PROP) {
+      if (rapporteur_ != nullptr) rapporteur_->ouverture(i, L"<prop>", nullptr);
+      PROPOSITION<Car>* propre = ouvrir(compteur);
+      PROPOSITION<Car>* pere = racine;
+      if (racine == nullptr) racine = propre;
+      proposition(RACINE, pere, propre, i, compteur, nullptr);
+    } else {
+      bool ouverte = false;
+      for (const auto& balise : balisesPhrase) {
+        if (balises & balise.ouvrante) {
+          if (rapporteur_ != nullptr) rapporteur_->ouverture(i, balise.texte, nullptr);
+          PROPOSITION<Car>* propre = ouvrir(compteur);
+          proposition(balise.type, nullptr, propre, i, compteur, nullptr);
+          ouverte = true;
+          break;
+        }
+      }
+      if (!ouverte && !estBalise(lignes_[i])) {
+        // The clause's own scan starts one line forward: on this text line.
+        PROPOSITION<Car>* propre = ouvrir(compteur);
+        --i;
+        proposition(NON_PROPOSITION, nullptr, propre, i, compteur, nullptr);
+      } else if (!ouverte && rapporteur_ != nullptr) {
+        rapporteur_->ligneIgnoree(i, nullptr);
+      }
+    }
+    // Nothing beyond the null entry is read: a clause left open at the end
+    // of the sentence leaves the index on it.
+    if (lignes_[i].texte == nullptr) break;
+    ++i;
+  }
 }
 
-// listeUnePhrase and stockageProp, telling the rapporteur (when not null)
-// what they pass over.
-void listerPhrase(wchar_t**& lignes, ListePropositions& liste, PROPOSITION<wchar_t>*& racine,
-                  int numeroPhrase, Rapporteur* rapporteur);
-void construire(wchar_t**& lignes, TYPEPROP type, PROPOSITION<wchar_t>* pere,
-                ListePropositions& liste, int& iLigne, int& compteur, int numeroPhrase,
-                Rapporteur* rapporteur, const Cadre* englobant);
+// Copies n code units; the short pieces of a clause text (a line, a
+// marker) are copied inline rather than by a call.
+template <class Car>
+void copier(Car* vers, const Car* depuis, std::size_t n) {
+  if (sizeof(Car) == 1 && n >= 8 && n <= 16) {
+    // Two eight-byte moves that overlap in the middle.
+    std::uint64_t a, b;
+    std::memcpy(&a, depuis, 8);
+    std::memcpy(&b, depuis + n - 8, 8);
+    std::memcpy(vers, &a, 8);
+    std::memcpy(vers + n - 8, &b, 8);
+    return;
+  }
+  std::memcpy(vers, depuis, n * sizeof(Car));
+}
+
+template <class Car>
+void Construction<Car>::proposition(TYPEPROP type, PROPOSITION<Car>* pere, PROPOSITION<Car>* propre,
+                                    int& iLigne, int& compteur, const Cadre* englobant) {
+  const int k = compteur;
+  int local = compteur;
+  const std::size_t premierMorceau = morceaux_.size();
+  std::size_t nbCaracteres = 0;
+  const std::uint32_t fermante = baliseFermante(type);
+  // The clause as the findings name it: text outside clauses opens on the
+  // line after the index, a tagged clause on its tag line.
+  Cadre cadre{};
+  if (rapporteur_ != nullptr) {
+    cadre = Cadre{clauseDeType(type, type == NON_PROPOSITION ? iLigne + 1 : iLigne), englobant,
+                  ClauseConstat()};
+  }
+  // Whether the clause ended at its own closing tag, and whether a clause
+  // nested in it met the end of the lines.
+  bool fermee = false;
+  bool finDansUnEnfant = false;
+
+  // The index is shared with the nested clauses, which leave it on their
+  // closing line; a copy of it is kept here in between.
+  int i = iLigne + 1;
+  while (lignes_[i].texte != nullptr) {
+    if (!estBalise(lignes_[i])) {
+      if (rapporteur_ != nullptr) rapporteur_->ligneDeTexte(i, cadre);
+      ajouter(lignes_[i].texte, lignes_[i].unites, lignes_[i].caracteres, nbCaracteres, k, i,
+              cadre);
+      ++i;
+      continue;
+    }
+    bool ligneSuivante = false;
+    // Whether a nested clause opened on the line or ended on it, and the
+    // type of the last one.
+    bool imbriquee = false;
+    TYPEPROP typeImbrique = type;
+    const bool ouvre = (lignes_[i].balises & ouvrantesInternes) != 0;
+    for (std::size_t b = 0; ouvre && b < sizeof balisesInternes / sizeof balisesInternes[0]; ++b) {
+      const BaliseInterne& balise = balisesInternes[b];
+      if (lignes_[i].texte == nullptr) break;
+      if (balise.typeExclu == static_cast<int>(type)) continue;
+      if (!(lignes_[i].balises & balise.ouvrante)) continue;
+      if (rapporteur_ != nullptr && !imbriquee) rapporteur_->ouverture(i, balise.texte, &cadre);
+      PROPOSITION<Car>* enfant = ouvrir(local);
+      proposition(balise.type, propre, enfant, i, local, &cadre);
+      ajouter(marqueur<Car>(b), balise.longueurMarqueur, balise.longueurMarqueur, nbCaracteres, k,
+              i, cadre);
+      propre->fils.ajout(enfant);
+      imbriquee = true;
+      typeImbrique = balise.type;
+      if (!balise.resteSurLaLigne) {
+        ligneSuivante = true;
+        break;
+      }
+    }
+    // The end of the lines closes every clause still open.
+    if (lignes_[i].texte == nullptr) {
+      finDansUnEnfant = true;
+      break;
+    }
+    if (!ligneSuivante && (lignes_[i].balises & fermante)) {
+      if (rapporteur_ != nullptr && !imbriquee) rapporteur_->fermeture(i, cadre);
+      if (rapporteur_ != nullptr && imbriquee && typeImbrique == type) {
+        rapporteur_->fermetureDouble(i, cadre);
+      }
+      fermee = true;
+      break;
+    }
+    if (rapporteur_ != nullptr && !imbriquee) rapporteur_->ligneIgnoree(i, &cadre);
+    ++i;
+  }
+  iLigne = i;
+  if (rapporteur_ != nullptr) rapporteur_->fin(cadre, !fermee && !finDansUnEnfant);
+
+  // The record, default until now, takes its content; its children were
+  // added to it as they closed.  The pieces are walked through plain
+  // pointers: the text written may, as far as the compiler knows, alias the
+  // stack's own bookkeeping.
+  const typename ContexteConstruction<Car>::Morceau* const premier =
+      morceaux_.data() + premierMorceau;
+  const typename ContexteConstruction<Car>::Morceau* const dernier =
+      morceaux_.data() + morceaux_.size();
+  std::size_t unites = 0;
+  for (auto* m = premier; m != dernier; ++m) unites += m->unites;
+  Car* texte = contexte_.texte(propre, unites);
+  for (auto* m = premier; m != dernier; ++m) {
+    copier(texte, m->texte, m->unites);
+    texte += m->unites;
+  }
+  morceaux_.resize(premierMorceau);
+  // A later "<prop>" of the sentence is finished as a SUBP child of the root.
+  const bool sousRacine = type == RACINE && pere != nullptr;
+  propre->ind = k;
+  propre->type = sousRacine ? SUBP : type;
+  propre->pere = pere;
+  propre->indPhr = numeroPhrase_;
+  if (sousRacine) pere->ajoutFils(propre);
+  compteur = local;
+}
+
+// The wide lines of the library's interface, as the builder reads them.
+std::vector<LignePhrase<wchar_t>> lignesLarges(wchar_t** lignes) {
+  std::vector<LignePhrase<wchar_t>> v;
+  for (wchar_t** l = lignes; *l != nullptr; ++l) {
+    std::size_t n = std::wcslen(*l);
+    v.push_back({*l, n, n, masqueLarge(*l, n)});
+  }
+  v.push_back({nullptr, 0, 0, 0});
+  return v;
+}
 
 }  // namespace
+
+std::uint32_t masqueBalises(const char* ligne, std::size_t n) { return masqueOctets(ligne, n); }
+std::uint32_t masqueBalises(const wchar_t* ligne, std::size_t n) { return masqueLarge(ligne, n); }
+
+void arreterTexteLong(int proposition, int phrase) {
+  ecrireFormat(stderr, messages::memoireStockageProp, proposition, phrase, LGLIGNE - 1);
+  arreter(STATUT_MEMOIRE);
+}
+
+template <class Car>
+void construirePhrase(const LignePhrase<Car>* lignes, ListeG<PROPOSITION<Car>*>& liste,
+                      PROPOSITION<Car>*& racine, int numeroPhrase,
+                      ContexteConstruction<Car>& contexte) {
+  Construction<Car> construction(lignes, liste, numeroPhrase, contexte, nullptr);
+  construction.phrase(racine);
+}
+
+template void construirePhrase(const LignePhrase<char>*, ListeG<PROPOSITION<char>*>&,
+                               PROPOSITION<char>*&, int, ContexteConstruction<char>&);
+template void construirePhrase(const LignePhrase<wchar_t>*, ListeG<PROPOSITION<wchar_t>*>&,
+                               PROPOSITION<wchar_t>*&, int, ContexteConstruction<wchar_t>&);
 
 void creeListePropositions(wchar_t***& phrases, int premiere, int derniere,
                            ListePropositions& liste) {
@@ -441,150 +870,31 @@ void creeListePropositions(wchar_t***& phrases, int premiere, int derniere,
   liste.vider();
   PROPOSITION<wchar_t>* racine = nullptr;
   for (int s = premiere; s <= derniere; ++s) {
+    std::vector<LignePhrase<wchar_t>> v = lignesLarges(phrases[s]);
+    ContexteOrdinaire<wchar_t> contexte;
     if (observateur == nullptr) {
-      listerPhrase(phrases[s], liste, racine, s + 1, nullptr);
+      Construction<wchar_t>(v.data(), liste, s + 1, contexte, nullptr).phrase(racine);
     } else {
       Rapporteur rapporteur(*observateur, phrases[s], s + 1);
-      listerPhrase(phrases[s], liste, racine, s + 1, &rapporteur);
+      Construction<wchar_t>(v.data(), liste, s + 1, contexte, &rapporteur).phrase(racine);
     }
   }
 }
 
 void listeUnePhrase(wchar_t**& lignes, ListePropositions& liste, PROPOSITION<wchar_t>*& racine,
                     int numeroPhrase) {
-  listerPhrase(lignes, liste, racine, numeroPhrase, nullptr);
+  std::vector<LignePhrase<wchar_t>> v = lignesLarges(lignes);
+  ContexteOrdinaire<wchar_t> contexte;
+  construirePhrase(v.data(), liste, racine, numeroPhrase, contexte);
 }
 
 void stockageProp(wchar_t**& lignes, TYPEPROP type, PROPOSITION<wchar_t>* pere,
                   ListePropositions& liste, int& iLigne, int& compteur, int numeroPhrase) {
-  construire(lignes, type, pere, liste, iLigne, compteur, numeroPhrase, nullptr, nullptr);
+  std::vector<LignePhrase<wchar_t>> v = lignesLarges(lignes);
+  ContexteOrdinaire<wchar_t> contexte;
+  Construction<wchar_t> construction(v.data(), liste, numeroPhrase, contexte, nullptr);
+  construction.proposition(type, pere, liste[compteur], iLigne, compteur, nullptr);
 }
-
-namespace {
-
-void listerPhrase(wchar_t**& lignes, ListePropositions& liste, PROPOSITION<wchar_t>*& racine,
-                  int numeroPhrase, Rapporteur* rapporteur) {
-  int i = 0;
-  int compteur = liste.Longueur();
-  while (lignes[i] != nullptr) {
-    const wchar_t* ligne = lignes[i];
-    if (contient(ligne, L"<prop>")) {
-      if (rapporteur != nullptr) rapporteur->ouverture(i, L"<prop>", nullptr);
-      int k = ouvrirProposition(liste, compteur);
-      PROPOSITION<wchar_t>* pere = racine;
-      if (racine == nullptr) racine = liste[k];
-      construire(lignes, RACINE, pere, liste, i, compteur, numeroPhrase, rapporteur, nullptr);
-    } else {
-      bool ouverte = false;
-      for (const auto& balise : balisesPhrase) {
-        if (contient(ligne, balise.ouvrante)) {
-          if (rapporteur != nullptr) rapporteur->ouverture(i, balise.ouvrante, nullptr);
-          ouvrirProposition(liste, compteur);
-          construire(lignes, balise.type, nullptr, liste, i, compteur, numeroPhrase, rapporteur,
-                     nullptr);
-          ouverte = true;
-          break;
-        }
-      }
-      if (!ouverte && !estBalise(ligne)) {
-        // The clause's own scan starts one line forward: on this text line.
-        ouvrirProposition(liste, compteur);
-        --i;
-        construire(lignes, NON_PROPOSITION, nullptr, liste, i, compteur, numeroPhrase, rapporteur,
-                   nullptr);
-      } else if (!ouverte && rapporteur != nullptr) {
-        rapporteur->ligneIgnoree(i, nullptr);
-      }
-    }
-    // Nothing beyond the null entry is read: a clause left open at the end
-    // of the sentence leaves the index on it.
-    if (lignes[i] == nullptr) break;
-    ++i;
-  }
-}
-
-void construire(wchar_t**& lignes, TYPEPROP type, PROPOSITION<wchar_t>* pere,
-                ListePropositions& liste, int& iLigne, int& compteur, int numeroPhrase,
-                Rapporteur* rapporteur, const Cadre* englobant) {
-  const int k = compteur;
-  int local = compteur;
-  // Text outside clauses opens on the line after the index, a tagged clause
-  // on its tag line.
-  Cadre cadre{clauseDeType(type, type == NON_PROPOSITION ? iLigne + 1 : iLigne), englobant,
-              ClauseConstat()};
-  TexteProposition texte(numeroPhrase, k, rapporteur, cadre);
-  ListePropositions enfants;
-  const wchar_t* fermante = cadre.clause.fermante;
-  // Whether the clause ended at its own closing tag, and whether a clause
-  // nested in it met the end of the lines.
-  bool fermee = false;
-  bool finDansUnEnfant = false;
-
-  ++iLigne;
-  while (lignes[iLigne] != nullptr) {
-    if (!estBalise(lignes[iLigne])) {
-      if (rapporteur != nullptr) rapporteur->ligneDeTexte(iLigne, cadre);
-      texte.ajouter(lignes[iLigne], iLigne);
-      ++iLigne;
-      continue;
-    }
-    bool ligneSuivante = false;
-    // Whether a nested clause opened on the line or ended on it, and the
-    // type of the last one.
-    bool imbriquee = false;
-    TYPEPROP typeImbrique = type;
-    for (const BaliseInterne& balise : balisesInternes) {
-      if (lignes[iLigne] == nullptr) break;
-      if (balise.typeExclu == static_cast<int>(type)) continue;
-      if (!contient(lignes[iLigne], balise.ouvrante)) continue;
-      if (rapporteur != nullptr && !imbriquee) {
-        rapporteur->ouverture(iLigne, balise.ouvrante, &cadre);
-      }
-      int numero = ouvrirProposition(liste, local);
-      construire(lignes, balise.type, liste[k], liste, iLigne, local, numeroPhrase, rapporteur,
-                 &cadre);
-      texte.ajouter(balise.marqueur, iLigne);
-      enfants.ajout(liste[numero]);
-      imbriquee = true;
-      typeImbrique = balise.type;
-      if (!balise.resteSurLaLigne) {
-        ligneSuivante = true;
-        break;
-      }
-    }
-    // The end of the lines closes every clause still open.
-    if (lignes[iLigne] == nullptr) {
-      finDansUnEnfant = true;
-      break;
-    }
-    if (!ligneSuivante && fermante != nullptr && contient(lignes[iLigne], fermante)) {
-      if (rapporteur != nullptr && !imbriquee) rapporteur->fermeture(iLigne, cadre);
-      if (rapporteur != nullptr && imbriquee && typeImbrique == type) {
-        rapporteur->fermetureDouble(iLigne, cadre);
-      }
-      fermee = true;
-      break;
-    }
-    if (rapporteur != nullptr && !imbriquee) rapporteur->ligneIgnoree(iLigne, &cadre);
-    ++iLigne;
-  }
-  if (rapporteur != nullptr) rapporteur->fin(cadre, !fermee && !finDansUnEnfant);
-
-  // A later "<prop>" of the sentence is finished as a SUBP child of the root.
-  bool sousRacine = type == RACINE && pere != nullptr;
-  PROPOSITION<wchar_t>* propre = liste[k];
-  PROPOSITION<wchar_t> fini(k, texte.texte(), sousRacine ? SUBP : type, pere, enfants,
-                            numeroPhrase);
-  *propre = fini;
-  if (sousRacine) pere->ajoutFils(propre);
-  // Lists release their nodes only when emptied: the record keeps its own
-  // copy of the children.
-  fini.fils.vider();
-  enfants.vider();
-  compteur = local;
-}
-
-}  // namespace
 
 void libererPropositions(ListePropositions& liste) {
   for (NoeudG<PROPOSITION<wchar_t>*>* nd = liste.Premier(); nd != nullptr; nd = nd->suivant) {

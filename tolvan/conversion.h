@@ -5,18 +5,22 @@
 // one clause list per sentence, and the writing of those lists as clause
 // XML.
 //
-// Calling order for a conversion (what the vrk2tov program does):
+// Calling order for a conversion:
 //   1. initialiserLocale() (files are UTF-8 under the locale);
 //   2. vrk2tov(input path, sentence list): reads the whole file, cuts it
 //      into sentences (creeListePhrases) and builds each sentence's clause
 //      list (creeListePropositions);
 //   3. ecrirePhrases(output stream, sentence list).
+// The vrk2tov program does the same in one call, convertirFichier, which
+// gives the same bytes a sentence at a time.
 //
 // Everything the converter makes (sentence tables, lines, clause records)
 // lives until the end of the process.
 
 #include <cstdio>
 
+#include "fichier.h"
+#include "formats.h"
 #include "listeG.h"
 #include "listeG2.h"
 #include "proposition.h"
@@ -36,9 +40,10 @@ using ListePhrases = ListeG<ListePropositions>;
 
 // Converts the annotated file at chemin and appends one clause list per
 // sentence, in file order, to phrases.  Returns the number of sentences.
-// Undecodable bytes or a read error in the file are reported with the line
-// and stop the process (status STATUT_ASSERTION): a file is never converted
-// as a silently shorter one.
+// The file is UTF-8, read by the converter's own decoder.  Undecodable
+// bytes (a NUL byte among them) or a read error in the file are reported
+// with the line and stop the process (status STATUT_ASSERTION): a file is
+// never converted as a silently shorter one.
 int vrk2tov(const char* chemin, ListePhrases& phrases);
 // The same from a stream already open for reading (the standard input, for
 // instance), read to its end and left open; nom names it in the messages.
@@ -52,6 +57,24 @@ FILE* ouvrirEntree(const char* chemin);
 // from 1, the line "<s id='N' nbprop='K'>" after an empty line, its clause
 // elements, and "</s>".
 void ecrirePhrases(FILE* flux, const ListePhrases& phrases);
+// The same in any format of formats.h; source names the annotated file in
+// the xml document.
+void ecrirePhrases(FILE* flux, const ListePhrases& phrases, FormatSortie format,
+                   const char* source);
+
+// The vrk2tov program's conversion of the file entree into sortie in the
+// format, with the results of vrk2tov and ecrirePhrases and the same stops,
+// made a sentence at a time: each sentence is built, written and released
+// before the next is read, so that memory does not grow with the file.  The
+// output still appears only when the caller puts it in place
+// (SortieDifferee::valider), once the whole input is converted: a
+// conversion that stops leaves the output's path as it was.  A sentence is
+// built from its UTF-8 bytes, never widened.
+void convertirFichier(const char* entree, SortieDifferee& sortie, FormatSortie format);
+// The same from an open stream: nom names it in messages, source in the xml
+// document.
+void convertirFichier(FILE* fin, const char* nom, const char* source, SortieDifferee& sortie,
+                      FormatSortie format);
 
 // ---------------------------------------------------------------------------
 // The steps of a conversion, callable one by one: vrk2tov runs

@@ -1,5 +1,9 @@
 // The sentence splitter: the annotated file read line by line and cut
 // into sentences, each kept as an array of its lines.
+//
+// The splitter hands the lines of each sentence to a receiver: the
+// library's sentence table widens and keeps them all; the vrk2tov program
+// builds and writes each sentence as soon as it ends (conversionFichier.cpp).
 
 #include <cwchar>
 #include <memory>
@@ -9,12 +13,14 @@
 #include "chcar.h"
 #include "conversion.h"
 #include "ecriture.h"
+#include "etapes.h"
 #include "fichier.h"
-#include "lecture.h"
+#include "lecteurLignes.h"
 #include "messages.h"
 #include "observateur.h"
 #include "sources.h"
 #include "suiviDecoupage.h"
+#include "utf8.h"
 
 namespace pretolvan {
 
@@ -26,32 +32,35 @@ bool contient(const wchar_t* ligne, const wchar_t* balise) {
   return std::wcsstr(ligne, balise) != nullptr;
 }
 
-// The first line is read through this source, which skips one byte order
-// mark at the very start of the file (some editors write one): the mark is
-// then neither text of the first sentence nor a character of its line.
-struct SansMarqueInitiale {
-  static constexpr wint_t FIN = LecteurLarge::FIN;
-  LecteurLarge& lecteur;
-  bool debut = true;
-  wint_t lire() {
-    wint_t c = lecteur.lire();
-    if (debut) {
-      debut = false;
-      if (c == 0xFEFF) c = lecteur.lire();
-    }
-    return c;
-  }
-};
-
-bool contientLigneS(wchar_t (*tampon)[LGLIGNE], int nbLignes) {
-  for (int k = 0; k < nbLignes; ++k) {
-    if (contient(tampon[k], L"<s>")) return true;
-  }
-  return false;
-}
-
 void stockerLignes(wchar_t**& liste, wchar_t (*tampon)[LGLIGNE], int nbLignes,
                    Observateur* observateur, int phrase, long premiereLigne);
+
+// The library's sentence table: each line widened into the buffer of the
+// sentence, which stockerLignes copies into the table at its end.
+class StockageTable final : public ReceveurPhrases {
+ public:
+  StockageTable(wchar_t*** phrases, Observateur* observateur)
+      : phrases_(phrases), observateur_(observateur), tampon_(new wchar_t[DMPH][LGLIGNE]) {}
+
+  void ligne(const char* octets, std::size_t nbOctets, std::size_t, std::uint32_t, int rang,
+             std::size_t) override {
+    std::size_t n = utf8::decoder(octets, octets + nbOctets, tampon_[rang]);
+    tampon_[rang][n] = L'\0';
+  }
+
+  void phrase(int indice, int nbLignes, const char*, long premiereLigne) override {
+    stockerLignes(phrases_[indice], tampon_.get(), nbLignes, observateur_, indice + 1,
+                  premiereLigne);
+  }
+
+  Larges larges() override { return tampon_.get(); }
+
+ private:
+  wchar_t*** phrases_;
+  Observateur* observateur_;
+  // The lines of the sentence being read.
+  std::unique_ptr<wchar_t[][LGLIGNE]> tampon_;
+};
 
 }  // namespace
 
@@ -93,22 +102,34 @@ int creeListePhrases(FILE* fin, wchar_t***& phrases, const char* nomFichier,
                      Observateur* observateur) {
   phrases = new (std::nothrow) wchar_t**[NOPH];
   VERIFIER(phrases != NULL, "creeListePhrases", sourcesArret::pretolvan);
-  // The lines of the sentence being read.
-  std::unique_ptr<wchar_t[][LGLIGNE]> tampon(new wchar_t[DMPH][LGLIGNE]);
-  LecteurLarge lecteur(fin);
-  SansMarqueInitiale debutFichier{lecteur};
+  StockageTable table(phrases, observateur);
+  int iph = decouperPhrases(fin, nomFichier, table, observateur);
+  phrases[iph] = nullptr;
+  return iph;
+}
+
+int decouperPhrases(FILE* fin, const char* nomFichier, ReceveurPhrases& receveur,
+                    Observateur* observateur) {
+  LecteurLignes lecteur(fin, LGLIGNE, '<');
+  // Some editors write a byte order mark at the very start: it is then
+  // neither text of the first sentence nor a character of its line.
+  lecteur.sauterMarqueInitiale();
+  // An observer is told of the lines as the library's table widens them.
+  ReceveurPhrases::Larges larges = observateur != nullptr ? receveur.larges() : nullptr;
+  VERIFIER(observateur == nullptr || larges != nullptr, "creeListePhrases", sourcesArret::pretolvan);
   suivi::SuiviPhrase suiviPhrase;
 
   enum { OUVERTE, PHRASE_FERMEE, S_FERMEE } etat = OUVERTE;
   int iph = 0;
   int i = 0;
   long numeroLigne = 0;
+  // Whether a line of the sentence being read contains "<s>".
+  bool ligneS = false;
   bool finLecture = false;
+  lecteur.retenir();
   while (!finLecture) {
     if (observateur) observateur->lectureLigne(numeroLigne + 1);
-    int lg = 0;
-    int code = numeroLigne == 0 ? lireLigne(debutFichier, tampon[i], LGLIGNE, lg)
-                                : lireLigne(lecteur, tampon[i], LGLIGNE, lg);
+    int code = lecteur.lireLigne();
     // Reading ends at undecodable bytes or a read error as at the end of the
     // file.  The stop comes as soon as the line that holds them is read,
     // before the limits on that line are checked, so that the message names
@@ -119,18 +140,24 @@ int creeListePhrases(FILE* fin, wchar_t***& phrases, const char* nomFichier,
       stocker = finLecture = true;
     } else {
       ++numeroLigne;
-      if (contient(tampon[i], L"</phrase>")) {
+      // Every tag begins with '<': a line without one holds none.
+      const std::uint32_t balises =
+          lecteur.contientRepere() ? masqueBalises(lecteur.octets(), lecteur.nbOctets()) : 0;
+      receveur.ligne(lecteur.octets(), lecteur.nbOctets(), lecteur.nbCaracteres(), balises, i,
+                     static_cast<std::size_t>(lecteur.octets() - lecteur.retenu()));
+      if (balises & OUVRE_S) ligneS = true;
+      if (balises & FERME_PHRASE) {
         etat = PHRASE_FERMEE;
-      } else if (etat == PHRASE_FERMEE && contient(tampon[i], L"</s>")) {
+      } else if (etat == PHRASE_FERMEE && (balises & FERME_S)) {
         etat = S_FERMEE;
       }
       if (observateur) {
-        suiviPhrase.ligneLue(observateur, iph + 1, numeroLigne, tampon[i], etat == S_FERMEE);
+        suiviPhrase.ligneLue(observateur, iph + 1, numeroLigne, larges[i], etat == S_FERMEE);
       }
       ++i;
       if (observateur && i >= DMPH) {
         suivi::signaler(observateur, TypeConstat::PHRASE_TROP_LONGUE, iph + 1, numeroLigne,
-                        tampon[i - 1]);
+                        larges[i - 1]);
       }
       VERIFIER(i < DMPH, "creeListePhrases", sourcesArret::pretolvan);
       if (code == LECTURE_DERNIERE) stocker = finLecture = true;
@@ -141,29 +168,27 @@ int creeListePhrases(FILE* fin, wchar_t***& phrases, const char* nomFichier,
     // of the file are no empty sentence.  A file with no line at all still
     // gives its one sentence with no lines.
     bool fichierVide = iph == 0 && numeroLigne == 0;
-    if (stocker && etat != S_FERMEE && !fichierVide && !contientLigneS(tampon.get(), i)) {
-      if (observateur) {
-        suivi::lignesApresPhrases(observateur, tampon.get(), i, iph, numeroLigne - i + 1);
-      }
+    if (stocker && etat != S_FERMEE && !fichierVide && !ligneS) {
+      if (observateur) suivi::lignesApresPhrases(observateur, larges, i, iph, numeroLigne - i + 1);
       break;
     }
     if (stocker) {
       if (observateur && etat != S_FERMEE && !fichierVide) {
         suiviPhrase.finDuFichier(observateur, iph + 1);
       }
-      stockerLignes(phrases[iph], tampon.get(), i, observateur, iph + 1, numeroLigne - i + 1);
+      receveur.phrase(iph, i, lecteur.retenu(), numeroLigne - i + 1);
       ++iph;
       if (observateur && iph >= NOPH) {
-        suivi::signaler(observateur, TypeConstat::PHRASES_EN_TROP, iph, numeroLigne, tampon[i - 1]);
+        suivi::signaler(observateur, TypeConstat::PHRASES_EN_TROP, iph, numeroLigne, larges[i - 1]);
       }
       VERIFIER(iph < NOPH, "creeListePhrases", sourcesArret::pretolvan);
       i = 0;
       etat = OUVERTE;
+      ligneS = false;
       suiviPhrase = suivi::SuiviPhrase();
+      lecteur.retenir();
     }
   }
-  phrases[iph] = nullptr;
-
   return iph;
 }
 

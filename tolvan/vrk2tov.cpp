@@ -1,5 +1,6 @@
 // vrk2tov [OPTION]... IN OUT: converts the VORKe annotated file IN into the
-// clause XML file OUT.
+// clause file OUT, in the format that --format names: tov (the clause XML,
+// by default), xml or jsonl.
 //
 // The whole input is read and converted before OUT is touched, so OUT may
 // be IN itself, and a conversion that stops leaves no output file behind.
@@ -14,6 +15,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 #include "arret.h"
 #include "ecriture.h"
@@ -30,6 +32,8 @@ struct Commande {
   bool version = false;
   const char* fichiers[2] = {nullptr, nullptr};
   int nbFichiers = 0;
+  FormatSortie format = FORMAT_TOV;
+  const char* nomFormat = nullptr;
 };
 
 // One option.  An option that takes a value names it (valeur, shown in the
@@ -47,6 +51,15 @@ const Option options[] = {
      [](Commande& c, const char*) { c.aide = true; }},
     {"--version", nullptr, nullptr, L"affiche le nom et la version du programme",
      [](Commande& c, const char*) { c.version = true; }},
+    {"--format", nullptr, "FORMAT",
+     L"tov (XML de propositions, par défaut), xml ou jsonl",
+     [](Commande& c, const char* v) {
+       c.nomFormat = v;
+       if (!lireFormatSortie(v, c.format)) {
+         ecrireFormat(stderr, messages::formatInconnu, v);
+         arreter(STATUT_MEMOIRE);
+       }
+     }},
 };
 
 const char* nomProgramme(int argc, char** argv) {
@@ -170,20 +183,25 @@ int main(int argc, char** argv) {
 
   const char* entree = commande.fichiers[0];
   const char* sortie = commande.fichiers[1];
-  pretolvan::ListePhrases phrases;
-  if (std::strcmp(entree, "-") == 0) {
-    pretolvan::vrk2tov(stdin, messages::entreeStandard, phrases);
-  } else {
-    pretolvan::vrk2tov(entree, phrases);
-  }
-
   bool standard = std::strcmp(sortie, "-") == 0;
-  FILE* fout = standard ? stdout : ouvrirFichier(sortie, "w");
-  if (fout == nullptr) {
-    ecrireFormat(stderr, messages::sortieImpossible, sortie);
-    arreter(STATUT_ASSERTION);
+  // The output appears only once the whole input is converted.
+  std::unique_ptr<SortieDifferee> resultat(standard ? new SortieDifferee(stdout)
+                                                    : new SortieDifferee(sortie));
+  if (std::strcmp(entree, "-") == 0) {
+    pretolvan::convertirFichier(stdin, messages::entreeStandard, "-", *resultat, commande.format);
+  } else {
+    pretolvan::convertirFichier(entree, *resultat, commande.format);
   }
-  pretolvan::ecrirePhrases(fout, phrases);
-  terminerSortie(fout, standard ? messages::sortieStandard : sortie);
+  const char* nomSortie = standard ? messages::sortieStandard : sortie;
+  switch (resultat->valider()) {
+    case SortieDifferee::ECRITE:
+      break;
+    case SortieDifferee::OUVERTURE_IMPOSSIBLE:
+      ecrireFormat(stderr, messages::sortieImpossible, nomSortie);
+      arreter(STATUT_ASSERTION);
+    case SortieDifferee::ECRITURE_IMPOSSIBLE:
+      ecrireFormat(stderr, messages::ecritureImpossible, nomSortie);
+      arreter(STATUT_ASSERTION);
+  }
   return 0;
 }

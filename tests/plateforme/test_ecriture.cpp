@@ -1,9 +1,13 @@
-// Test ecriture.cpp: mixed narrow and wide output, in program order.
+// Test ecriture.cpp: mixed narrow and wide output, in program order, and
+// the output buffer.
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdio>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "ecriture.h"
 #include "soutien.h"
@@ -41,4 +45,57 @@ TEST(Ecriture, StandardErrorGetsBothKindsInOrder) {
     std::fputs("trois\n", stderr);
   });
   EXPECT_EQ(erreur, "un deux é trois\n");
+}
+
+// TamponSortie: pieces of every size, the buffer's edge, decimal numbers.
+TEST(TamponSortie, PiecesReachTheStreamInOrderWhateverTheBufferSize) {
+  std::string attendu;
+  for (int i = 0; i < 300; ++i) attendu += std::to_string(i) + ";" + std::string(i % 37, 'x') + "é";
+  attendu += std::string(5000, 'L') + "fin";
+  // A buffer of 16 bytes, one of 64 and one larger than the whole text.
+  for (std::size_t taille : {16u, 64u, 100000u}) {
+    SCOPED_TRACE(taille);
+    std::string octets = ecritDansFichier([&](FILE* f) {
+      std::vector<char> stockage(taille);
+      TamponSortie t(f, stockage.data(), stockage.size());
+      for (int i = 0; i < 300; ++i) {
+        t.entier(i);
+        t.car(';');
+        t.octets(std::string(static_cast<std::size_t>(i % 37), 'x').data(),
+                 static_cast<std::size_t>(i % 37));
+        t.large(L"é");
+      }
+      t.texte(std::string(5000, 'L').c_str());
+      t.litteral("fin");
+    });
+    EXPECT_EQ(octets, attendu);
+  }
+}
+
+TEST(TamponSortie, DecimalNumbersAndReservedRoom) {
+  const struct {
+    long n;
+    const char* texte;
+  } cas[] = {
+      {0, "0"}, {7, "7"}, {10, "10"}, {99, "99"}, {100, "100"}, {-1, "-1"}, {-10, "-10"},
+      {65536, "65536"}, {2147483647L, "2147483647"}, {LONG_MAX, "9223372036854775807"},
+      {LONG_MIN, "-9223372036854775808"},
+  };
+  for (const auto& c : cas) {
+    char chiffres[24];
+    char* fin = TamponSortie::decimal(chiffres, c.n);
+    EXPECT_EQ(std::string(chiffres, fin), c.texte);
+  }
+  std::string octets = ecritDansFichier([](FILE* f) {
+    char stockage[32];
+    TamponSortie t(f, stockage, sizeof stockage);
+    t.litteral("abc");
+    char* p = t.reserver(32);  // the whole buffer, after emptying it
+    ASSERT_NE(p, nullptr);
+    std::memcpy(p, "0123456789", 10);
+    t.avancer(p + 10);
+    EXPECT_EQ(t.reserver(33), nullptr);  // more than the buffer holds
+    t.litteral("!");
+  });
+  EXPECT_EQ(octets, "abc0123456789!");
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "lecture.h"
+#include "nonDecodables.h"
 #include "soutien.h"
 
 namespace {
@@ -50,27 +51,14 @@ TEST(LecteurLarge, CharacterSplitAcrossTheBufferEdge) {
 }
 
 TEST(LecteurLarge, UndecodableBytesEndTheInputAndAreRemembered) {
-  const struct {
-    const char* nom;
-    std::string octets;
-    std::string lu;
-    long ligne;
-  } cas[] = {
-      {"octet invalide", "ab\ncd\xFF" "ef", "ab\ncd", 2},
-      {"suite coupee", "ab\xC3" "x", "ab", 1},
-      {"fin au milieu d'un caractere", "ab\n\n\xE5\xAD", "ab\n\n", 3},
-      {"au-dela de U+10FFFF", "ab\n\xF4\x90\x80\x80", "ab\n", 2},
-      {"forme de cinq octets", "a\xF8\x88\x80\x80\x80", "a", 1},
-      {"surrogat", "a\xED\xA0\x80", "a", 1},
-      {"forme trop longue", "a\xC0\xAF", "a", 1},
-      {"suite coupee au bord du tampon", std::string(65535, 'a') + "\xC3", std::string(65535, 'a'), 1},
-  };
-  for (const auto& c : cas) {
+  std::vector<NonDecodable> cas = nonDecodables();
+  cas.push_back({"suite coupee au bord du tampon", std::string(65535, 'a') + "\xC3", 65535});
+  for (const NonDecodable& c : cas) {
     Lecture r = lireAvecLecteur(c.octets);
-    EXPECT_EQ(r.texte, c.lu) << c.nom;
+    EXPECT_EQ(r.texte, c.avant()) << c.nom;
     EXPECT_TRUE(r.decodage) << c.nom;
     EXPECT_FALSE(r.lecture) << c.nom;
-    EXPECT_EQ(r.ligne, c.ligne) << c.nom;
+    EXPECT_EQ(r.ligne, c.ligne()) << c.nom;
   }
   Lecture r = lireAvecLecteur("");
   EXPECT_FALSE(r.decodage);

@@ -1,11 +1,16 @@
-// Test arbre.cpp: the clause tree builder, called as a library caller would.
+// Test arbre.cpp: the clause tree builder, called as a library caller would,
+// and its tag tests.
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "etapes.h"
 #include "observateur.h"
 #include "pretolvan.h"
 #include "soutien.h"
@@ -122,6 +127,72 @@ TEST(Arbre, TheEndOfTheLinesClosesEveryOpenClause) {
   EXPECT_EQ(liste.Longueur(), 4);  // numbering goes on from the list's length
   EXPECT_EQ(liste[4]->indice(), 4);
   EXPECT_STREQ(liste[4]->txtProp(), L"fin");
+}
+
+namespace {
+
+// Every tag the builder and the splitter test, with its bit.
+const struct {
+  const char* texte;
+  std::uint32_t bit;
+} toutesLesBalises[] = {
+    {"<prop>", pretolvan::OUVRE_PROP},         {"</prop>", pretolvan::FERME_PROP},
+    {"<propcrd>", pretolvan::OUVRE_PROPCRD},   {"</propcrd>", pretolvan::FERME_PROPCRD},
+    {"<subinc>", pretolvan::OUVRE_SUBINC},     {"</subinc>", pretolvan::FERME_SUBINC},
+    {"<subT>", pretolvan::OUVRE_SUBT},         {"</subT>", pretolvan::FERME_SUBT},
+    {"<subQcrd>", pretolvan::OUVRE_SUBQCRD},   {"</subQcrd>", pretolvan::FERME_SUBQCRD},
+    {"<subRcrd>", pretolvan::OUVRE_SUBRCRD},   {"</subRcrd>", pretolvan::FERME_SUBRCRD},
+    {"<subPcrd>", pretolvan::OUVRE_SUBPCRD},   {"</subPcrd>", pretolvan::FERME_SUBPCRD},
+    {"<subP>", pretolvan::OUVRE_SUBP},         {"</subP>", pretolvan::FERME_SUBP},
+    {"<subQ>", pretolvan::OUVRE_SUBQ},         {"</subQ>", pretolvan::FERME_SUBQ},
+    {"<subrel>", pretolvan::OUVRE_SUBREL},     {"</subrel>", pretolvan::FERME_SUBREL},
+    {"</phrase>", pretolvan::FERME_PHRASE},    {"<s>", pretolvan::OUVRE_S},
+    {"</s>", pretolvan::FERME_S},
+};
+
+// What a tag test is: the tag anywhere in the line (strstr, wcsstr); and
+// a tag line is one that starts with '<'.
+std::uint32_t parRecherche(const std::string& ligne) {
+  std::uint32_t bits = !ligne.empty() && ligne[0] == '<' ? static_cast<std::uint32_t>(pretolvan::LIGNE_DE_BALISE) : 0u;
+  for (const auto& b : toutesLesBalises) {
+    if (std::strstr(ligne.c_str(), b.texte) != nullptr) bits |= b.bit;
+  }
+  return bits;
+}
+
+}  // namespace
+
+// The tags of a line, found in one look at each '<', are those that a
+// search for each tag in the whole line finds: each tag alone, and within
+// every text around it, in both widths.
+TEST(Balises, EveryTagIsFoundWhereASearchFindsIt) {
+  std::vector<std::string> lignes = {
+      // Near misses.
+      "", "<", ">", "<>", "<prop", "prop>", "< prop>", "<prop >", "<Prop>", "<propcrd",
+      "<subPc>", "<subPcrd >", "</ s>", "<<prop>>", "<s id='1'>", "<phrase>", "</phrase",
+      "<subPcrdX>", "</propcrdX>", "<subrel/>", "<s><", "x<y>z", "<\xC3\xA9t\xC3\xA9>",
+      // Several tags, and tags in text.
+      "<prop><subP></subP></prop>", "texte <subinc> suite", "</phrase></s>", "a<s>b</s>c",
+      "</subT></subQcrd></subRcrd>", "<subQ>\xE5\xAD\x97</subQ>",
+  };
+  const std::string avants[] = {"", " ", "texte ", "<", "\xC3\xA9", std::string(7, 'x'),
+                                std::string(8, 'y'), std::string(40, 'z') + "<"};
+  const std::string apres[] = {"", " ", ">", "</", "\xE5\xAD\x97", std::string(9, 'w')};
+  for (const auto& b : toutesLesBalises) {
+    for (const std::string& a : avants) {
+      for (const std::string& p : apres) lignes.push_back(a + b.texte + p);
+    }
+  }
+  for (const std::string& ligne : lignes) {
+    SCOPED_TRACE(ligne);
+    // Room past the line, which the narrow form may read.
+    std::string tampon = ligne + std::string(16, '\0');
+    EXPECT_EQ(pretolvan::masqueBalises(tampon.data(), ligne.size()), parRecherche(ligne));
+    std::vector<wchar_t> large(ligne.size() + 1);
+    std::size_t n = std::mbstowcs(large.data(), ligne.c_str(), large.size());
+    ASSERT_NE(n, static_cast<std::size_t>(-1));
+    EXPECT_EQ(pretolvan::masqueBalises(large.data(), n), parRecherche(ligne));
+  }
 }
 
 namespace {

@@ -4,8 +4,11 @@
 
 #include <dirent.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -451,6 +454,12 @@ TEST(Fichiers, UndecodableOrUnreadableInputIsReportedWithItsLine) {
       {"tronque", phrase("fin") + "\n\xC3", ", ligne 8 : suite d'octets non d\x8E" "codable, conversion abandonn\x8E" "e\n"},
       {"latin1", "<s>\n<prop>\nr\xEAve\n</prop>\n</phrase>\n</s>",
        ", ligne 3 : suite d'octets non d\x8E" "codable, conversion abandonn\x8E" "e\n"},
+      // Former bugs: a NUL byte cut its line there ("ab") and the file was
+      // converted with status 0.
+      {"octet nul", "<s>\n<prop>\nab" + std::string(1, '\0') + "cd\n</prop>\n</phrase>\n</s>",
+       ", ligne 3 : suite d'octets non d\x8E" "codable, conversion abandonn\x8E" "e\n"},
+      {"octet nul en fin de fichier", phrase("fin") + "\n\n" + std::string(1, '\0'),
+       ", ligne 9 : suite d'octets non d\x8E" "codable, conversion abandonn\x8E" "e\n"},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
@@ -506,5 +515,259 @@ TEST(Locale, FallsBackToCUtf8AndStillReadsUtf8) {
     EXPECT_EQ(e.erreur, "local : C.UTF-8\n\n");
   } else {
     EXPECT_EQ(e.erreur.rfind("local : ", 0), 0u);
+  }
+}
+
+namespace {
+
+// The path of a program of the system, searched in PATH; empty if none.
+std::string programmeDuSysteme(const std::string& nom) {
+  const char* chemin = std::getenv("PATH");
+  std::string reste = chemin != nullptr ? chemin : "/usr/bin:/bin";
+  for (std::size_t debut = 0; debut <= reste.size();) {
+    std::size_t fin = reste.find(':', debut);
+    if (fin == std::string::npos) fin = reste.size();
+    std::string candidat = reste.substr(debut, fin - debut) + "/" + nom;
+    if (access(candidat.c_str(), X_OK) == 0) return candidat;
+    debut = fin + 1;
+  }
+  return "";
+}
+
+const std::string schema = std::string(VRK2TOV_RACINE) + "/data/vrk2tov.rng";
+const std::string lecteurPropositions =
+    std::string(VRK2TOV_DONNEES_TESTS) + "/tolvan/propositions.py";
+
+// The sentences and clauses of a file in a format, one line each, the same
+// for every format (propositions.py).
+std::string propositions(const std::string& python, const std::string& format,
+                         const std::string& chemin) {
+  Execution e = executer({python, lecteurPropositions, format, chemin});
+  EXPECT_EQ(e.statut, 0) << e.erreur;
+  return e.sortie;
+}
+
+std::string convertirEn(const std::string& format, const std::string& entree,
+                        const std::string& nom) {
+  std::string sortie = repertoireTemporaire() + "/" + nom + "." + format;
+  Execution e = executer({programme, "--format", format, entree, sortie});
+  EXPECT_EQ(e.statut, 0) << e.erreur;
+  EXPECT_EQ(e.erreur, ligneLocale());
+  return sortie;
+}
+
+}  // namespace
+
+// For each converter fixture and the bundled example: the xml output
+// validates against the shipped schema, and the xml and jsonl outputs, read
+// by the tools of their formats, give exactly the clauses of the tov output.
+TEST(Formats, XmlValidatesAndEveryFormatGivesTheClausesOfTov) {
+  const std::string xmllint = programmeDuSysteme("xmllint");
+  const std::string python = programmeDuSysteme("python3");
+  if (xmllint.empty() && python.empty()) {
+    GTEST_SKIP() << "neither xmllint (Debian package libxml2-utils) nor python3 is installed";
+  }
+  std::string repertoire = std::string(VRK2TOV_DONNEES_TESTS) + "/tolvan/conversion";
+  std::vector<std::string> chemins;
+  for (const std::string& nom : fixtures(repertoire)) chemins.push_back(repertoire + "/" + nom);
+  chemins.push_back(std::string(VRK2TOV_RACINE) + "/examples/chat");
+  for (const std::string& base : chemins) {
+    SCOPED_TRACE(base);
+    const std::string nom = base.substr(base.rfind('/') + 1);
+    const std::string tov = convertirEn("tov", base + ".vrk", nom);
+    const std::string xml = convertirEn("xml", base + ".vrk", nom);
+    const std::string jsonl = convertirEn("jsonl", base + ".vrk", nom);
+    EXPECT_EQ(lireFichier(tov), lireFichier(base + ".xml"));
+    if (!xmllint.empty()) {
+      Execution e = executer({xmllint, "--noout", "--relaxng", schema, xml});
+      EXPECT_EQ(e.statut, 0) << e.erreur;
+    }
+    if (!python.empty()) {
+      const std::string attendu = propositions(python, "tov", tov);
+      EXPECT_NE(attendu, "");
+      EXPECT_EQ(propositions(python, "xml", xml), attendu);
+      EXPECT_EQ(propositions(python, "jsonl", jsonl), attendu);
+    }
+  }
+  if (xmllint.empty()) GTEST_SKIP() << "xmllint is missing (Debian package libxml2-utils)";
+  if (python.empty()) GTEST_SKIP() << "python3 is missing: the outputs were not read back";
+}
+
+// A text holding '&', '<', '>', quotes, "]]>" and tabs comes back from the
+// xml and jsonl outputs as the tov output writes it, unchanged.
+TEST(Formats, TextsWithMarkupCharactersAndTabsRoundTrip) {
+  const std::string python = programmeDuSysteme("python3");
+  if (python.empty()) GTEST_SKIP() << "python3 is missing: the outputs cannot be read back";
+  const std::string entree = std::string(VRK2TOV_DONNEES_TESTS) + "/tolvan/conversion/echappements.vrk";
+  const std::string attendu =
+      "[\"s\", 1, 2]\n"
+      "[1, 1, 0, [2], \"racine\", \"Tom & Jerry <3 \\\"citation\\\"\\tet\\ttab ; a<b>c & d[@subP] \"]\n"
+      "[1, 2, 1, [], \"subP\", \"si x < y && y > z alors \\\"a\\\" 'b' ]]> \"]\n";
+  for (const char* format : {"tov", "xml", "jsonl"}) {
+    SCOPED_TRACE(format);
+    EXPECT_EQ(propositions(python, format, convertirEn(format, entree, "aller-retour")), attendu);
+  }
+}
+
+TEST(Formats, TheOptionStandsAnywhereAndUnknownFormatsAreRefused) {
+  std::string entree = ecrireFichier("option.vrk", phrase("a & b"));
+  std::string reference = convertirEn("xml", entree, "reference");
+  const std::vector<std::vector<std::string>> formes = {
+      {"--format", "xml", entree, "@"},
+      {entree, "--format=xml", "@"},
+      {entree, "@", "--format", "xml"},
+  };
+  int n = 0;
+  for (std::vector<std::string> arguments : formes) {
+    std::string sortie = repertoireTemporaire() + "/option-" + std::to_string(++n) + ".xml";
+    std::replace(arguments.begin(), arguments.end(), std::string("@"), sortie);
+    arguments.insert(arguments.begin(), programme);
+    Execution e = executer(arguments);
+    EXPECT_EQ(e.statut, 0) << e.erreur;
+    EXPECT_EQ(lireFichier(sortie), lireFichier(reference));
+  }
+  EXPECT_EQ(lireFichier(reference),
+            "<?xml version='1.0' encoding='UTF-8'?>\n<corpus source='" + entree + "'>\n" +
+                elementPhrase(1, racine("a &amp; b"), 1) + "</corpus>\n");
+
+  std::string jamais = repertoireTemporaire() + "/jamais-format.xml";
+  Execution e = executer({programme, "--format", "html", entree, jamais});
+  EXPECT_EQ(e.statut, 100);
+  EXPECT_EQ(e.erreur, ligneLocale() + "Erreur --- format de sortie inconnu : html (tov, xml ou jsonl)\n");
+  e = executer({programme, entree, "--format"});
+  EXPECT_EQ(e.statut, 100);
+  EXPECT_EQ(e.erreur, ligneLocale() + "L'option --format attend une valeur (FORMAT)\n" + usage());
+}
+
+// The program builds each sentence from its UTF-8 bytes and writes it at
+// once; the library widens the whole file first.  On a file of several
+// blocks they give the same bytes, in every format.
+TEST(Formats, TheProgramAgreesWithTheLibraryOnAFileOfSeveralBlocks) {
+  const std::string corpus =
+      lireFichier(std::string(VRK2TOV_DONNEES_TESTS) + "/tolvan/conversion/corpus-genere.vrk");
+  std::string grand;
+  for (int i = 0; i < 14; ++i) grand += (i ? "\n" : "") + corpus;
+  ASSERT_GT(grand.size(), 4u * 262144);
+  const std::string entree = ecrireFichier("grand.vrk", grand);
+  pretolvan::ListePhrases phrases;
+  pretolvan::vrk2tov(entree.c_str(), phrases);
+  for (FormatSortie format : {FORMAT_TOV, FORMAT_XML, FORMAT_JSONL}) {
+    const char* noms[] = {"tov", "xml", "jsonl"};
+    SCOPED_TRACE(noms[format]);
+    std::string bibliotheque = ecritDansFichier(
+        [&](FILE* f) { pretolvan::ecrirePhrases(f, phrases, format, entree.c_str()); });
+    EXPECT_EQ(lireFichier(convertirEn(noms[format], entree, "grand")), bibliotheque);
+  }
+  for (NoeudG<pretolvan::ListePropositions>* p = phrases.Premier(); p != nullptr; p = p->suivant) {
+    pretolvan::libererPropositions(p->valeur);
+  }
+  phrases.vider();
+}
+
+// The output replaces the file its path names as writing into it would:
+// its permissions, the file a symbolic link points to, the other names of
+// a file with several; nothing else is left in the folder.
+TEST(Fichiers, ReplacedOutputKeepsItsPermissionsLinksAndFolder) {
+  const std::string dossier = repertoireTemporaire() + "/remplacee";
+  executer({"/bin/mkdir", "-p", dossier});
+  const std::string entree = ecrireFichier("remplacee.vrk", phrase("neuf"));
+  const std::string attendu = elementPhrase(1, racine("neuf"), 1);
+  auto ecrireAncien = [&](const std::string& chemin) {
+    FILE* f = std::fopen(chemin.c_str(), "w");
+    std::fputs("ancien", f);
+    std::fclose(f);
+  };
+
+  const std::string restreint = dossier + "/restreint.xml";
+  ecrireAncien(restreint);
+  chmod(restreint.c_str(), 0640);
+  EXPECT_EQ(convertir(entree, restreint).statut, 0);
+  struct stat infos;
+  ASSERT_EQ(stat(restreint.c_str(), &infos), 0);
+  EXPECT_EQ(infos.st_mode & 07777, 0640u);
+  EXPECT_EQ(lireFichier(restreint), attendu);
+
+  const std::string cible = dossier + "/cible.xml", lien = dossier + "/lien.xml";
+  ecrireAncien(cible);
+  ASSERT_EQ(symlink("cible.xml", lien.c_str()), 0);
+  EXPECT_EQ(convertir(entree, lien).statut, 0);
+  ASSERT_EQ(lstat(lien.c_str(), &infos), 0);
+  EXPECT_TRUE(S_ISLNK(infos.st_mode));
+  EXPECT_EQ(lireFichier(cible), attendu);
+
+  const std::string premier = dossier + "/premier.xml", second = dossier + "/second.xml";
+  ecrireAncien(premier);
+  ASSERT_EQ(link(premier.c_str(), second.c_str()), 0);
+  EXPECT_EQ(convertir(entree, second).statut, 0);
+  EXPECT_EQ(lireFichier(premier), attendu);
+
+  std::vector<std::string> noms;
+  DIR* d = opendir(dossier.c_str());
+  while (dirent* e = readdir(d)) noms.push_back(e->d_name);
+  closedir(d);
+  std::sort(noms.begin(), noms.end());
+  EXPECT_EQ(noms, (std::vector<std::string>{".", "..", "cible.xml", "lien.xml", "premier.xml",
+                                            "restreint.xml", "second.xml"}));
+}
+
+// A conversion that stops, on a fault found anywhere in the file, leaves
+// the output as it was and no temporary beside it.
+TEST(Fichiers, AConversionThatStopsLeavesTheOutputAsItWas) {
+  const std::string dossier = repertoireTemporaire() + "/intacte";
+  executer({"/bin/mkdir", "-p", dossier});
+  std::string debut;
+  for (int i = 0; i < 1500; ++i) debut += phrase(std::string(300, 'a')) + "\n";
+  const struct {
+    const char* nom;
+    std::string fin;
+    int statut;
+  } cas[] = {
+      {"octets non decodables", "\xFF", 1},
+      {"ligne trop longue", std::string(1200, 'b'), 100},
+      {"texte trop long", phrase(std::string(990, 'c') + "\n" + std::string(20, 'd')), 100},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    const std::string sortie = dossier + "/sortie.xml";
+    FILE* f = std::fopen(sortie.c_str(), "w");
+    std::fputs("ancien", f);
+    std::fclose(f);
+    const std::string entree = ecrireFichier("intacte.vrk", debut + c.fin);
+    EXPECT_EQ(convertir(entree, sortie).statut, c.statut);
+    EXPECT_EQ(lireFichier(sortie), "ancien");
+    DIR* d = opendir(dossier.c_str());
+    int n = 0;
+    while (readdir(d) != nullptr) ++n;
+    closedir(d);
+    EXPECT_EQ(n, 3);
+  }
+}
+
+// Every sentence is read before any is built, as far as the user can see:
+// a fault found while reading the file is reported, not a clause text too
+// long in an earlier sentence.
+TEST(Limites, AFaultFoundWhileReadingComesBeforeATextTooLong) {
+  const std::string trop = phrase(std::string(990, 'c') + "\n" + std::string(20, 'd'));
+  const struct {
+    const char* nom;
+    std::string apres;
+    int statut;
+    std::string erreur;
+  } cas[] = {
+      {"octets non decodables", "\n" + phrase("\xC3("), 1,
+       ", ligne 19 : suite d'octets non d\x8E" "codable, conversion abandonn\x8E" "e\n"},
+      {"rien d'autre", "", 100,
+       "Erreur --- m\x8Emoire insuffisante (stockageProp) : le texte de la proposition 1 de la "
+       "phrase 2 d\x8Epasse 999 caract\x8Fres\n"},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    std::string xml;
+    Execution e = convertirOctets(phrase("avant") + "\n" + trop + c.apres, &xml);
+    EXPECT_EQ(e.statut, c.statut);
+    std::string erreur = e.erreur.substr(ligneLocale().size());
+    if (c.statut == 1) erreur = erreur.substr(erreur.find(','));
+    EXPECT_EQ(erreur, c.erreur);
+    EXPECT_EQ(xml, "<pas de fichier>");
   }
 }

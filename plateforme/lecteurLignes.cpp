@@ -1,0 +1,359 @@
+#include "lecteurLignes.h"
+
+#include <cstdint>
+#include <cstring>
+#include <new>
+
+#include "sources.h"
+#include "utf8.h"
+
+namespace {
+
+// The lines listed in one batch.
+constexpr std::size_t LIGNES_PAR_LOT = 1024;
+
+// Bit i of the marks stands for byte i of the zone marked.  The processor's
+// own bit count, where it has one, is several times faster than the
+// library's: the listing is compiled for both and picks at run time.
+template <int>
+__attribute__((always_inline)) inline std::uint64_t compter(std::uint64_t mot) {
+  return static_cast<std::uint64_t>(__builtin_popcountll(mot));
+}
+
+// The running counts of the marks: cumul[w] is the number of bits set in
+// the words before word w.
+template <int N>
+__attribute__((always_inline)) inline void cumulerDe(const std::uint64_t* bits, std::size_t nbMots,
+                                                     std::uint32_t* cumul) {
+  std::uint32_t n = 0;
+  for (std::size_t w = 0; w < nbMots; ++w) {
+    cumul[w] = n;
+    n += static_cast<std::uint32_t>(compter<N>(bits[w]));
+  }
+  cumul[nbMots] = n;
+}
+
+// The number of bits set before bit x.
+template <int N>
+__attribute__((always_inline)) inline std::uint32_t avant(const std::uint64_t* bits,
+                                                          const std::uint32_t* cumul,
+                                                          std::size_t x) {
+  const std::size_t w = x / 64;
+  return cumul[w] +
+         static_cast<std::uint32_t>(compter<N>(bits[w] & ((std::uint64_t{1} << (x % 64)) - 1)));
+}
+
+// The marks of a zone, as listerLignes reads them.
+struct Marques {
+  const std::uint64_t* finsDeLigne;
+  const std::uint64_t* reperes;
+  const std::uint64_t* suites;
+  const std::uint64_t* particuliers;
+  // The running counts of the last three (cumulerDe).
+  const std::uint32_t* cumulReperes;
+  const std::uint32_t* cumulSuites;
+  const std::uint32_t* cumulParticuliers;
+};
+
+// Lists the lines whose line feed stands in [position, limite) of the zone,
+// at most LIGNES_PAR_LOT of them; answers the position after the last one
+// listed, or limite when no line feed is left.  A line's counts are those
+// at its end less those at its start, which the end of the line before it
+// gives: no loop over the words of a line, no branch on its length.
+template <int N, class LigneBloc>
+__attribute__((always_inline)) inline std::size_t listerLignes(
+    const Marques& m, std::size_t position, std::size_t limite, std::uint32_t origine,
+    std::size_t capacite, LigneBloc* lignes, std::size_t& nbLignes) {
+  nbLignes = 0;
+  if (position >= limite) return limite;
+  std::size_t w = position / 64;
+  std::uint64_t mot = m.finsDeLigne[w] & (~std::uint64_t{0} << (position % 64));
+  std::uint32_t suites = avant<N>(m.suites, m.cumulSuites, position);
+  std::uint32_t reperes = avant<N>(m.reperes, m.cumulReperes, position);
+  std::uint32_t particuliers = avant<N>(m.particuliers, m.cumulParticuliers, position);
+  while (nbLignes < LIGNES_PAR_LOT) {
+    while (mot == 0) {
+      if (++w * 64 >= limite) return limite;
+      mot = m.finsDeLigne[w];
+    }
+    const std::size_t fin = w * 64 + static_cast<std::size_t>(__builtin_ctzll(mot));
+    if (fin >= limite) return limite;
+    mot &= mot - 1;
+    // The line feed at fin is none of the three marks: the counts at fin are
+    // those at the start of the next line.
+    const std::uint32_t suitesFin = avant<N>(m.suites, m.cumulSuites, fin);
+    const std::uint32_t reperesFin = avant<N>(m.reperes, m.cumulReperes, fin);
+    const std::uint32_t particuliersFin = avant<N>(m.particuliers, m.cumulParticuliers, fin);
+    const std::size_t caracteres = fin - position - (suitesFin - suites);
+    LigneBloc& l = lignes[nbLignes++];
+    l.debut = origine + static_cast<std::uint32_t>(position);
+    l.fin = origine + static_cast<std::uint32_t>(fin);
+    l.caracteres = static_cast<std::uint32_t>(caracteres);
+    l.repere = reperesFin != reperes;
+    l.particuliere = caracteres >= capacite || particuliersFin != particuliers;
+    suites = suitesFin;
+    reperes = reperesFin;
+    particuliers = particuliersFin;
+    position = fin + 1;
+  }
+  return position;
+}
+
+template <int N>
+__attribute__((always_inline)) inline void cumulerTout(const std::uint64_t* marques,
+                                                       std::size_t nbMots, std::size_t utiles,
+                                                       std::uint32_t* cumuls) {
+  // The marks: line feeds, the byte looked for, continuation bytes, the
+  // others (utf8::Reperes); the counts of the last three.
+  for (int k = 1; k < 4; ++k) {
+    cumulerDe<N>(marques + static_cast<std::size_t>(k) * nbMots, utiles,
+                 cumuls + static_cast<std::size_t>(k - 1) * (nbMots + 1));
+  }
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+template <class LigneBloc>
+__attribute__((target("popcnt"))) std::size_t listerPopcnt(const Marques& m, std::size_t position,
+                                                           std::size_t limite,
+                                                           std::uint32_t origine,
+                                                           std::size_t capacite,
+                                                           LigneBloc* lignes,
+                                                           std::size_t& nbLignes) {
+  return listerLignes<1>(m, position, limite, origine, capacite, lignes, nbLignes);
+}
+
+__attribute__((target("popcnt"))) void cumulerPopcnt(const std::uint64_t* marques,
+                                                     std::size_t nbMots, std::size_t utiles,
+                                                     std::uint32_t* cumuls) {
+  cumulerTout<1>(marques, nbMots, utiles, cumuls);
+}
+
+bool popcntDisponible() {
+  static const bool disponible = __builtin_cpu_supports("popcnt");
+  return disponible;
+}
+#endif
+
+template <class LigneBloc>
+std::size_t lister(const Marques& m, std::size_t position, std::size_t limite,
+                   std::uint32_t origine, std::size_t capacite, LigneBloc* lignes,
+                   std::size_t& nbLignes) {
+#if defined(__x86_64__) && defined(__GNUC__)
+  if (popcntDisponible()) {
+    return listerPopcnt(m, position, limite, origine, capacite, lignes, nbLignes);
+  }
+#endif
+  return listerLignes<0>(m, position, limite, origine, capacite, lignes, nbLignes);
+}
+
+void cumuler(const std::uint64_t* marques, std::size_t nbMots, std::size_t utiles,
+             std::uint32_t* cumuls) {
+#if defined(__x86_64__) && defined(__GNUC__)
+  if (popcntDisponible()) {
+    cumulerPopcnt(marques, nbMots, utiles, cumuls);
+    return;
+  }
+#endif
+  cumulerTout<0>(marques, nbMots, utiles, cumuls);
+}
+
+}  // namespace
+
+LecteurLignes::LecteurLignes(FILE* flux, std::size_t capacite, char repere)
+    : flux_(flux), capacite_(capacite), repere_(static_cast<unsigned char>(repere)) {
+  // Room for a sentence kept and a block; a longer sentence makes it grow.
+  tailleTampon_ = 2 * TAILLE_BLOC + 4 * capacite + 8 + 1 + MARGE_LECTURE;
+  tampon_ = new (std::nothrow) unsigned char[tailleTampon_];
+  VERIFIER(tampon_ != NULL, "LecteurLignes", sourcesArret::lecture);
+  // The zone marked after a block is read: the block and the first bytes of
+  // a character that the block before it cut.
+  nbMots_ = (TAILLE_BLOC + 4 + 63) / 64;
+  marques_ = new (std::nothrow) std::uint64_t[4 * nbMots_];
+  VERIFIER(marques_ != NULL, "LecteurLignes", sourcesArret::lecture);
+  cumuls_ = new (std::nothrow) std::uint32_t[3 * (nbMots_ + 1)];
+  VERIFIER(cumuls_ != NULL, "LecteurLignes", sourcesArret::lecture);
+  lignesBloc_ = new (std::nothrow) LigneBloc[LIGNES_PAR_LOT];
+  VERIFIER(lignesBloc_ != NULL, "LecteurLignes", sourcesArret::lecture);
+  debut_ = fin_ = tampon_;
+}
+
+LecteurLignes::~LecteurLignes() {
+  delete[] cumuls_;
+  delete[] lignesBloc_;
+  delete[] marques_;
+  delete[] tampon_;
+}
+
+void LecteurLignes::marquer(unsigned char* depuis) {
+  const unsigned char* complets = utf8::finDesComplets(depuis, fin_);
+  utf8::Reperes r{marques_, marques_ + nbMots_, marques_ + 2 * nbMots_, marques_ + 3 * nbMots_};
+  const std::size_t taille = static_cast<std::size_t>(complets - depuis);
+  const unsigned char* valides = utf8::analyser(depuis, taille, repere_, r)
+                                     ? complets
+                                     : utf8::premierInvalide(depuis, complets);
+  cumuler(marques_, nbMots_, (taille + 63) / 64, cumuls_);
+  zoneMarquee_ = depuis;
+  longueurValide_ = static_cast<std::size_t>(valides - depuis);
+  listePosition_ = 0;
+  listeInachevee_ = true;
+  nbLignesBloc_ = prochaine_ = 0;
+}
+
+void LecteurLignes::listerSuite() {
+  std::size_t nb = 0;
+  const std::size_t n = nbMots_;
+  const Marques m{marques_,         marques_ + n,         marques_ + 2 * n,
+                  marques_ + 3 * n, cumuls_,              cumuls_ + (n + 1),
+                  cumuls_ + 2 * (n + 1)};
+  listePosition_ = lister(m, listePosition_, longueurValide_,
+                          static_cast<std::uint32_t>(zoneMarquee_ - tampon_), capacite_,
+                          lignesBloc_, nb);
+  nbLignesBloc_ = nb;
+  prochaine_ = 0;
+  if (listePosition_ >= longueurValide_) listeInachevee_ = false;
+}
+
+bool LecteurLignes::remplir(unsigned char*& debutLigne, unsigned char*& lu,
+                            unsigned char*& ecrit) {
+  if (termine_) return false;
+  // The lines kept and the line so far (its bytes kept, then those not yet
+  // looked at) move to the front, and the next block follows them.
+  unsigned char* garde = retenu_ != nullptr ? retenu_ : debutLigne;
+  const std::size_t gardes = static_cast<std::size_t>(ecrit - garde);
+  const std::size_t avant = static_cast<std::size_t>(debutLigne - garde);
+  const std::size_t reste = static_cast<std::size_t>(fin_ - lu);
+  const std::size_t utile = gardes + reste + TAILLE_BLOC + 1 + MARGE_LECTURE;
+  unsigned char* destination = tampon_;
+  if (utile > tailleTampon_) {
+    // A sentence longer than the room kept for it.
+    const std::size_t taille = 2 * utile;
+    destination = new (std::nothrow) unsigned char[taille];
+    VERIFIER(destination != NULL, "LecteurLignes", sourcesArret::lecture);
+    tailleTampon_ = taille;
+  }
+  std::memmove(destination, garde, gardes);
+  std::memmove(destination + gardes, lu, reste);
+  if (destination != tampon_) {
+    delete[] tampon_;
+    tampon_ = destination;
+  }
+  if (retenu_ != nullptr) retenu_ = tampon_;
+  debutLigne = tampon_ + avant;
+  ecrit = lu = tampon_ + gardes;
+  unsigned char* depot = lu + reste;
+  const std::size_t n = fread_unlocked(depot, 1, TAILLE_BLOC, flux_);
+  fin_ = depot + n;
+  // What a caller may read past the last line is never garbage.
+  std::memset(fin_, 0, 1 + MARGE_LECTURE);
+  nbLignesBloc_ = prochaine_ = 0;
+  listeInachevee_ = false;
+  if (premierBloc_) {
+    premierBloc_ = false;
+    static const unsigned char marque[] = {0xEF, 0xBB, 0xBF};
+    if (sauterMarque_ && n >= 3 && std::memcmp(depot, marque, 3) == 0) {
+      debutLigne = ecrit = lu = depot + 3;
+      if (retenu_ != nullptr) retenu_ = lu;
+    }
+  }
+  if (n > 0) {
+    marquer(lu);
+    return true;
+  }
+  termine_ = true;
+  if (ferror_unlocked(flux_)) erreurLecture_ = true;
+  return false;
+}
+
+void LecteurLignes::debordement(const unsigned char* debutLigne, const unsigned char* finGardee) {
+  ecrireOctets(stderr, reinterpret_cast<const char*>(debutLigne),
+               static_cast<std::size_t>(finGardee - debutLigne));
+  arretMemoire(messages::memoireFLireLigne);
+}
+
+namespace {
+
+// Whether one of the eight bytes of v asks for a look of its own: a byte
+// of a multibyte character, a line feed, a carriage return or a NUL byte.
+bool particulier(std::uint64_t v) {
+  constexpr std::uint64_t un = 0x0101010101010101ULL;
+  constexpr std::uint64_t haut = 0x8080808080808080ULL;
+  auto octetNul = [](std::uint64_t x) { return (x - un) & ~x & haut; };
+  return ((v & haut) | octetNul(v) | octetNul(v ^ (un * '\n')) | octetNul(v ^ (un * '\r'))) != 0;
+}
+
+}  // namespace
+
+int LecteurLignes::lireLigneOctetParOctet() {
+  unsigned char* debutLigne = debut_;
+  unsigned char* lu = debut_;
+  // Where the next kept byte goes: behind lu once a carriage return has been
+  // dropped, on lu before.
+  unsigned char* ecrit = debut_;
+  std::size_t nbCar = 0;
+  bool complete = false;
+  for (;;) {
+    // Plain ASCII goes eight bytes at a time, as long as the line cannot
+    // reach its capacity on the way.
+    while (fin_ - lu >= 8 && nbCar + 8 < capacite_) {
+      std::uint64_t v;
+      std::memcpy(&v, lu, 8);
+      if (particulier(v)) break;
+      if (ecrit != lu) std::memcpy(ecrit, &v, 8);
+      lu += 8;
+      ecrit += 8;
+      nbCar += 8;
+    }
+    if (lu == fin_) {
+      if (remplir(debutLigne, lu, ecrit)) continue;
+      break;
+    }
+    const unsigned char c = *lu;
+    std::size_t n = 1;
+    if (c == '\n') {
+      complete = true;
+      ++lignesLues_;
+      debut_ = lu + 1;
+      break;
+    }
+    if (c == '\r') {
+      ++lu;
+      continue;
+    }
+    if (c == 0) {
+      erreurDecodage_ = termine_ = true;
+      break;
+    }
+    if (c < 0x80) {
+      *ecrit++ = c;
+      ++lu;
+    } else {
+      // A character may straddle the block's end: its bytes come first.
+      if (fin_ - lu < 4 && remplir(debutLigne, lu, ecrit)) continue;
+      n = utf8::longueurMultioctet(lu, fin_);
+      if (n == 0) {
+        erreurDecodage_ = termine_ = true;
+        break;
+      }
+      if (ecrit != lu) std::memmove(ecrit, lu, n);
+      ecrit += n;
+      lu += n;
+    }
+    if (++nbCar == capacite_) debordement(debutLigne, ecrit - n);
+  }
+  if (!complete) {
+    // Nothing more is read: what is left of the block goes.
+    debut_ = fin_ = lu;
+    nbLignesBloc_ = prochaine_ = 0;
+    listeInachevee_ = false;
+  }
+  *ecrit = '\0';
+  ligne_ = reinterpret_cast<const char*>(debutLigne);
+  nbOctets_ = static_cast<std::size_t>(ecrit - debutLigne);
+  nbCaracteres_ = nbCar;
+  contientRepere_ = std::memchr(debutLigne, repere_, nbOctets_) != nullptr;
+  // The listed lines go on after this one.
+  const std::size_t suite = static_cast<std::size_t>(debut_ - tampon_);
+  while (prochaine_ < nbLignesBloc_ && lignesBloc_[prochaine_].debut < suite) ++prochaine_;
+  if (complete) return LECTURE_COMPLETE;
+  return nbCar > 0 ? LECTURE_DERNIERE : LECTURE_VIDE;
+}

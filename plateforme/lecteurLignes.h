@@ -1,0 +1,159 @@
+#ifndef VRK2TOV_LECTEURLIGNES_H
+#define VRK2TOV_LECTEURLIGNES_H
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+
+#include "codesLecture.h"
+#include "lecture.h"
+
+// The converter's source of lines: the file read a large block at a time,
+// cut into lines and checked by the converter's own UTF-8 decoder
+// (utf8.h), whatever the locale.  A line comes out as its UTF-8 bytes,
+// carriage returns dropped wherever they stand, with its length in
+// characters and whether it holds a given byte (the '<' that every tag
+// begins with); it stays where the block holds it, so reading copies
+// nothing.  Each block is checked and marked in one pass, which also lists
+// its lines; a line that the list does not settle (cut by the block's end,
+// holding a carriage return, a NUL byte, undecodable bytes or too many
+// characters, or the last one) is read byte by byte.
+//
+// It reads as lireLigne over a wide stream would, with the same codes and
+// the same overflow stop, but it tells why the input ended: undecodable
+// bytes (a NUL byte among them: no text holds one, and a line cut at it
+// would be converted shorter without a word) or a read error end the input
+// where they stand, as the end of the file would, and are remembered with
+// the line they are on.
+//
+// The lines read since the last call of retenir stay in the buffer (moved,
+// when a block is read, to its front: retenu() tells where they begin now),
+// so that a caller may keep a whole sentence without copying it.
+class LecteurLignes {
+ public:
+  // The size of the blocks read from the file.
+  static constexpr std::size_t TAILLE_BLOC = std::size_t{1} << 18;
+  // The bytes after a line's end that may be read (not written): a caller
+  // may look at a line eight bytes at a time.
+  static constexpr std::size_t MARGE_LECTURE = 16;
+
+  // capacite is the line capacity of lireLigne, terminator included: a line
+  // holds at most capacite - 1 characters.  repere is the byte whose
+  // presence contientRepere tells.
+  LecteurLignes(FILE* flux, std::size_t capacite, char repere = '<');
+  ~LecteurLignes();
+  LecteurLignes(const LecteurLignes&) = delete;
+  LecteurLignes& operator=(const LecteurLignes&) = delete;
+
+  // Reads the next line and answers LECTURE_COMPLETE (ended by a line feed),
+  // LECTURE_DERNIERE (ended by the end of input) or LECTURE_VIDE (the end of
+  // input, nothing read).  A line of capacite characters or more is written
+  // (its first capacite - 1 characters) on the standard error stream with
+  // the overflow message of the line reader, and stops the process with
+  // status 100.
+  int lireLigne() {
+    if (prochaine_ == nbLignesBloc_ && listeInachevee_) listerSuite();
+    if (prochaine_ < nbLignesBloc_) {
+      const LigneBloc& l = lignesBloc_[prochaine_];
+      if (!l.particuliere && tampon_ + l.debut == debut_) {
+        ++prochaine_;
+        prendre(l);
+        return LECTURE_COMPLETE;
+      }
+    }
+    return lireLigneOctetParOctet();
+  }
+
+  // The line last read: its bytes, followed by a NUL byte, valid until the
+  // next lireLigne (or, after retenir, until the next retenir).
+  const char* octets() const { return ligne_; }
+  std::size_t nbOctets() const { return nbOctets_; }
+  std::size_t nbCaracteres() const { return nbCaracteres_; }
+  bool contientRepere() const { return contientRepere_; }
+
+  // Skips a UTF-8 byte order mark (EF BB BF) that stands at the very start
+  // of the stream; call it before the first lireLigne.
+  void sauterMarqueInitiale() { sauterMarque_ = true; }
+
+  // Keeps the lines read from now on in the buffer, until the next call
+  // (before the first, only the line last read is kept).
+  void retenir() { retenu_ = debut_; }
+  // Where the lines kept begin; it moves when a block is read.
+  const char* retenu() const { return reinterpret_cast<const char*>(retenu_); }
+
+  bool erreurDecodage() const { return erreurDecodage_; }
+  bool erreurLecture() const { return erreurLecture_; }
+  // The number of the line being read, counted from 1.
+  long ligne() const { return lignesLues_ + 1; }
+
+ private:
+  // A line of the block, between offsets from the buffer's start.
+  struct LigneBloc {
+    std::uint32_t debut;
+    std::uint32_t fin;
+    std::uint32_t caracteres;
+    bool repere;
+    // Holding a carriage return or a NUL byte, or too long: read byte by
+    // byte.
+    bool particuliere;
+  };
+
+  void prendre(const LigneBloc& l) {
+    tampon_[l.fin] = '\0';
+    ligne_ = reinterpret_cast<const char*>(debut_);
+    nbOctets_ = l.fin - l.debut;
+    nbCaracteres_ = l.caracteres;
+    contientRepere_ = l.repere;
+    debut_ = tampon_ + l.fin + 1;
+    ++lignesLues_;
+  }
+  int lireLigneOctetParOctet();
+  bool remplir(unsigned char*& debutLigne, unsigned char*& lu, unsigned char*& ecrit);
+  void marquer(unsigned char* depuis);
+  void listerSuite();
+  [[noreturn]] void debordement(const unsigned char* debutLigne, const unsigned char* finGardee);
+
+  FILE* flux_;
+  std::size_t capacite_;
+  unsigned char repere_;
+  // The lines kept, then the block; after it, the NUL byte that ends the
+  // last line and MARGE_LECTURE bytes.
+  unsigned char* tampon_;
+  std::size_t tailleTampon_;
+  unsigned char* retenu_ = nullptr;
+  unsigned char* debut_;
+  unsigned char* fin_;
+  // The marks of the bytes read with the last block (utf8::Reperes), from
+  // zoneMarquee_ on, valid UTF-8 for longueurValide_ bytes; the lines they
+  // settle are listed a batch at a time, from listePosition_ on.
+  std::uint64_t* marques_;
+  std::size_t nbMots_;
+  // The running counts of the marks (the listing reads a line's counts from
+  // them at once).
+  std::uint32_t* cumuls_;
+  unsigned char* zoneMarquee_ = nullptr;
+  std::size_t longueurValide_ = 0;
+  std::size_t listePosition_ = 0;
+  bool listeInachevee_ = false;
+  LigneBloc* lignesBloc_;
+  std::size_t nbLignesBloc_ = 0;
+  std::size_t prochaine_ = 0;
+  bool termine_ = false;
+  bool erreurDecodage_ = false;
+  bool erreurLecture_ = false;
+  bool sauterMarque_ = false;
+  bool premierBloc_ = true;
+  long lignesLues_ = 0;
+  const char* ligne_ = "";
+  std::size_t nbOctets_ = 0;
+  std::size_t nbCaracteres_ = 0;
+  bool contientRepere_ = false;
+};
+
+// Ends a reading that met undecodable bytes or a read error, as
+// abandonnerLecture does for LecteurLarge.
+[[noreturn]] inline void abandonnerLecture(const LecteurLignes& lecteur, const char* nomFichier) {
+  abandonnerLecture(lecteur.erreurDecodage(), lecteur.ligne(), nomFichier);
+}
+
+#endif

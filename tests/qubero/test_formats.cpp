@@ -1,0 +1,153 @@
+// Test formats.cpp: the clause elements, sentences and documents of the
+// tov, xml and jsonl formats, for records of both widths.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "formats.h"
+#include "soutien.h"
+
+namespace {
+
+// The sentence of the Part's example: clause 2, a subP, lies in clause 1.
+struct Phrase {
+  template <class Car>
+  struct Records {
+    PROPOSITION<Car> un, deux;
+  };
+
+  template <class Car>
+  static Records<Car>* faire(const std::basic_string<Car>& texte1,
+                             const std::basic_string<Car>& texte2) {
+    auto* r = new Records<Car>();
+    ListeG<PROPOSITION<Car>*> aucun;
+    r->un = PROPOSITION<Car>(1, texte1.c_str(), RACINE, nullptr, aucun, 1);
+    r->deux = PROPOSITION<Car>(2, texte2.c_str(), SUBP, &r->un, aucun, 1);
+    r->un.ajoutFils(&r->deux);
+    return r;
+  }
+};
+
+template <class Car>
+std::string ecrireDocument(FormatSortie format, const std::basic_string<Car>& texte1,
+                           const std::basic_string<Car>& texte2) {
+  auto* r = Phrase::faire(texte1, texte2);
+  std::string octets = ecritDansFichier([&](FILE* f) {
+    char stockage[256];
+    TamponSortie t(f, stockage, sizeof stockage);
+    ecrireDebutDocument(t, format, "corpus & <autre>.vrk");
+    ecrireDebutPhrase(t, format, 1, 2);
+    ecrireProposition(t, format, r->un, true);
+    ecrireProposition(t, format, r->deux, false);
+    ecrireFinPhrase(t, format);
+    ecrireDebutPhrase(t, format, 2, 0);
+    ecrireFinPhrase(t, format);
+    ecrireFinDocument(t, format);
+  });
+  r->un.fils.vider();
+  delete r;
+  return octets;
+}
+
+std::string tousLesFormats(const std::string& texte1, const std::string& texte2,
+                           FormatSortie format) {
+  const std::string etroit = ecrireDocument<char>(format, texte1, texte2);
+  // The same texts widened: the same bytes in every format.
+  std::wstring large1, large2;
+  for (const std::string* t : {&texte1, &texte2}) {
+    std::wstring& l = t == &texte1 ? large1 : large2;
+    std::vector<wchar_t> w(t->size() + 1);
+    l.assign(w.data(), std::mbstowcs(w.data(), t->c_str(), w.size()));
+  }
+  EXPECT_EQ(ecrireDocument<wchar_t>(format, large1, large2), etroit);
+  return etroit;
+}
+
+}  // namespace
+
+TEST(Formats, TheSameSentenceInEachFormat) {
+  const std::string texte1 = "Le chat dort[@subP] .", texte2 = "quand il pleut";
+  EXPECT_EQ(tousLesFormats(texte1, texte2, FORMAT_TOV),
+            "\n<s id='1' nbprop='2'>\n"
+            "<prop id='1' pere='0' fils='2;' etq='racine' phrid='1'>\n\t<txt1>Le chat dort[@subP] .</txt1>\n</prop>\n"
+            "<prop id='2' pere='1' fils='' etq='subP' phrid='1'>\n\t<txt1>quand il pleut</txt1>\n</prop>\n"
+            "</s>\n"
+            "\n<s id='2' nbprop='0'>\n</s>\n");
+  EXPECT_EQ(tousLesFormats(texte1, texte2, FORMAT_XML),
+            "<?xml version='1.0' encoding='UTF-8'?>\n"
+            "<corpus source='corpus &amp; &lt;autre&gt;.vrk'>\n"
+            "\n<s id='1' nbprop='2'>\n"
+            "<prop id='1' pere='0' fils='2;' etq='racine' phrid='1'>\n\t<txt1>Le chat dort[@subP] .</txt1>\n</prop>\n"
+            "<prop id='2' pere='1' fils='' etq='subP' phrid='1'>\n\t<txt1>quand il pleut</txt1>\n</prop>\n"
+            "</s>\n"
+            "\n<s id='2' nbprop='0'>\n</s>\n"
+            "</corpus>\n");
+  EXPECT_EQ(tousLesFormats(texte1, texte2, FORMAT_JSONL),
+            "{\"phrase\": 1, \"propositions\": [{\"id\": 1, \"pere\": 0, \"fils\": [2], \"etq\": "
+            "\"racine\", \"texte\": \"Le chat dort[@subP] .\"}, {\"id\": 2, \"pere\": 1, \"fils\": "
+            "[], \"etq\": \"subP\", \"texte\": \"quand il pleut\"}]}\n"
+            "{\"phrase\": 2, \"propositions\": []}\n");
+}
+
+// What each character of a text becomes in each format; tov writes every
+// text as it stands.
+TEST(Formats, TextsAreEscapedForTheirFormat) {
+  const struct {
+    std::string texte;
+    std::string xml;
+    std::string json;
+  } cas[] = {
+      // Markup and quotes.
+      {"a & b", "a &amp; b", "a & b"},
+      {"x < y > z ]]>", "x &lt; y &gt; z ]]&gt;", "x < y > z ]]>"},
+      {"\"cite\" 'l'", "\"cite\" 'l'", "\\\"cite\\\" 'l'"},
+      {"c:\\dos", "c:\\dos", "c:\\\\dos"},
+      // Controls: tab kept, those XML cannot hold become U+FFFD.
+      {"a\tb", "a\tb", "a\\tb"},
+      {"a\x01" "b\x1F" "c\x7F", "a\xEF\xBF\xBD" "b\xEF\xBF\xBD" "c\x7F", "a\\u0001b\\u001fc\x7F"},
+      {"l\nm\rn", "l\nm&#13;n", "l\\nm\\rn"},
+      // Characters beyond ASCII as they stand, U+FFFE and U+FFFF aside in xml.
+      {"été 字 😀", "été 字 😀", "été 字 😀"},
+      {"\xEF\xBF\xBE\xEF\xBF\xBF", "\xEF\xBF\xBD\xEF\xBF\xBD", "\xEF\xBF\xBE\xEF\xBF\xBF"},
+      {"", "", ""},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.texte);
+    const std::string xml = tousLesFormats(c.texte, "", FORMAT_XML);
+    EXPECT_NE(xml.find("<txt1>" + c.xml + "</txt1>"), std::string::npos) << xml;
+    const std::string json = tousLesFormats(c.texte, "", FORMAT_JSONL);
+    EXPECT_NE(json.find("\"texte\": \"" + c.json + "\"}, "), std::string::npos) << json;
+    const std::string tov = tousLesFormats(c.texte, "", FORMAT_TOV);
+    EXPECT_NE(tov.find("<txt1>" + c.texte + "</txt1>"), std::string::npos);
+  }
+}
+
+// What has no UTF-8 form: a narrow text's bytes that are not UTF-8, a lone
+// surrogate in a wide one.  The xml and jsonl documents stay UTF-8.
+TEST(Formats, WhatHasNoUtf8FormBecomesTheReplacementCharacter) {
+  std::string xml = ecrireDocument<char>(FORMAT_XML, "r\xEAve", "x");
+  EXPECT_NE(xml.find("<txt1>r\xEF\xBF\xBDve</txt1>"), std::string::npos) << xml;
+  std::string json = ecrireDocument<wchar_t>(FORMAT_JSONL, L"a\xD800" L"b", L"x");
+  EXPECT_NE(json.find("\"texte\": \"a\xEF\xBF\xBD" "b\""), std::string::npos) << json;
+}
+
+TEST(Formats, FormatNames) {
+  const struct {
+    const char* nom;
+    bool connu;
+    FormatSortie format;
+  } cas[] = {
+      {"tov", true, FORMAT_TOV}, {"xml", true, FORMAT_XML}, {"jsonl", true, FORMAT_JSONL},
+      {"XML", false, FORMAT_TOV}, {"json", false, FORMAT_TOV}, {"", false, FORMAT_TOV},
+  };
+  for (const auto& c : cas) {
+    FormatSortie f = FORMAT_TOV;
+    EXPECT_EQ(lireFormatSortie(c.nom, f), c.connu) << c.nom;
+    EXPECT_EQ(f, c.format) << c.nom;
+  }
+  FormatSortie f = FORMAT_JSONL;
+  EXPECT_FALSE(lireFormatSortie(nullptr, f));
+  EXPECT_EQ(f, FORMAT_JSONL);
+}

@@ -1,0 +1,166 @@
+// The vrk2tov program's conversion: the annotated file read, each sentence
+// built from its UTF-8 lines, written and released as soon as it ends.
+
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "arret.h"
+#include "conversion.h"
+#include "ecriture.h"
+#include "etapes.h"
+#include "fichier.h"
+#include "messages.h"
+#include "sources.h"
+
+namespace pretolvan {
+
+namespace {
+
+// Records reused from one sentence to the next, their texts in one buffer
+// of the sentence: once the first sentences are built, a conversion
+// allocates nothing per clause.  The records never leave the conversion,
+// and their texts are not theirs to release.
+class ReservePropositions final : public ContexteConstruction<char> {
+ public:
+  ~ReservePropositions() {
+    for (PROPOSITION<char>* p : toutes_) {
+      p->txt = nullptr;
+      delete p;
+    }
+  }
+
+  PROPOSITION<char>* nouvelle() override {
+    if (prises_ == toutes_.size()) toutes_.push_back(new PROPOSITION<char>());
+    PROPOSITION<char>* p = toutes_[prises_++];
+    p->ind = 0;
+    p->txt = nullptr;
+    p->lgTxt = 0;
+    p->type = RACINE;
+    p->pere = nullptr;
+    p->indPhr = 0;
+    return p;
+  }
+
+  char* texte(PROPOSITION<char>* p, std::size_t n) override {
+    char* t;
+    if (n + 1 <= textes_.size() - rempli_) {
+      t = textes_.data() + rempli_;
+      rempli_ += n + 1;
+    } else {
+      // Not reached when preparer was told the sentence's size.
+      debordes_.emplace_back(new char[n + 1]);
+      t = debordes_.back().get();
+    }
+    t[n] = '\0';
+    p->txt = t;
+    p->lgTxt = static_cast<int>(n);
+    return t;
+  }
+
+  // Before a sentence: room for all its texts, which hold each of its text
+  // lines at most once, a marker of at most 11 bytes for each nested clause
+  // and a terminator for each clause, a clause opening on a line.
+  void preparer(std::size_t octets, std::size_t nbLignes) {
+    const std::size_t taille = octets + 12 * (nbLignes + 1);
+    if (textes_.size() < taille) textes_.resize(taille);
+  }
+
+  // After it: the records back in the reserve, their lists emptied.
+  void rendre(ListeG<PROPOSITION<char>*>& liste) {
+    for (NoeudG<PROPOSITION<char>*>* n = liste.Premier(); n != nullptr; n = n->suivant) {
+      n->valeur->fils.vider();
+    }
+    liste.vider();
+    prises_ = 0;
+    rempli_ = 0;
+    debordes_.clear();
+  }
+
+ private:
+  std::vector<PROPOSITION<char>*> toutes_;
+  std::size_t prises_ = 0;
+  std::vector<char> textes_;
+  std::size_t rempli_ = 0;
+  std::vector<std::unique_ptr<char[]>> debordes_;
+};
+
+// The lines of the sentence being read, from its "<s>" line on, as the
+// table of the library keeps them (stockageLignes), but left where the
+// reader holds them; each sentence is built, written and released when it
+// ends.
+class ConversionPhrases final : public ReceveurPhrases {
+ public:
+  ConversionPhrases(TamponSortie& tampon, FormatSortie format)
+      : tampon_(tampon), format_(format) {
+    // A clause's text too long for the builder is reported only once the
+    // whole file has been read, as when every sentence was read before any
+    // was built: a fault found while reading comes first.
+    reserve_.differer = true;
+  }
+
+  void ligne(const char*, std::size_t nbOctets, std::size_t nbCaracteres, std::uint32_t balises,
+             int, std::size_t decalage) override {
+    if (!garde_ && !(balises & OUVRE_S)) return;
+    garde_ = true;
+    debuts_[nbLignes_] = decalage;
+    lignes_[nbLignes_++] = {nullptr, nbOctets, nbCaracteres, balises};
+    octets_ += nbOctets;
+  }
+
+  void phrase(int indice, int, const char* debut, long) override {
+    if (!reserve_.texteLong) {
+      for (std::size_t l = 0; l < nbLignes_; ++l) lignes_[l].texte = debut + debuts_[l];
+      lignes_[nbLignes_] = {nullptr, 0, 0, 0};
+      reserve_.preparer(octets_, nbLignes_);
+      PROPOSITION<char>* racine = nullptr;
+      construirePhrase(lignes_, propositions_, racine, indice + 1, reserve_);
+      // After a text too long, nothing more is written: the output is lost.
+      if (!reserve_.texteLong) ecrirePhrase(tampon_, format_, indice + 1, propositions_);
+      reserve_.rendre(propositions_);
+    }
+    nbLignes_ = 0;
+    octets_ = 0;
+    garde_ = false;
+  }
+
+  const ReservePropositions& reserve() const { return reserve_; }
+
+ private:
+  TamponSortie& tampon_;
+  FormatSortie format_;
+  ReservePropositions reserve_;
+  ListeG<PROPOSITION<char>*> propositions_;
+  bool garde_ = false;
+  // A sentence holds at most DMPH - 1 lines; the one more that stops the
+  // reading is handed on first.
+  LignePhrase<char> lignes_[DMPH + 1];
+  std::size_t debuts_[DMPH];
+  std::size_t nbLignes_ = 0;
+  std::size_t octets_ = 0;
+};
+
+}  // namespace
+
+void convertirFichier(const char* entree, SortieDifferee& sortie, FormatSortie format) {
+  FILE* fin = ouvrirFichier(entree, "r");
+  VERIFIER(fin != NULL, "vrk2tov", sourcesArret::pretolvan);
+  convertirFichier(fin, entree, entree, sortie, format);
+  fermerFichier(fin);
+}
+
+void convertirFichier(FILE* fin, const char* nom, const char* source, SortieDifferee& sortie,
+                      FormatSortie format) {
+  constexpr std::size_t TAILLE_SORTIE = std::size_t{1} << 18;
+  std::unique_ptr<char[]> stockage(new char[TAILLE_SORTIE]);
+  TamponSortie tampon(sortie.flux(), stockage.get(), TAILLE_SORTIE);
+  ConversionPhrases conversion(tampon, format);
+  ecrireDebutDocument(tampon, format, source);
+  decouperPhrases(fin, nom, conversion);
+  const ReservePropositions& reserve = conversion.reserve();
+  if (reserve.texteLong) arreterTexteLong(reserve.proposition, reserve.phrase);
+  ecrireFinDocument(tampon, format);
+}
+
+}  // namespace pretolvan
