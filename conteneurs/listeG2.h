@@ -15,27 +15,7 @@
 // This header must be seen wherever a list of pointers is used; "listeG.h"
 // includes it, so including either is enough.
 
-#include <cstddef>
-#include <new>
-
 #include "listeGenerale.h"
-
-// The nodes that vider releases are kept, one free list per element type
-// and per thread, for the next ajout: a program that fills and empties
-// lists in turn (the converter builds and releases each sentence's clauses)
-// allocates no node once it has made as many as it holds at once.  Builds
-// with AddressSanitizer allocate and release every node, so that a node used
-// after its list released it is still caught.
-#if defined(__SANITIZE_ADDRESS__)
-#define VRK2TOV_NOEUDS_GARDES 0
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define VRK2TOV_NOEUDS_GARDES 0
-#endif
-#endif
-#ifndef VRK2TOV_NOEUDS_GARDES
-#define VRK2TOV_NOEUDS_GARDES 1
-#endif
 
 template <class T>
 class NoeudG<T*> {
@@ -47,40 +27,6 @@ class NoeudG<T*> {
   NoeudG(T* x, NoeudG* n) : valeur(x), suivant(n) {}
   NoeudG(NoeudG& autre) : valeur(autre.valeur), suivant(autre.suivant) {}
   ~NoeudG() {}
-
-#if VRK2TOV_NOEUDS_GARDES
-  static void* operator new(std::size_t taille, const std::nothrow_t& sansException) noexcept {
-    Gardes& gardes = gardes_();
-    if (gardes.premier == NULL) return ::operator new(taille, sansException);
-    NoeudG* n = gardes.premier;
-    gardes.premier = n->suivant;
-    return n;
-  }
-  static void operator delete(void* p) noexcept {
-    if (p == NULL) return;
-    NoeudG* n = static_cast<NoeudG*>(p);
-    Gardes& gardes = gardes_();
-    n->suivant = gardes.premier;
-    gardes.premier = n;
-  }
-
- private:
-  // The nodes kept, released for good when the thread ends.
-  struct Gardes {
-    NoeudG* premier = NULL;
-    ~Gardes() {
-      while (premier != NULL) {
-        NoeudG* n = premier;
-        premier = n->suivant;
-        ::operator delete(n);
-      }
-    }
-  };
-  static Gardes& gardes_() {
-    static thread_local Gardes gardes;
-    return gardes;
-  }
-#endif
 };
 
 template <class T>

@@ -3,9 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <vector>
-
 #include "listeG.h"
 #include "listeG2.h"
 #include "soutien.h"
@@ -141,33 +138,6 @@ TEST(ListeGPointeurs, StoresPointersWithoutOwningThem) {
   ListeG<int*> vide;
   vide.ajout() = &b;  // on an empty list, appending is prepending
   EXPECT_EQ(vide.Premier(), vide.Dernier());
-}
-
-// Nodes that vider releases serve the next lists of the same kind (not in
-// the sanitizer builds, which release every node); the lists they then make
-// hold what was put in them, however the nodes pass from list to list.
-TEST(ListeGPointeurs, NodesReleasedServeTheNextLists) {
-  int a = 1, b = 2, c = 3;
-  ListeG<int*> premiere;
-  premiere.ajout(&a);
-  premiere.ajout(&b);
-  std::vector<const void*> liberes = {premiere.Premier(), premiere.Dernier()};
-  premiere.vider();
-  ListeG<int*> seconde;
-  seconde.ajout(&c);
-  seconde.ajoutT(&a);
-  seconde.ajout() = &b;
-  EXPECT_EQ(pointes(seconde), (std::vector<int>{1, 3, 2}));
-#if VRK2TOV_NOEUDS_GARDES
-  EXPECT_NE(std::find(liberes.begin(), liberes.end(), seconde.Premier()), liberes.end());
-  EXPECT_NE(std::find(liberes.begin(), liberes.end(), seconde.Premier()->suivant), liberes.end());
-#endif
-  // A copy takes kept nodes as well, and releasing one list leaves the other.
-  ListeG<int*> copie(seconde);
-  seconde.vider();
-  EXPECT_EQ(pointes(copie), (std::vector<int>{1, 3, 2}));
-  copie.vider();
-  EXPECT_EQ(copie.Longueur(), 0);
 }
 
 TEST(Chaine, CopiesShareTheBlockAndCountIt) {
