@@ -12,8 +12,8 @@
 //      list (creeListePropositions);
 //   3. ecrirePhrases(output stream, sentence list).
 //
-// Everything the converter makes (sentence tables, lines, clause records)
-// lives until the end of the process.
+// The clause lists and their records belong to the caller, who releases
+// them with libererPhrases; the converter releases its own tables itself.
 
 #include <cstdio>
 
@@ -44,6 +44,13 @@ int vrk2tov(const char* chemin, ListePhrases& phrases);
 // elements, and "</s>".
 void ecrirePhrases(FILE* flux, const ListePhrases& phrases);
 
+// Releases everything a conversion (vrk2tov) or a reading (xml2tov) put in
+// the list: every clause record with its text and its children cells, every
+// clause list's cells and the list's own, which is left empty and may be
+// filled again.  Each record must sit in one list only, as the converter and
+// the reader leave them; pointers to the records die with them.
+void libererPhrases(ListePhrases& phrases);
+
 // ---------------------------------------------------------------------------
 // The steps of a conversion, callable one by one: vrk2tov runs
 // creeListePhrases (which stores each sentence with stockageLignes), then
@@ -59,10 +66,16 @@ void ecrirePhrases(FILE* flux, const ListePhrases& phrases);
 // undecodable bytes or a read error.
 int creeListePhrases(FILE* fin, wchar_t***& phrases);
 int creeListePhrases(FILE* fin, wchar_t***& phrases, const char* nomFichier);
+// Releases a sentence table that creeListePhrases made, with every sentence's
+// lines, and sets the pointer to null (a null pointer is left alone).
+void libererTablePhrases(wchar_t***& phrases);
 
 // Makes the line array of one sentence from the first nbLignes lines of the
 // buffer, dropping those before the first line containing "<s>".
 void stockageLignes(wchar_t**& liste, wchar_t (*tampon)[LGLIGNE], int nbLignes);
+// Releases a line array that stockageLignes made, with its lines, and sets
+// the pointer to null (a null pointer is left alone).
+void libererLignes(wchar_t**& lignes);
 
 // Empties the clause list and builds into it the sentences of indexes
 // premiere to derniere (from 0, both included), numbered premiere+1 on.

@@ -48,6 +48,7 @@ int vrk2tov(const char* chemin, ListePhrases& phrases) {
     phrases.ajout(liste);
   }
   liste.vider();
+  libererTablePhrases(table);
   return nbPhrases;
 }
 

@@ -166,6 +166,7 @@ int xml2tov(const char* chemin, const Paires& paires, ListePhrases& listes, int 
     listes.ajout(liste);
   }
   liste.vider();
+  libererLignesXML(ligne.get(), nbPhrases);
 
   ecrirePhrases(fout, listes);
   fermerFichierEcrit(fout);

@@ -33,6 +33,10 @@ int xml2tov(const char* chemin, const Paires& paires, ListePhrases& listes, int 
 // containing "<prop id=") and the texts of the "<txt1>" lines.  The row after
 // the last sentence has a null first entry.  Returns the number of rows.
 int creeListePhrasesXML(FILE* fin, wchar_t* ligne[][DMPH]);
+// Releases the lines stored in the first nbPhrases rows (the count that
+// creeListePhrasesXML returned) and nulls their entries; the rows themselves
+// are the caller's.
+void libererLignesXML(wchar_t* ligne[][DMPH], int nbPhrases);
 
 // Turns one row into clause records appended to the pair's list, numbered
 // by the pair's counter and linked to their fathers within the pair.

@@ -35,5 +35,6 @@ int main(int argc, char** argv) {
                  argv[2]);
     arreter(STATUT_ASSERTION);
   }
+  pretolvan::libererPhrases(phrases);
   return 0;
 }

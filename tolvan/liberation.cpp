@@ -1,0 +1,45 @@
+// Releasing what the converter and the clause XML reader make: the clause
+// lists with their records, the sentence table and its line arrays, the rows
+// of a clause XML file.
+
+#include "conversion.h"
+#include "lectureXML.h"
+
+namespace pretolvan {
+
+void libererPhrases(ListePhrases& phrases) {
+  for (NoeudG<ListePropositions>* phrase = phrases.Premier(); phrase != nullptr;
+       phrase = phrase->suivant) {
+    ListePropositions& propositions = phrase->valeur;
+    for (NoeudG<PROPOSITION<wchar_t>*>* p = propositions.Premier(); p != nullptr; p = p->suivant) {
+      delete p->valeur;
+    }
+    propositions.vider();
+  }
+  phrases.vider();
+}
+
+void libererLignes(wchar_t**& lignes) {
+  if (lignes == nullptr) return;
+  for (wchar_t** l = lignes; *l != nullptr; ++l) delete[] *l;
+  delete[] lignes;
+  lignes = nullptr;
+}
+
+void libererTablePhrases(wchar_t***& phrases) {
+  if (phrases == nullptr) return;
+  for (wchar_t*** s = phrases; *s != nullptr; ++s) libererLignes(*s);
+  delete[] phrases;
+  phrases = nullptr;
+}
+
+void libererLignesXML(wchar_t* ligne[][DMPH], int nbPhrases) {
+  for (int s = 0; s < nbPhrases; ++s) {
+    for (wchar_t** l = ligne[s]; *l != nullptr; ++l) {
+      delete[] *l;
+      *l = nullptr;
+    }
+  }
+}
+
+}  // namespace pretolvan
