@@ -1,11 +1,13 @@
 # Installs the build into a fresh prefix, builds the consumer project against
 # it with find_package(vrk2tov CONFIG), runs it and checks what it prints.
 # Variables: BUILD (the build tree), SOURCE (this directory), WORK (scratch),
-# EXAMPLE (an annotated file), EXPECTED (its clause XML).
+# EXAMPLE (an annotated file), EXPECTED (its clause XML), and the compiler
+# and flags of the build tree, which the consumer shares (COMPILER, CXX_FLAGS,
+# LINK_FLAGS: a sanitizer build's libraries need the sanitizers' runtime).
 file(REMOVE_RECURSE ${WORK})
 foreach(step
     "--install;${BUILD};--prefix;${WORK}/prefix"
-    "-S;${SOURCE};-B;${WORK}/build;-DCMAKE_PREFIX_PATH=${WORK}/prefix"
+    "-S;${SOURCE};-B;${WORK}/build;-DCMAKE_PREFIX_PATH=${WORK}/prefix;-DCMAKE_CXX_COMPILER=${COMPILER};-DCMAKE_CXX_FLAGS=${CXX_FLAGS};-DCMAKE_EXE_LINKER_FLAGS=${LINK_FLAGS}"
     "--build;${WORK}/build")
   execute_process(COMMAND ${CMAKE_COMMAND} ${step} RESULT_VARIABLE r OUTPUT_VARIABLE o ERROR_VARIABLE e)
   if(NOT r EQUAL 0)

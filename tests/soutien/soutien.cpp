@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "arret.h"
+#include "zoneArret.h"
 
 namespace {
 
@@ -37,9 +38,12 @@ std::string capturer(FILE* flux, const std::function<void()>& f, int* statut) {
   if (statut != nullptr) *statut = -1;
   {
     InterceptionArret interception;
+    ZoneArret zone;
     try {
       f();
     } catch (const ArretIntercepte& arret) {
+      // The process would have ended here: what the call left is no leak.
+      zone.oublier();
       if (statut != nullptr) *statut = arret.statut;
     }
   }
