@@ -81,6 +81,9 @@ void libererLignes(wchar_t**& lignes);
 // premiere to derniere (from 0, both included), numbered premiere+1 on.
 void creeListePropositions(wchar_t***& phrases, int premiere, int derniere,
                            ListePropositions& liste);
+// Releases the records of one clause list (null entries are passed over) and
+// its cells; the list is left empty.
+void libererPropositions(ListePropositions& propositions);
 
 // Scans one sentence at sentence level, opening its clauses.
 void listeUnePhrase(wchar_t**& lignes, ListePropositions& liste,

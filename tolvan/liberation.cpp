@@ -7,14 +7,17 @@
 
 namespace pretolvan {
 
+void libererPropositions(ListePropositions& propositions) {
+  for (NoeudG<PROPOSITION<wchar_t>*>* p = propositions.Premier(); p != nullptr; p = p->suivant) {
+    delete p->valeur;
+  }
+  propositions.vider();
+}
+
 void libererPhrases(ListePhrases& phrases) {
   for (NoeudG<ListePropositions>* phrase = phrases.Premier(); phrase != nullptr;
        phrase = phrase->suivant) {
-    ListePropositions& propositions = phrase->valeur;
-    for (NoeudG<PROPOSITION<wchar_t>*>* p = propositions.Premier(); p != nullptr; p = p->suivant) {
-      delete p->valeur;
-    }
-    propositions.vider();
+    libererPropositions(phrase->valeur);
   }
   phrases.vider();
 }

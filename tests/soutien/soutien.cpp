@@ -140,11 +140,28 @@ ListeG<int> nombres(std::initializer_list<int> v) {
   return l;
 }
 
-pretolvan::Paires paires(
+PairesTest paires(
     std::initializer_list<std::pair<std::initializer_list<int>, std::initializer_list<int>>> v) {
-  pretolvan::Paires p;
-  for (const auto& c : v) p.ajout(PAIRE<ListeG<int> >(nombres(c.first), nombres(c.second)));
+  PairesTest p;
+  for (const auto& c : v) {
+    // Each copy of a side has nodes of its own: the pair copies the lists it
+    // is given, and the list of pairs copies the pair.
+    ListeG<int> gauche = nombres(c.first), droite = nombres(c.second);
+    PAIRE<ListeG<int> > paire(gauche, droite);
+    p.ajout(paire);
+    for (ListeG<int>* l : {&gauche, &droite, &paire.gauche, &paire.droite}) l->vider();
+  }
   return p;
+}
+
+PairesTest::~PairesTest() { libererPaires(*this); }
+
+void libererPaires(pretolvan::Paires& p) {
+  for (NoeudG<PAIRE<ListeG<int> > >* nd = p.Premier(); nd != nullptr; nd = nd->suivant) {
+    nd->valeur.gauche.vider();
+    nd->valeur.droite.vider();
+  }
+  p.vider();
 }
 
 std::string ligneLocale() {

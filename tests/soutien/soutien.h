@@ -52,10 +52,20 @@ struct Execution {
 Execution executer(const std::vector<std::string>& arguments,
                    const std::vector<std::string>& environnement = {});
 
-// A list of numbers, and alignment pairs of such lists ({left, right} each).
+// A list of numbers (the caller's to empty), and alignment pairs of such
+// lists ({left, right} each) that release their lists when they go.
 ListeG<int> nombres(std::initializer_list<int> v);
-pretolvan::Paires paires(
+class PairesTest : public pretolvan::Paires {
+ public:
+  PairesTest() = default;
+  PairesTest(const PairesTest&) = default;
+  PairesTest& operator=(const PairesTest&) = delete;
+  ~PairesTest();
+};
+PairesTest paires(
     std::initializer_list<std::pair<std::initializer_list<int>, std::initializer_list<int>>> v);
+// Empties both sides of every pair, then the list of pairs.
+void libererPaires(pretolvan::Paires& p);
 
 // The line that the programs write first on the standard error stream.
 std::string ligneLocale();

@@ -26,6 +26,7 @@ Phrases decouper(const std::string& octets) {
     phrases.push_back(lignes);
   }
   EXPECT_EQ(table[n], nullptr);
+  pretolvan::libererTablePhrases(table);
   return phrases;
 }
 
@@ -63,4 +64,5 @@ TEST(Decoupage, LinesAreCopiedToTheirLength) {
   EXPECT_EQ(lignes[2], nullptr);
   tampon[2][0] = L'X';
   EXPECT_STREQ(lignes[1], L"été");
+  pretolvan::libererLignes(lignes);
 }

@@ -86,6 +86,7 @@ TEST_F(LectureXML, ConverterOutputReadsBackPairByPair) {
   EXPECT_EQ(listes[2][5]->type, PROPCRD);
   EXPECT_EQ(listes[2][8]->indicephr(), 3);
   EXPECT_EQ(listes[2][1]->fils.Longueur(), 0);  // children are not restored
+  pretolvan::libererPhrases(listes);
 }
 
 TEST_F(LectureXML, SidesRowsAndEmptyPairs) {
@@ -110,6 +111,7 @@ TEST_F(LectureXML, SidesRowsAndEmptyPairs) {
   lu = lire("rangs.xml", xml, paires({{{-3, 1}, {}}, {{5, 40}, {}}}), 1, hors);
   EXPECT_EQ(hors[1].Longueur(), 2);
   EXPECT_EQ(hors[2].Longueur(), 1);
+  for (pretolvan::ListePhrases* l : {&listes, &autres, &hors}) pretolvan::libererPhrases(*l);
 }
 
 TEST_F(LectureXML, MalformedAndEdgeLines) {
@@ -136,6 +138,8 @@ TEST_F(LectureXML, MalformedAndEdgeLines) {
   // In the pair's first sentence the root is not known yet when its clauses
   // are built.
   EXPECT_EQ(l2[1][2]->pere, nullptr);
+  pretolvan::libererPhrases(listes);
+  pretolvan::libererPhrases(l2);
 }
 
 TEST_F(LectureXML, LabelsOfUpTo49Characters) {
@@ -151,6 +155,7 @@ TEST_F(LectureXML, LabelsOfUpTo49Characters) {
         pretolvan::xml2tov("long.xml", paires({{{0}, {}}}), l, 1);
       },
       testing::ExitedWithCode(1), "\\(j<50\\), function stockePropositions, file ../tolvan/pretolvan");
+  pretolvan::libererPhrases(listes);
 }
 
 TEST_F(LectureXML, OutputIsNamedAfterTheFirstFiveBytes) {
@@ -164,4 +169,5 @@ TEST_F(LectureXML, OutputIsNamedAfterTheFirstFiveBytes) {
   EXPECT_TRUE(existe("corpu_tov.xml"));
   EXPECT_EXIT(pretolvan::xml2tov("absent.xml", paires({}), listes, 1), testing::ExitedWithCode(1),
               "\\(fin != NULL\\), function xml2tov");
+  pretolvan::libererPhrases(listes);
 }
