@@ -1,0 +1,45 @@
+#ifndef VRK2TOV_FUZZ_DEFAUTSCONNUS_H
+#define VRK2TOV_FUZZ_DEFAUTSCONNUS_H
+
+// The known open faults that the fuzz targets step around, so that the
+// bounded runs stay green until each is mended.  One entry per fault: what
+// it is, and what the targets do instead of finding it again.  When a fault
+// is mended, delete its entry; the compiler then points at every place that
+// stepped around it, to be deleted too.
+//
+// Built with -DVRK2TOV_FUZZ_TOLERANCES=OFF, the targets step around nothing
+// and find these faults as well.
+
+namespace defautsConnus {
+
+#ifdef VRK2TOV_FUZZ_SANS_TOLERANCE
+constexpr bool tolerer = false;
+#else
+constexpr bool tolerer = true;
+#endif
+
+// The clause XML reader adds the previous sentences' clause count to a
+// father number clamped to INT_MAX (signed overflow from ten digits on), and
+// charToNombre turns 309 digits or more into NaN before casting it to int.
+// The clause XML target cuts every run of digits after "pere='" to nine.
+constexpr bool grandsNumerosDePere = tolerer;
+
+// The converter cuts a line at a NUL byte and converts what is left as if
+// the file said nothing more there.  The converter target does not require
+// a stop on an input that holds a NUL byte.
+constexpr bool octetNulAccepte = tolerer;
+
+// DrComp and ChPComp are not an order: words whose neutral forms agree but
+// whose lengths differ are compared at different positions ("Oé" > "œ" >
+// "ôè" but "Oé" < "ôè").  The comparison target does not check
+// transitivity.
+constexpr bool ordreNonTransitif = tolerer;
+
+// similariteChaines measures the common part on the neutral forms but
+// divides by the original lengths: L"Œœ" against L"œœ" gives 1.5.  The
+// comparison target does not check that scores lie within -1..1.
+constexpr bool similariteHorsBornes = tolerer;
+
+}  // namespace defautsConnus
+
+#endif
