@@ -3,6 +3,11 @@
 // creePhrasesIndex and localiseMotsAlignes with a few words.  A reading
 // either stops or gives one clause list per pair whose fathers lie in the
 // same list; then everything is released.
+//
+// The input is the clause XML file followed by the choices, read one byte
+// at a time from its end: the side, the number of pairs, for each pair the
+// number of rows of each side and the rows, the number of words, for each
+// word its sentence, its length and its characters.
 
 #include <fuzzer/FuzzedDataProvider.h>
 #include <unistd.h>
@@ -59,8 +64,9 @@ struct Mots {
   void tirer(FuzzedDataProvider& donnees) {
     textes.resize(donnees.ConsumeIntegralInRange(0, 3));
     for (std::wstring& texte : textes) {
-      for (unsigned char c : donnees.ConsumeRandomLengthString(8)) texte += static_cast<wchar_t>(c);
       phrases.push_back(donnees.ConsumeIntegralInRange(0, nbRangs + 1));
+      int n = donnees.ConsumeIntegralInRange(0, 8);
+      for (int k = 0; k < n; ++k) texte += static_cast<wchar_t>(donnees.ConsumeIntegral<std::uint8_t>());
     }
     blocs.resize(textes.size());
     for (std::size_t k = 0; k < textes.size(); ++k) blocs[k] = {&textes[k][0], 0, 1};
