@@ -4,13 +4,18 @@
 // The ListeG variant for pointer elements, ListeG<T*>: it stores the bare
 // pointers and never copies, owns or releases what they point to.  Beside the
 // operations of the general list it can append or prepend an empty (null)
-// slot for the caller to fill, and print the numbers of its elements
-// (fprintListe, for lists of clause records).
+// slot for the caller to fill, and print its elements (fprintListe).
+//
+// fprintListe is a customisation point: it calls fprintT(FILE*, T*), which
+// the element type supplies and which is found by argument-dependent lookup
+// where fprintListe is used.  The list knows nothing of what it prints;
+// proposition.h supplies fprintT for clause records (their numbers, "2;").
+// A list of another pointer type that is never printed needs none.
 //
 // This header must be seen wherever a list of pointers is used; "listeG.h"
 // includes it, so including either is enough.
 
-#include "listeG.h"
+#include "listeGenerale.h"
 
 template <class T>
 class NoeudG<T*> {
@@ -31,17 +36,8 @@ class ListeG<T*> : public detailListeG::ListeBase<NoeudG<T*>, sourcesArret::list
  public:
   ListeG() {}
   explicit ListeG(T* x) {
-    // As in ListeG's constructor, the check names the head the node becomes.
-    NoeudG<T*>* noeud = new (std::nothrow) NoeudG<T*>(x, NULL);
-    if (noeud == NULL) echecAssertion("tete != NULL", "ListeG", sourcesArret::listeG2, __LINE__);
-    this->lierEnTete(noeud);
+    this->lierPremier(new (std::nothrow) NoeudG<T*>(x, NULL));
   }
-  ListeG(const ListeG& L) : Base(L) {}
-  ListeG& operator=(const ListeG& L) {
-    Base::operator=(L);
-    return *this;
-  }
-  ~ListeG() {}
 
   T*& operator[](int i) { return element(i); }
   T* const& operator[](int i) const { return element(i); }
@@ -69,7 +65,8 @@ class ListeG<T*> : public detailListeG::ListeBase<NoeudG<T*>, sourcesArret::list
   }
 
   // Writes fprintT of every element, first to last, with nothing between
-  // them: the children numbers of a clause ("2;3;5;").
+  // them (for clause records, the children numbers "2;3;5;").  fprintT is
+  // the element type's: see the paragraph at the top.
   void fprintListe(FILE* flux) const {
     for (NoeudG<T*>* nd = this->tete; nd != NULL; nd = nd->suivant) fprintT(flux, nd->valeur);
   }

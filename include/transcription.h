@@ -19,9 +19,14 @@
 // A candidate holds at most maxlMot - 1 characters and its terminator.
 constexpr int maxlMot = 30;
 
-// The path of the rules file that creerTabTransKata reads; the default is
-// "/Applications/QuBeRo/Donnees/reglesTrans.txt".  The path is copied; a
-// null path restores the default.
+// The path of the rules file that creerTabTransKata reads.  The default is
+// "/Applications/QuBeRo/Donnees/reglesTrans.txt"; where no file is there,
+// the rules shipped with the library are read instead: the installed copy
+// (share/vrk2tov/reglesTrans.txt under the install prefix), or the source
+// tree's data/reglesTrans.txt for a library that was not installed.
+// cheminRegles() answers the path in force, the fallback found included.
+// definirCheminRegles copies the path, used then as it stands; a null path
+// restores the default and its fallbacks.
 void definirCheminRegles(const char* chemin);
 const char* cheminRegles();
 

@@ -16,13 +16,6 @@
 namespace {
 
 template <class Car>
-Car* allouer(unsigned short n, const char* fonction) {
-  Car* ch = new (std::nothrow) Car[static_cast<std::size_t>(n) + 1];
-  VERIFIER(ch != NULL, fonction, sourcesArret::chcar);
-  return ch;
-}
-
-template <class Car>
 void copier(Car* destination, const Car* source) {
   std::size_t i = 0;
   do {
@@ -50,11 +43,18 @@ void supprimerPremiers(Car* ch, std::size_t n) {
 // precision, the total being cut toward zero to an int after each one.  A
 // total outside the range of int (a long run of digits) is held at the
 // nearest bound instead of being converted with an undefined result.
+//
+// Ten to the power 309 and beyond is infinite in double precision: a '0'
+// there adds nothing, where infinity times zero would not be a number and
+// would have no int to be cut to.  Every other character keeps its term (an
+// infinite one takes the total to a bound).
 template <class Suite>
 int nombreDe(const Suite& ch, unsigned short n) {
   int total = 0;
   for (unsigned short i = 0; i < n; ++i) {
-    double valeur = total + std::pow(10.0, n - 1 - i) * (static_cast<int>(ch[i]) - '0');
+    int chiffre = static_cast<int>(ch[i]) - '0';
+    if (chiffre == 0) continue;
+    double valeur = total + std::pow(10.0, n - 1 - i) * chiffre;
     if (valeur >= static_cast<double>(INT_MAX)) {
       total = INT_MAX;
     } else if (valeur <= static_cast<double>(INT_MIN)) {
@@ -137,18 +137,23 @@ void fermer(char* ch, std::size_t debut, std::size_t m) { supprimerPremiers(ch +
 
 }  // namespace
 
-void Alloue(wchar_t*& ch, unsigned short n) { ch = allouer<wchar_t>(n, "Alloue"); }
-void Alloue(char*& ch, unsigned short n) { ch = allouer<char>(n, "Alloue"); }
+void Alloue(wchar_t*& ch, unsigned short n) {
+  ALLOUER(ch, wchar_t, std::size_t{n} + 1, "Alloue", sourcesArret::chcar);
+}
+
+void Alloue(char*& ch, unsigned short n) {
+  ALLOUER(ch, char, std::size_t{n} + 1, "Alloue", sourcesArret::chcar);
+}
 
 char* Alloue(unsigned short n) {
-  char* tampon = new (std::nothrow) char[static_cast<std::size_t>(n) + 1];
-  VERIFIER(tampon != NULL, "Alloue", sourcesArret::chcar);
+  char* tampon;
+  ALLOUER(tampon, char, std::size_t{n} + 1, "Alloue", sourcesArret::chcar);
   return tampon;
 }
 
 char* AllocChaine(const char* source, unsigned short n) {
-  char* tampon = new (std::nothrow) char[static_cast<std::size_t>(n) + 1];
-  VERIFIER(tampon != NULL, "AllocChaine", sourcesArret::chcar);
+  char* tampon;
+  ALLOUER(tampon, char, std::size_t{n} + 1, "AllocChaine", sourcesArret::chcar);
   copier(tampon, source);
   return tampon;
 }

@@ -157,17 +157,6 @@ unsigned long lireTexte(Source& source, Car* texte, unsigned long dm) {
 }
 
 // ---------------------------------------------------------------------------
-// Counters.
-
-// Hands the rest of the stream to f a buffer at a time.
-template <class F>
-void parcourirOctets(FILE* flux, F f) {
-  char tampon[16384];
-  std::size_t n;
-  while ((n = fread_unlocked(tampon, 1, sizeof tampon, flux)) > 0) f(tampon, n);
-}
-
-// ---------------------------------------------------------------------------
 // Printers.
 
 void ecrireEntier(FILE* flux, int n, char) { ecrireFormat(flux, "%d ", n); }

@@ -8,11 +8,11 @@
 #include <cstdio>
 #include <cwchar>
 #include <new>
-#include <string>
 
 #include "arret.h"
 #include "caractere.h"
 #include "chcar.h"
+#include "cheminRegles.h"
 #include "ecriture.h"
 #include "entsortF.h"
 #include "listeG.h"
@@ -36,13 +36,6 @@ constexpr int maxSort = 3;
 constexpr int maxCibles = 7;
 // The source of a wildcard rule: every state.
 constexpr int tousLesEtats = INT_MAX;
-
-const char* const cheminParDefaut = "/Applications/QuBeRo/Donnees/reglesTrans.txt";
-
-std::string& cheminCourant() {
-  static std::string chemin = cheminParDefaut;
-  return chemin;
-}
 
 // A new array holding a copy of the string, or null when memory is short.
 wchar_t* copieNouvelle(const wchar_t* texte) {
@@ -336,20 +329,14 @@ const Romaji* romajiDe(wchar_t c) {
 
 // ---------------------------------------------------------------------------
 
-void definirCheminRegles(const char* chemin) {
-  cheminCourant() = chemin != NULL ? chemin : cheminParDefaut;
-}
-
-const char* cheminRegles() { return cheminCourant().c_str(); }
-
 void creerTabTransKata(int***& transition, int& nb_etats, wchar_t***& sortie) {
   std::fputs("Creation du transducteur de transcription\n", stdout);
   // The file is read twice: once to size the text buffer, once into it.
-  FILE* fin = std::fopen(cheminRegles(), "r");
+  FILE* fin = ouvrirRegles();
   VERIFIER(fin != NULL, "creerTabTransKata", VRK2TOV_SOURCE_CHCAR);
   long nbCar = fCompteWCar(fin);
   std::fclose(fin);
-  fin = std::fopen(cheminRegles(), "r");
+  fin = ouvrirRegles();
   VERIFIER(fin != NULL, "creerTabTransKata", VRK2TOV_SOURCE_CHCAR);
   wchar_t* txt = new (std::nothrow) wchar_t[nbCar + 1];
   VERIFIER(txt != NULL, "creerTabTransKata", VRK2TOV_SOURCE_CHCAR);

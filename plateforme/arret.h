@@ -16,7 +16,9 @@
 // handler receives the status and must not return (it may throw).  When no
 // handler is installed, or when a handler returns, the process exits.
 
+#include <cstddef>
 #include <cstdio>
+#include <new>
 
 // A failure status that scripts can tell from success (0) and from the
 // status-100 stops.
@@ -48,5 +50,21 @@ GestionnaireArret definirGestionnaireArret(GestionnaireArret gestionnaire);
 #define VERIFIER(expression, fonction, source)                                  \
   ((expression) ? static_cast<void>(0)                                          \
                 : echecAssertion(#expression, fonction, source, __LINE__))
+
+// The one way memory is taken: an array of n elements, or an assertion stop
+// that names the check as the call writes it ("liste != NULL").  Nothing
+// here throws, so a lack of memory is an orderly stop like any other.
+template <class T>
+T* allouerOuArreter(std::size_t n, const char* expression, const char* fonction,
+                    const char* source, int ligne) {
+  T* p = new (std::nothrow) T[n];
+  if (p == nullptr) echecAssertion(expression, fonction, source, ligne);
+  return p;
+}
+
+// Sets pointeur to a new array of n elements of Type; a failure stops with
+// the check "pointeur != NULL".
+#define ALLOUER(pointeur, Type, n, fonction, source) \
+  ((pointeur) = allouerOuArreter<Type>((n), #pointeur " != NULL", fonction, source, __LINE__))
 
 #endif

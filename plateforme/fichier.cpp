@@ -1,6 +1,14 @@
 #include "fichier.h"
 
+#include <sys/stat.h>
+
 FILE* ouvrirFichier(const char* chemin, const char* mode) { return std::fopen(chemin, mode); }
+
+bool estLeFichierOuvert(const char* chemin, FILE* ouvert) {
+  struct stat ouvertInfo, cheminInfo;
+  if (fstat(fileno(ouvert), &ouvertInfo) != 0 || stat(chemin, &cheminInfo) != 0) return false;
+  return ouvertInfo.st_dev == cheminInfo.st_dev && ouvertInfo.st_ino == cheminInfo.st_ino;
+}
 
 void fermerFichier(FILE* flux) { std::fclose(flux); }
 

@@ -10,6 +10,11 @@
 // The file at chemin opened with the mode of fopen ("r", "w"), or null.
 FILE* ouvrirFichier(const char* chemin, const char* mode);
 
+// True when chemin names the very file that ouvert was opened on, however
+// the path is written (another spelling, a symbolic or a hard link); false
+// when chemin names nothing yet.
+bool estLeFichierOuvert(const char* chemin, FILE* ouvert);
+
 // Closes a file opened for reading.
 void fermerFichier(FILE* flux);
 

@@ -37,3 +37,10 @@ wint_t LecteurLarge::lireMultioctet() {
     return static_cast<wint_t>(c);
   }
 }
+
+void abandonnerLecture(const LecteurLarge& lecteur, const char* nomFichier) {
+  ecrireFormat(stderr, messages::lectureAbandonnee,
+               nomFichier != nullptr ? nomFichier : messages::fluxSansNom, lecteur.ligne(),
+               lecteur.erreurDecodage() ? messages::octetsNonDecodables : messages::erreurLecture);
+  arreter(STATUT_ASSERTION);
+}

@@ -75,6 +75,22 @@ class LecteurLarge {
   long lignesLues_ = 0;
 };
 
+// Ends a reading that met undecodable bytes or a read error (erreurDecodage()
+// or erreurLecture()): such a reading ended early, and a file must never be
+// taken for a shorter one.  Writes "Erreur --- FILE, ligne N : CAUSE,
+// conversion abandonnée" (nomFichier null names the stream "(flux)") and
+// stops with STATUT_ASSERTION.
+[[noreturn]] void abandonnerLecture(const LecteurLarge& lecteur, const char* nomFichier);
+
+// Hands the rest of the stream to f(bytes, n) a buffer at a time (the
+// counters read this way).
+template <class F>
+void parcourirOctets(FILE* flux, F f) {
+  char tampon[16384];
+  std::size_t n;
+  while ((n = fread_unlocked(tampon, 1, sizeof tampon, flux)) > 0) f(tampon, n);
+}
+
 // Reads one line of the source into ligne, whose capacity (terminator
 // included) is capacite, and answers LECTURE_COMPLETE (a line ended by a line
 // feed), LECTURE_DERNIERE (the last line, ended by end of input) or

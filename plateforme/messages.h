@@ -2,8 +2,8 @@
 #define VRK2TOV_MESSAGES_H
 
 // The fixed texts of the messages the library and the programs write, in one
-// place.  Narrow texts are Mac OS Roman bytes (\x8E is é, \x8F è, \x94 î,
-// \x88 à); texts with conversions are formats for ecrireFormat.  Both
+// place.  Narrow texts are Mac OS Roman bytes (\x8E is é, \x8F è, \x90 ê,
+// \x94 î, \x88 à); texts with conversions are formats for ecrireFormat.  Both
 // spellings of the insufficient-memory message are the system's own: the
 // editing functions write "Erreur---mémoire", every other site
 // "Erreur --- mémoire".  Not installed: callers see the messages, not names.
@@ -67,9 +67,37 @@ inline constexpr char lectureAbandonnee[] =
 inline constexpr char octetsNonDecodables[] = "suite d'octets non d\x8E" "codable";
 inline constexpr char erreurLecture[] = "erreur de lecture";
 inline constexpr char fluxSansNom[] = "(flux)";
+// The standard streams, where a file name stands in the messages.
+inline constexpr char entreeStandard[] = "(entr\x8E" "e standard)";
+inline constexpr char sortieStandard[] = "(sortie standard)";
+// option
+inline constexpr char optionInconnue[] = "Option inconnue : %s\n";
+// option, name of its value
+inline constexpr char optionSansValeur[] = "L'option %s attend une valeur (%s)\n";
+// version
+inline constexpr char version[] = "vrk2tov %s\n";
+
+// The transcription: path of the rules file.
+inline constexpr char reglesImpossibles[] =
+    "Erreur --- impossible d'ouvrir le fichier de r\x8Fgles de transcription %s\n";
 
 // The clause XML reader and the aligned-word locator.
 inline constexpr char nombrePhrases[] = "nbph : %d\n";
+// output, input
+inline constexpr char sortieEstEntree[] =
+    "Erreur --- le fichier de sortie %s est le fichier d'entr\x8E" "e %s, "
+    "lecture abandonn\x8E" "e sans rien \x8E" "crire\n";
+// file, line
+inline constexpr char ligneInattendue[] =
+    "Attention --- %s, ligne %ld : ligne hors du format XML des propositions, ignor\x8E" "e "
+    "(les suivantes ne sont pas signal\x8E" "es)\n";
+// file, sentence, clause within the sentence, father, cause
+inline constexpr char pereRefuse[] =
+    "Attention --- %s, phrase %d, proposition %d : le p\x8Fre %d %s, "
+    "la proposition reste sans p\x8Fre\n";
+inline constexpr char pereInexistant[] = "ne d\x8Esigne aucune proposition de la phrase";
+inline constexpr char pereSoiMeme[] = "est la proposition elle-m\x90me";
+inline constexpr char pereCycle[] = "fermerait un cycle";
 inline constexpr char phraseSansPaire[] = "noperle = 0 : %d\n";
 
 // The assertion stop: expression, function, source label, line.

@@ -125,8 +125,8 @@ class PROPOSITION {
   void copierTexte(const T* texte) {
     std::size_t n = texte == NULL ? 0 : std::char_traits<T>::length(texte);
     lgTxt = static_cast<int>(n);
-    T* ch = new (std::nothrow) T[n + 1];
-    VERIFIER(ch != NULL, "PROPOSITION", sourcesArret::proposition);
+    T* ch;
+    ALLOUER(ch, T, n + 1, "PROPOSITION", sourcesArret::proposition);
     for (std::size_t i = 0; i < n; ++i) ch[i] = texte[i];
     ch[n] = T();
     txt = ch;

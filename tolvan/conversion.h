@@ -38,6 +38,9 @@ using ListePhrases = ListeG<ListePropositions>;
 // and stop the process (status STATUT_ASSERTION): a file is never converted
 // as a silently shorter one.
 int vrk2tov(const char* chemin, ListePhrases& phrases);
+// The same from a stream already open for reading (the standard input, for
+// instance), read to its end and left open; nom names it in the messages.
+int vrk2tov(FILE* fin, const char* nom, ListePhrases& phrases);
 
 // Writes the clause XML of the sentence list: for each sentence, numbered
 // from 1, the line "<s id='N' nbprop='K'>" after an empty line, its clause

@@ -22,25 +22,19 @@ bool contient(const wchar_t* ligne, const wchar_t* balise) {
   return std::wcsstr(ligne, balise) != nullptr;
 }
 
-// Reading ends at undecodable bytes or a read error as at the end of the
-// file; a conversion must not go on as if the file were shorter.  The stop
-// comes as soon as the line that holds them is read, before the limits on
-// that line are checked, so that the message names the real fault.
-[[noreturn]] void abandonnerLecture(const LecteurLarge& lecteur, const char* nomFichier) {
-  ecrireFormat(stderr, messages::lectureAbandonnee,
-               nomFichier != nullptr ? nomFichier : messages::fluxSansNom, lecteur.ligne(),
-               lecteur.erreurDecodage() ? messages::octetsNonDecodables : messages::erreurLecture);
-  arreter(STATUT_ASSERTION);
-}
-
 }  // namespace
 
 int vrk2tov(const char* chemin, ListePhrases& phrases) {
   FILE* fin = ouvrirFichier(chemin, "r");
   VERIFIER(fin != NULL, "vrk2tov", sourcesArret::pretolvan);
-  wchar_t*** table = nullptr;
-  int nbPhrases = creeListePhrases(fin, table, chemin);
+  int nbPhrases = vrk2tov(fin, chemin, phrases);
   fermerFichier(fin);
+  return nbPhrases;
+}
+
+int vrk2tov(FILE* fin, const char* nom, ListePhrases& phrases) {
+  wchar_t*** table = nullptr;
+  int nbPhrases = creeListePhrases(fin, table, nom);
 
   ListePropositions liste;
   for (int s = 0; s < nbPhrases; ++s) {
@@ -70,6 +64,10 @@ int creeListePhrases(FILE* fin, wchar_t***& phrases, const char* nomFichier) {
   while (!finLecture) {
     int lg = 0;
     int code = lireLigne(lecteur, tampon[i], LGLIGNE, lg);
+    // Reading ends at undecodable bytes or a read error as at the end of the
+    // file.  The stop comes as soon as the line that holds them is read,
+    // before the limits on that line are checked, so that the message names
+    // the real fault.
     if (lecteur.erreurDecodage() || lecteur.erreurLecture()) abandonnerLecture(lecteur, nomFichier);
     bool stocker = false;
     if (code == LECTURE_VIDE) {

@@ -11,7 +11,13 @@ void ecrirePhrases(FILE* flux, const ListePhrases& phrases) {
   for (NoeudG<ListePropositions>* phrase = phrases.Premier(); phrase != nullptr;
        phrase = phrase->suivant) {
     const ListePropositions& propositions = phrase->valeur;
-    ecrireFormat(flux, "\n<s id='%d' nbprop='%d'>\n", ++i, propositions.Longueur());
+    // Counted here, not read from the list's 16-bit length: one pair of the
+    // clause XML reader can gather more than 65,535 clauses.
+    int nbProp = 0;
+    for (NoeudG<PROPOSITION<wchar_t>*>* p = propositions.Premier(); p != nullptr; p = p->suivant) {
+      ++nbProp;
+    }
+    ecrireFormat(flux, "\n<s id='%d' nbprop='%d'>\n", ++i, nbProp);
     for (NoeudG<PROPOSITION<wchar_t>*>* p = propositions.Premier(); p != nullptr; p = p->suivant) {
       fprintTC(flux, p->valeur);
     }

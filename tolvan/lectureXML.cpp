@@ -1,16 +1,17 @@
 // Reading clause XML back into clause lists, one per alignment pair.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <cwchar>
-#include <memory>
 #include <string>
+#include <vector>
 
 #include "arret.h"
 #include "chcar.h"
 #include "ecriture.h"
-#include "entsortF.h"
 #include "fichier.h"
+#include "lecture.h"
 #include "messages.h"
 #include "sources.h"
 #include "lectureXML.h"
@@ -20,15 +21,53 @@ namespace pretolvan {
 
 namespace {
 
+// A label holds at most LGETIQUETTE - 1 characters.
+constexpr int LGETIQUETTE = 50;
+// The check on it is known to users by this text.
+static_assert(LGETIQUETTE == 50, "the label check is reported as \"j<50\"");
+
+// A text line ends with this tag, cut from the stored text.
+constexpr wchar_t FIN_TEXTE[] = L"</txt1>";
+constexpr std::size_t LGFINTEXTE = sizeof FIN_TEXTE / sizeof FIN_TEXTE[0] - 1;
+
+// The output is named after this many first bytes of the input path, then
+// the suffix.
+constexpr std::size_t LGDEBUTSORTIE = 5;
+constexpr char SUFFIXESORTIE[] = "_tov.xml";
+
+constexpr wchar_t MARQUE_ORDRE_OCTETS = 0xFEFF;
+
+// The father of a clause whose text came without a header of its own.
+constexpr int SANS_ENTETE = -1;
+
 // The characters after the first occurrence of attribut, or null.
 const wchar_t* apres(const wchar_t* ligne, const wchar_t* attribut) {
   const wchar_t* p = std::wcsstr(ligne, attribut);
   return p == nullptr ? nullptr : p + std::wcslen(attribut);
 }
 
+// The lines the writer writes: the empty line before each sentence, the
+// sentence line, a clause's header, text line and closing line, and the
+// sentence's closing line.  The text line's leading tab may be any run of
+// blanks.
+bool formeEcrite(const wchar_t* ligne) {
+  if (EstChaineVide(ligne)) return true;
+  if (EstPrefixe(L"<s ", ligne) != 0 || EstPrefixe(L"<prop id=", ligne) != 0) {
+    return EstSuffixe(L">", ligne) != 0;
+  }
+  const wchar_t* texte = ligne + std::wcsspn(ligne, L" \t");
+  if (EstPrefixe(L"<txt1>", texte) != 0) return EstSuffixe(FIN_TEXTE, ligne) != 0;
+  return SontSemblables(ligne, L"</prop>") || SontSemblables(ligne, L"</s>");
+}
+
+const char* nomOuFlux(const char* nomFichier) {
+  return nomFichier != nullptr ? nomFichier : messages::fluxSansNom;
+}
+
 // The father number of a header: the decimal digits after "pere='" (a minus
 // sign or any other character ends them, so '-1' reads as 0).  A header
-// without the attribute reads as 0 as well.
+// without the attribute reads as 0 as well; a run too long for an int reads
+// as its largest value.
 int numeroPere(const wchar_t* entete) {
   std::wstring chiffres;
   const wchar_t* p = apres(entete, L"pere='");
@@ -37,15 +76,17 @@ int numeroPere(const wchar_t* entete) {
 }
 
 // The label of a header: the characters after "etq='" up to the next quote
-// (or the end of the line), at most 49.  A header without the attribute has the empty
-// label, which is reported as unknown.
+// (or the end of the line), at most LGETIQUETTE - 1.  A header without the
+// attribute has the empty label, which is reported as unknown.
 TYPEPROP typeEntete(const wchar_t* entete) {
-  wchar_t etq[50];
+  wchar_t etq[LGETIQUETTE];
   int j = 0;
   const wchar_t* p = apres(entete, L"etq='");
   for (; p != nullptr && *p != L'\'' && *p != L'\0'; ++p) {
     etq[j++] = *p;
-    VERIFIER(j<50, "stockePropositions", sourcesArret::pretolvan);
+    if (!(j < LGETIQUETTE)) {
+      echecAssertion("j<50", "stockePropositions", sourcesArret::pretolvan, __LINE__);
+    }
   }
   etq[j] = L'\0';
   return charToTypeProp(etq);
@@ -54,8 +95,7 @@ TYPEPROP typeEntete(const wchar_t* entete) {
 // Stores a copy of n characters of source at the current position of the
 // row.
 void stocker(wchar_t* ligne[][DMPH], int iph, int& i, const wchar_t* source, std::size_t n) {
-  ligne[iph][i] = new (std::nothrow) wchar_t[n + 1];
-  VERIFIER(ligne[iph][i] != NULL, "creeListePhrasesXML", sourcesArret::pretolvan);
+  ALLOUER(ligne[iph][i], wchar_t, n + 1, "creeListePhrasesXML", sourcesArret::pretolvan);
   std::wmemcpy(ligne[iph][i], source, n);
   ligne[iph][i][n] = L'\0';
   ++i;
@@ -69,27 +109,81 @@ void fermerPhrase(wchar_t* ligne[][DMPH], int& iph, int& i) {
   VERIFIER(iph < NOPH, "creeListePhrasesXML", sourcesArret::pretolvan);
 }
 
+// True when making pere the father of p would put p among its own fathers.
+// The fathers already set never loop, so the walk ends.
+bool fermeCycle(const PROPOSITION<wchar_t>* p, const PROPOSITION<wchar_t>* pere) {
+  for (const PROPOSITION<wchar_t>* q = pere; q != nullptr; q = q->pere) {
+    if (q == p) return true;
+  }
+  return false;
+}
+
+// The sentence table of one reading, every entry null at the start; the
+// lines stored in it go with it (the clause records keep copies).
+class TableLignes {
+ public:
+  TableLignes() {
+    ALLOUER(ligne, LignesPhrase, NOPH, "xml2tov", sourcesArret::pretolvan);
+    std::fill(&ligne[0][0], &ligne[0][0] + NOPH * DMPH, nullptr);
+  }
+  ~TableLignes() {
+    std::for_each(&ligne[0][0], &ligne[0][0] + NOPH * DMPH, [](wchar_t* l) { delete[] l; });
+    delete[] ligne;
+  }
+  TableLignes(const TableLignes&) = delete;
+  TableLignes& operator=(const TableLignes&) = delete;
+
+  using LignesPhrase = wchar_t* [DMPH];
+  LignesPhrase* ligne;
+};
+
+// Closes the input on every way out, a stop that a handler turns into an
+// exception included.
+struct EntreeOuverte {
+  FILE*& flux;
+  ~EntreeOuverte() {
+    if (flux != nullptr) fermerFichier(flux);
+  }
+};
+
 }  // namespace
 
 int creeListePhrasesXML(FILE* fin, wchar_t* ligne[][DMPH]) {
+  return creeListePhrasesXML(fin, ligne, nullptr);
+}
+
+int creeListePhrasesXML(FILE* fin, wchar_t* ligne[][DMPH], const char* nomFichier) {
   wchar_t tampon[LGLIGNE];
+  LecteurLarge lecteur(fin);
+  bool signale = false;
   int iph = 0;
   int i = 0;
-  for (;;) {
+  for (long numero = 1;; ++numero) {
     int lg = 0;
-    int code = fLireLigne(fin, tampon, LGLIGNE, lg);
+    int code = lireLigne(lecteur, tampon, LGLIGNE, lg);
+    // A reading cut short by undecodable bytes or a read error must not pass
+    // for a shorter file.
+    if (lecteur.erreurDecodage() || lecteur.erreurLecture()) abandonnerLecture(lecteur, nomFichier);
     if (code == LECTURE_VIDE) break;
+    if (numero == 1 && lg > 0 && tampon[0] == MARQUE_ORDRE_OCTETS) {
+      std::wmemmove(tampon, tampon + 1, static_cast<std::size_t>(lg));
+      --lg;
+    }
+    if (!signale && !formeEcrite(tampon)) {
+      ecrireFormat(stderr, messages::ligneInattendue, nomOuFlux(nomFichier), numero);
+      signale = true;
+    }
     // A clause text containing "</s>" ends its sentence too.
     if (std::wcsstr(tampon, L"</s>") != nullptr) {
       fermerPhrase(ligne, iph, i);
     } else if (std::wcsstr(tampon, L"<prop id=") != nullptr) {
       stocker(ligne, iph, i, tampon, static_cast<std::size_t>(lg));
     } else if (std::wcsstr(tampon, L"<txt1>") != nullptr) {
-      // The text follows the line's first '>' and loses the last seven
-      // characters ("</txt1>"); a shorter text part reads as empty.
+      // The text follows the line's first '>' and loses its last characters,
+      // those of the closing tag; a shorter text part reads as empty.
       const wchar_t* texte = std::wcschr(tampon, L'>') + 1;
       std::size_t n = std::wcslen(texte);
-      stocker(ligne, iph, i, texte, n >= 7 ? n - 7 : 0);
+      stocker(ligne, iph, i, texte, n >= LGFINTEXTE ? n - LGFINTEXTE : 0);
     }
     if (code == LECTURE_DERNIERE) break;
   }
@@ -100,36 +194,67 @@ int creeListePhrasesXML(FILE* fin, wchar_t* ligne[][DMPH]) {
 
 int stockePropositions(wchar_t** ligne, ListePropositions& liste, int& compteur,
                        PROPOSITION<wchar_t>*& racine, int numeroPhrase) {
+  return stockePropositions(ligne, liste, compteur, racine, numeroPhrase, nullptr);
+}
+
+int stockePropositions(wchar_t** ligne, ListePropositions& liste, int& compteur,
+                       PROPOSITION<wchar_t>*& racine, int numeroPhrase, const char* nomFichier) {
   // The number of clauses of the pair read before this sentence.
   static int id_precedent = 0;
   if (compteur <= 1) id_precedent = 0;
 
-  ListeG<int> peres;
+  // The sentence's clauses, with the father number of their headers.  A
+  // clause takes the father and the label of the last header before its
+  // text (as the writer writes them, a header, then its text), so a header
+  // left without a text describes no clause.  Fathers are numbers within the
+  // sentence, so they are looked up here, never by walking the pair's list.
+  struct Lue {
+    PROPOSITION<wchar_t>* proposition;
+    int pere;
+  };
+  std::vector<Lue> lues;
   TYPEPROP type = RACINE;
+  int pere = SANS_ENTETE;
   for (wchar_t** l = ligne; *l != nullptr; ++l) {
     if (std::wcsstr(*l, L"<prop id=") != nullptr) {
-      int pere = numeroPere(*l);
-      if (pere > 0) pere += id_precedent;
-      peres.ajout(pere);
+      pere = numeroPere(*l);
       type = typeEntete(*l);
       // A root after the pair's first sentence is coordinated to it.
       if (type == RACINE && id_precedent > 0) type = PROPCRD;
     } else {
-      liste.ajout() = new PROPOSITION<wchar_t>(compteur, *l, type, racine, ListePropositions(),
-                                               numeroPhrase);
+      PROPOSITION<wchar_t>* p = new PROPOSITION<wchar_t>(compteur, *l, type, racine,
+                                                         ListePropositions(), numeroPhrase);
+      liste.ajout() = p;
+      lues.push_back({p, pere});
+      pere = SANS_ENTETE;
       ++compteur;
     }
   }
 
-  int k = 1;
-  for (NoeudG<int>* nd = peres.Premier(); nd != nullptr; nd = nd->suivant, ++k) {
-    if (nd->valeur > 0) {
-      liste[id_precedent + k]->affectePere(liste[nd->valeur]);
-    } else if (id_precedent == 0) {
-      racine = liste[k];
+  int nb = static_cast<int>(lues.size());
+  for (int k = 1; k <= nb; ++k) {
+    Lue& c = lues[k - 1];
+    if (c.pere == SANS_ENTETE) continue;
+    if (c.pere == 0) {
+      if (id_precedent == 0) racine = c.proposition;
+      continue;
+    }
+    const char* refus = nullptr;
+    if (c.pere > nb) {
+      refus = messages::pereInexistant;
+    } else if (c.pere == k) {
+      refus = messages::pereSoiMeme;
+    } else if (fermeCycle(c.proposition, lues[c.pere - 1].proposition)) {
+      refus = messages::pereCycle;
+    }
+    if (refus == nullptr) {
+      c.proposition->affectePere(lues[c.pere - 1].proposition);
+    } else {
+      ecrireFormat(stderr, messages::pereRefuse, nomOuFlux(nomFichier), numeroPhrase, k, c.pere,
+                   refus);
+      c.proposition->affectePere(nullptr);
     }
   }
-  peres.vider();
   id_precedent = compteur - 1;
   return 0;
 }
@@ -137,12 +262,19 @@ int stockePropositions(wchar_t** ligne, ListePropositions& liste, int& compteur,
 int xml2tov(const char* chemin, const Paires& paires, ListePhrases& listes, int cote) {
   FILE* fin = ouvrirFichier(chemin, "r");
   VERIFIER(fin != NULL, "xml2tov", sourcesArret::pretolvan);
-  std::string nomSortie = std::string(chemin, strnlen(chemin, 5)) + "_tov.xml";
-  FILE* fout = ouvrirFichier(nomSortie.c_str(), "w");
-  VERIFIER(fout != NULL, "xml2tov", sourcesArret::pretolvan);
+  EntreeOuverte entree{fin};
+  std::string nomSortie = std::string(chemin, strnlen(chemin, LGDEBUTSORTIE)) + SUFFIXESORTIE;
+  // An input named like its own output (abcde_tov.xml) would be emptied
+  // before it is read back.
+  if (estLeFichierOuvert(nomSortie.c_str(), fin)) {
+    ecrireFormat(stderr, messages::sortieEstEntree, nomSortie.c_str(), chemin);
+    arreter(STATUT_ASSERTION);
+  }
 
-  std::unique_ptr<wchar_t* [][DMPH]> ligne(new wchar_t* [NOPH][DMPH]);
-  int nbPhrases = creeListePhrasesXML(fin, ligne.get());
+  TableLignes table;
+  int nbPhrases = creeListePhrasesXML(fin, table.ligne, chemin);
+  fermerFichier(fin);
+  fin = nullptr;
   ecrireFormat(stdout, messages::nombrePhrases, nbPhrases);
   viderFlux(stdout);
 
@@ -151,7 +283,7 @@ int xml2tov(const char* chemin, const Paires& paires, ListePhrases& listes, int 
        paire = paire->suivant) {
     liste.vider();
     const ListeG<int>& cote_ = cote == 1 ? paire->valeur.gauche : paire->valeur.droite;
-    if (cote_.Longueur() > 0) {
+    if (cote_.Premier() != nullptr) {
       PROPOSITION<wchar_t>* racine = nullptr;
       int compteur = 1;
       // Only the rows that were read (the one after the last sentence reads
@@ -160,17 +292,20 @@ int xml2tov(const char* chemin, const Paires& paires, ListePhrases& listes, int 
       if (premiere < 0) premiere = 0;
       if (derniere > nbPhrases) derniere = nbPhrases;
       for (int s = premiere; s <= derniere; ++s) {
-        stockePropositions(ligne[s], liste, compteur, racine, s + 1);
+        stockePropositions(table.ligne[s], liste, compteur, racine, s + 1, chemin);
       }
     }
     listes.ajout(liste);
   }
   liste.vider();
-  libererLignesXML(ligne.get(), nbPhrases);
 
+  FILE* fout = ouvrirFichier(nomSortie.c_str(), "w");
+  VERIFIER(fout != NULL, "xml2tov", sourcesArret::pretolvan);
   ecrirePhrases(fout, listes);
-  fermerFichierEcrit(fout);
-  fermerFichier(fin);
+  if (!fermerFichierEcrit(fout)) {
+    ecrireFormat(stderr, messages::ecritureImpossible, nomSortie.c_str());
+    arreter(STATUT_ASSERTION);
+  }
   return nbPhrases;
 }
 

@@ -8,6 +8,12 @@
 // lists the sentence rows of its two sides), then xml2tov(file, pairs,
 // lists, side).  xml2tov keeps state between calls (the clause count of the
 // pair's previous sentences): it is not reentrant.
+//
+// The records come back without children lists: only the fathers are
+// restored, and the file written back shows fils=''.  A caller finds a
+// clause's children by looking for the clauses whose father it is.
+
+#include <cstdio>
 
 #include "alignement.h"
 #include "conversion.h"
@@ -22,7 +28,26 @@ using Paires = ListeG<PAIRE<ListeG<int> > >;
 // value: the second), every row from its first to its last number (rows
 // counted from 0).  Writes "nbph : N" on the standard output and the whole
 // list again as clause XML into a file named after the first five bytes of
-// chemin followed by "_tov.xml".  Returns the number of sentences read.
+// chemin followed by "_tov.xml" (folders included: "corpus/fr.xml" writes
+// "corpu_tov.xml" in the current directory, "sous/dossier/c.xml" writes
+// "sous/_tov.xml").  Returns the number of sentences read.
+//
+// The whole input is read before the output is opened.  These stop the
+// process, and write nothing:
+//   - an output name that names the input itself (status STATUT_ASSERTION,
+//     the input untouched);
+//   - undecodable bytes or a read error in the input, reported with the file
+//     and the line (status STATUT_ASSERTION);
+//   - an output that cannot be created ("fout != NULL") or written (a
+//     message naming it, status STATUT_ASSERTION).
+// These are reported on the standard error stream and the reading goes on:
+//   - the first line that is none of the forms the writer writes (an empty
+//     line, "<s ...>", a clause header, a text line, "</prop>", "</s>"),
+//     with its line number, once per file;
+//   - a father number that names no clause of the sentence, the clause
+//     itself, or one of its own descendants: the clause is left without a
+//     father (written back as pere='0').
+// One byte order mark at the very start of the file is skipped.
 int xml2tov(const char* chemin, const Paires& paires, ListePhrases& listes, int cote);
 
 // ---------------------------------------------------------------------------
@@ -32,17 +57,23 @@ int xml2tov(const char* chemin, const Paires& paires, ListePhrases& listes, int 
 // Cuts a clause XML stream into rows of stored lines: the headers (lines
 // containing "<prop id=") and the texts of the "<txt1>" lines.  The row after
 // the last sentence has a null first entry.  Returns the number of rows.
+// nomFichier names the stream in the messages (undecodable bytes or a read
+// error, which stop the process; a line of no known form, which does not).
+// The stored lines are the caller's, each allocated with new[].
 int creeListePhrasesXML(FILE* fin, wchar_t* ligne[][DMPH]);
-// Releases the lines stored in the first nbPhrases rows (the count that
-// creeListePhrasesXML returned) and nulls their entries; the rows themselves
-// are the caller's.
-void libererLignesXML(wchar_t* ligne[][DMPH], int nbPhrases);
+int creeListePhrasesXML(FILE* fin, wchar_t* ligne[][DMPH], const char* nomFichier);
 
 // Turns one row into clause records appended to the pair's list, numbered
-// by the pair's counter and linked to their fathers within the pair.
+// by the pair's counter and linked to their fathers within the sentence
+// (a father number counts the sentence's clauses from 1, as the writer
+// numbers them).  Each clause takes the father and the label of the header
+// before its text.  A father refused (see xml2tov) is reported with
+// nomFichier, the sentence number and the clause's rank in its sentence.
 // Returns 0.
 int stockePropositions(wchar_t** ligne, ListePropositions& liste, int& compteur,
                        PROPOSITION<wchar_t>*& racine, int numeroPhrase);
+int stockePropositions(wchar_t** ligne, ListePropositions& liste, int& compteur,
+                       PROPOSITION<wchar_t>*& racine, int numeroPhrase, const char* nomFichier);
 
 }  // namespace pretolvan
 

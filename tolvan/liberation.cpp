@@ -1,9 +1,7 @@
 // Releasing what the converter and the clause XML reader make: the clause
-// lists with their records, the sentence table and its line arrays, the rows
-// of a clause XML file.
+// lists with their records, the sentence table and its line arrays.
 
 #include "conversion.h"
-#include "lectureXML.h"
 
 namespace pretolvan {
 
@@ -34,15 +32,6 @@ void libererTablePhrases(wchar_t***& phrases) {
   for (wchar_t*** s = phrases; *s != nullptr; ++s) libererLignes(*s);
   delete[] phrases;
   phrases = nullptr;
-}
-
-void libererLignesXML(wchar_t* ligne[][DMPH], int nbPhrases) {
-  for (int s = 0; s < nbPhrases; ++s) {
-    for (wchar_t** l = ligne[s]; *l != nullptr; ++l) {
-      delete[] *l;
-      *l = nullptr;
-    }
-  }
 }
 
 }  // namespace pretolvan

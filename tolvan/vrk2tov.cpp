@@ -1,40 +1,190 @@
-// vrk2tov IN OUT: converts the VORKe annotated file IN into the clause XML
-// file OUT.
+// vrk2tov [OPTION]... IN OUT: converts the VORKe annotated file IN into the
+// clause XML file OUT.
 //
 // The whole input is read and converted before OUT is touched, so OUT may
 // be IN itself, and a conversion that stops leaves no output file behind.
+// "-" as IN reads the standard input, "-" as OUT writes the standard output
+// (after the conversion, like a file).
+//
+// Options may stand before, between or after the two files; "--" ends them,
+// for a file whose name starts with "-".  The first two other arguments are
+// the files and any further argument is ignored, an unknown option among
+// them too.  An unknown option before the second file is a usage error: it
+// would otherwise be taken for a file name.
 
 #include <cstdio>
+#include <cstring>
 
 #include "arret.h"
+#include "ecriture.h"
+#include "fichier.h"
+#include "messages.h"
 #include "paramLocale.h"
 #include "pretolvan.h"
 
+namespace {
+
+// What the command line asks for.
+struct Commande {
+  bool aide = false;
+  bool version = false;
+  const char* fichiers[2] = {nullptr, nullptr};
+  int nbFichiers = 0;
+};
+
+// One option.  An option that takes a value names it (valeur, shown in the
+// help) and receives it from the next argument or after "=" ("--nom=v").
+struct Option {
+  const char* nom;       // "--help"
+  const char* nomCourt;  // "-h", or null
+  const char* valeur;    // null for an option without a value
+  const wchar_t* aide;
+  void (*appliquer)(Commande& commande, const char* valeur);
+};
+
+const Option options[] = {
+    {"--help", "-h", nullptr, L"affiche cette aide",
+     [](Commande& c, const char*) { c.aide = true; }},
+    {"--version", nullptr, nullptr, L"affiche le nom et la version du programme",
+     [](Commande& c, const char*) { c.version = true; }},
+};
+
+const char* nomProgramme(int argc, char** argv) {
+  return argc > 0 && argv[0] != nullptr ? argv[0] : "vrk2tov";
+}
+
+void ecrireUsage(FILE* flux, const char* programme) {
+  ecrireTexte(flux, messages::syntaxe);
+  ecrireFormat(flux, messages::syntaxeArguments, programme);
+}
+
+[[noreturn]] void erreurUsage(const char* programme) {
+  ecrireUsage(stderr, programme);
+  arreter(STATUT_MEMOIRE);
+}
+
+// The option an argument names, and its value when written "--nom=valeur".
+const Option* chercherOption(const char* argument, const char*& valeur) {
+  valeur = nullptr;
+  for (const Option& o : options) {
+    if (std::strcmp(argument, o.nom) == 0) return &o;
+    if (o.nomCourt != nullptr && std::strcmp(argument, o.nomCourt) == 0) return &o;
+    std::size_t n = std::strlen(o.nom);
+    if (o.valeur != nullptr && std::strncmp(argument, o.nom, n) == 0 && argument[n] == '=') {
+      valeur = argument + n + 1;
+      return &o;
+    }
+  }
+  return nullptr;
+}
+
+Commande lireCommande(int argc, char** argv) {
+  const char* programme = nomProgramme(argc, argv);
+  Commande c;
+  bool finOptions = false;
+  for (int i = 1; i < argc; ++i) {
+    const char* argument = argv[i];
+    bool option = !finOptions && argument[0] == '-' && argument[1] != '\0';
+    if (!option) {
+      if (c.nbFichiers < 2) c.fichiers[c.nbFichiers++] = argument;
+      continue;
+    }
+    if (std::strcmp(argument, "--") == 0) {
+      finOptions = true;
+      continue;
+    }
+    const char* valeur = nullptr;
+    const Option* o = chercherOption(argument, valeur);
+    if (o == nullptr) {
+      if (c.nbFichiers == 2) continue;
+      ecrireFormat(stderr, messages::optionInconnue, argument);
+      erreurUsage(programme);
+    }
+    if (o->valeur != nullptr && valeur == nullptr) {
+      if (i + 1 == argc) {
+        ecrireFormat(stderr, messages::optionSansValeur, o->nom, o->valeur);
+        erreurUsage(programme);
+      }
+      valeur = argv[++i];
+    }
+    o->appliquer(c, valeur);
+  }
+  return c;
+}
+
+// One line of the option list: the names, padded to the column of the
+// help texts, then the help text.
+void ecrireLigneOption(const char* nomCourt, const char* nom, const char* valeur,
+                       const wchar_t* aide, std::size_t largeur) {
+  std::size_t n = std::strlen(nom) + (valeur != nullptr ? std::strlen(valeur) + 1 : 0);
+  ecrireFormat(stdout, "  %-2s%s %s%s%s%*s  ", nomCourt != nullptr ? nomCourt : "",
+               nomCourt != nullptr ? "," : " ", nom, valeur != nullptr ? " " : "",
+               valeur != nullptr ? valeur : "", static_cast<int>(largeur - n), "");
+  ecrireLarge(stdout, aide);
+  ecrireTexte(stdout, "\n");
+}
+
+void ecrireAide(const char* programme) {
+  ecrireUsage(stdout, programme);
+  ecrireLarge(stdout,
+              L"\nConvertit un fichier annoté au format VORKe en XML de propositions.\n"
+              L"Le fichier d'entrée est lu et converti en entier avant que le fichier de\n"
+              L"sortie soit ouvert. « - » désigne l'entrée standard comme fichier d'entrée,\n"
+              L"la sortie standard comme fichier de sortie.\n\nOptions :\n");
+  std::size_t largeur = std::strlen("--");
+  for (const Option& o : options) {
+    std::size_t n = std::strlen(o.nom) + (o.valeur != nullptr ? std::strlen(o.valeur) + 1 : 0);
+    if (n > largeur) largeur = n;
+  }
+  for (const Option& o : options) ecrireLigneOption(o.nomCourt, o.nom, o.valeur, o.aide, largeur);
+  ecrireLigneOption(nullptr, "--", nullptr, L"termine les options", largeur);
+  ecrireLarge(stdout, L"\nVoir vrk2tov(1).\n");
+}
+
+// Stops when anything written to the stream was lost; closes it unless it is
+// the standard output.
+void terminerSortie(FILE* flux, const char* nom) {
+  if (!(flux == stdout ? viderFlux(flux) : fermerFichierEcrit(flux))) {
+    ecrireFormat(stderr, messages::ecritureImpossible, nom);
+    arreter(STATUT_ASSERTION);
+  }
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  std::fprintf(stderr, "local : %s\n\n", initialiserLocale());
-  if (argc < 3) {
-    std::fprintf(stderr, "Syntaxe de la commande : \n");
-    std::fprintf(stderr, "[%s] [fichier VORKe FR] [fichier de sortie]\n",
-                 argc > 0 && argv[0] != nullptr ? argv[0] : "vrk2tov");
-    arreter(STATUT_MEMOIRE);
+  ecrireFormat(stderr, messages::localeEnVigueur, initialiserLocale());
+  const char* programme = nomProgramme(argc, argv);
+  Commande commande = lireCommande(argc, argv);
+  if (commande.aide) {
+    ecrireAide(programme);
+    terminerSortie(stdout, messages::sortieStandard);
+    return 0;
+  }
+  if (commande.version) {
+    ecrireFormat(stdout, messages::version, VRK2TOV_VERSION);
+    terminerSortie(stdout, messages::sortieStandard);
+    return 0;
+  }
+  if (commande.nbFichiers < 2) erreurUsage(programme);
+
+  const char* entree = commande.fichiers[0];
+  const char* sortie = commande.fichiers[1];
+  pretolvan::ListePhrases phrases;
+  if (std::strcmp(entree, "-") == 0) {
+    pretolvan::vrk2tov(stdin, messages::entreeStandard, phrases);
+  } else {
+    pretolvan::vrk2tov(entree, phrases);
   }
 
-  pretolvan::ListePhrases phrases;
-  pretolvan::vrk2tov(argv[1], phrases);
-
-  FILE* fout = std::fopen(argv[2], "w");
+  bool standard = std::strcmp(sortie, "-") == 0;
+  FILE* fout = standard ? stdout : ouvrirFichier(sortie, "w");
   if (fout == nullptr) {
-    std::fprintf(stderr, "Erreur --- impossible d'ouvrir le fichier de sortie %s\n", argv[2]);
+    ecrireFormat(stderr, messages::sortieImpossible, sortie);
     arreter(STATUT_ASSERTION);
   }
   pretolvan::ecrirePhrases(fout, phrases);
-  bool erreur = std::fflush(fout) != 0 || std::ferror(fout) != 0;
-  if (std::fclose(fout) != 0) erreur = true;
-  if (erreur) {
-    std::fprintf(stderr, "Erreur --- \x8E" "criture impossible dans le fichier de sortie %s\n",
-                 argv[2]);
-    arreter(STATUT_ASSERTION);
-  }
+  terminerSortie(fout, standard ? messages::sortieStandard : sortie);
   pretolvan::libererPhrases(phrases);
   return 0;
 }

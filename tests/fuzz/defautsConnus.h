@@ -18,12 +18,6 @@ constexpr bool tolerer = false;
 constexpr bool tolerer = true;
 #endif
 
-// The clause XML reader adds the previous sentences' clause count to a
-// father number clamped to INT_MAX (signed overflow from ten digits on), and
-// charToNombre turns 309 digits or more into NaN before casting it to int.
-// The clause XML target cuts every run of digits after "pere='" to nine.
-constexpr bool grandsNumerosDePere = tolerer;
-
 // The converter cuts a line at a NUL byte and converts what is left as if
 // the file said nothing more there.  The converter target does not require
 // a stop on an input that holds a NUL byte.

@@ -17,7 +17,6 @@
 #include <string>
 #include <vector>
 
-#include "defautsConnus.h"
 #include "pretolvan.h"
 #include "soutienFuzz.h"
 
@@ -89,18 +88,6 @@ struct Mots {
   }
 };
 
-// Cuts each run of digits after "pere='" to nine digits (known open faults).
-std::string bornerPeres(std::string xml) {
-  const std::string attribut = "pere='";
-  for (std::size_t p = xml.find(attribut); p != std::string::npos; p = xml.find(attribut, p)) {
-    p += attribut.size();
-    std::size_t fin = p;
-    while (fin < xml.size() && xml[fin] >= '0' && xml[fin] <= '9') ++fin;
-    if (fin - p > 9) xml.erase(p + 9, fin - p - 9);
-  }
-  return xml;
-}
-
 void verifierListe(const ListePropositions& liste, int paire) {
   for (NoeudG<PROPOSITION<wchar_t>*>* nd = liste.Premier(); nd != nullptr; nd = nd->suivant) {
     const PROPOSITION<wchar_t>* pere = nd->valeur->pere;
@@ -145,7 +132,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* octets, std::size_t n)
   Mots mots;
   mots.tirer(donnees);
   std::string xml = donnees.ConsumeRemainingBytesAsString();
-  if (defautsConnus::grandsNumerosDePere) xml = bornerPeres(xml);
   fuzz::ecrireFichier("lu.xml", reinterpret_cast<const std::uint8_t*>(xml.data()), xml.size());
   fuzz::ecrireFichier("lu.xm_tov.xml", nullptr, 0);
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <cwchar>
 #include <string>
@@ -115,7 +116,7 @@ TEST(Recherche, FirstPositionAndCount) {
 
 TEST(Nombres, DigitStrings) {
   const struct {
-    const wchar_t* chiffres;
+    std::wstring chiffres;
     int valeur;
   } cas[] = {
       {L"407", 407}, {L"007", 7}, {L"", 0}, {L"0", 0}, {L"2147483647", 2147483647},
@@ -123,10 +124,18 @@ TEST(Nombres, DigitStrings) {
       {L"1a", 10 + ('a' - '0')}, {L"-1", -30 + 1},
       // Too large for an int: held at the bound.
       {L"99999999999999999999", 2147483647},
+      // Former bugs: past 309 digits the power of ten is infinite, and a zero
+      // there made the total not a number, cast to an int.
+      {L"1" + std::wstring(309, L'0'), 2147483647},
+      {L"1" + std::wstring(400, L'0'), 2147483647},
+      {std::wstring(309, L'9'), 2147483647},
+      {std::wstring(400, L'0') + L"407", 407},
+      {L"-" + std::wstring(400, L'0'), INT_MIN},
   };
   for (const auto& c : cas) {
-    std::wstring w = c.chiffres;
-    EXPECT_EQ(charToNombre(w.data()), c.valeur) << testing::PrintToString(w);
+    const std::wstring& w = c.chiffres;
+    std::wstring modifiable = w;
+    EXPECT_EQ(charToNombre(modifiable.data()), c.valeur) << testing::PrintToString(w);
     std::vector<char> v(w.begin(), w.end());
     EXPECT_EQ(charToNombre(v), c.valeur);
   }

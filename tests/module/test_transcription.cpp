@@ -142,20 +142,6 @@ Candidats romaji(const std::wstring& mot, int dm = 64) {
 }
 
 // ===========================================================================
-// The path of the rules file.
-
-TEST(CheminRegles, DefautPuisCopieDuChemin) {
-  definirCheminRegles(nullptr);
-  EXPECT_STREQ(cheminRegles(), "/Applications/QuBeRo/Donnees/reglesTrans.txt");
-  char chemin[] = "/tmp/ailleurs/regles.txt";
-  definirCheminRegles(chemin);
-  chemin[1] = 'X';
-  EXPECT_STREQ(cheminRegles(), "/tmp/ailleurs/regles.txt");
-  definirCheminRegles(nullptr);
-  EXPECT_STREQ(cheminRegles(), "/Applications/QuBeRo/Donnees/reglesTrans.txt");
-}
-
-// ===========================================================================
 // Construction: counts reported on standard output.
 
 struct CasComptes {
@@ -327,7 +313,8 @@ TEST(CreerTabTransKata, SeptCiblesPassent) {
 }
 
 TEST(CreerTabTransKata, FichierAbsent) {
-  definirCheminRegles((repertoireTemporaire() + "/absent.txt").c_str());
+  std::string chemin = repertoireTemporaire() + "/absent.txt";
+  definirCheminRegles(chemin.c_str());
   int statut = 0;
   std::string sortie;
   std::string erreur;
@@ -342,7 +329,11 @@ TEST(CreerTabTransKata, FichierAbsent) {
         &statut);
   });
   EXPECT_EQ(statut, STATUT_ASSERTION);
-  EXPECT_TRUE(std::regex_match(erreur, ligneAssertion("fin != NULL", "creerTabTransKata"))) << erreur;
+  // The file is named first, then the check that failed.
+  std::string nomme = "Erreur --- impossible d'ouvrir le fichier de r\x8Fgles de transcription " + chemin + "\n";
+  ASSERT_EQ(erreur.substr(0, nomme.size()), nomme) << erreur;
+  EXPECT_TRUE(std::regex_match(erreur.substr(nomme.size()), ligneAssertion("fin != NULL", "creerTabTransKata")))
+      << erreur;
   EXPECT_EQ(sortie, "Creation du transducteur de transcription\n");
 }
 

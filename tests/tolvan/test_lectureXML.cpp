@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -51,6 +54,83 @@ Lu lire(const std::string& nom, const std::string& xml, const pretolvan::Paires&
   lu.fichier = lireFichier(nom.substr(0, 5) + "_tov.xml");
   return lu;
 }
+
+// A reading as a caller sees it: the status of a stop (-1 when xml2tov
+// returned), both streams, and the file written, if any.
+struct Lecture {
+  int statut;
+  std::string sortie;
+  std::string erreur;
+  bool ecrit;
+  std::string fichier;
+};
+
+// The run alone, the file written left unread.
+Lecture lancerXML(const std::string& chemin, const pretolvan::Paires& p,
+                  pretolvan::ListePhrases& listes, int cote = 1) {
+  Lecture l{-1, "", "", false, ""};
+  l.sortie = capturerSortie([&] {
+    l.erreur = capturerErreur([&] { pretolvan::xml2tov(chemin.c_str(), p, listes, cote); }, &l.statut);
+  });
+  return l;
+}
+
+Lecture lireFichierXML(const std::string& chemin, const pretolvan::Paires& p,
+                       pretolvan::ListePhrases& listes, int cote = 1) {
+  std::string nomSortie = chemin.substr(0, 5) + "_tov.xml";
+  Lecture l = lancerXML(chemin, p, listes, cote);
+  l.ecrit = existe(nomSortie);
+  if (l.ecrit) l.fichier = lireFichier(nomSortie);
+  return l;
+}
+
+Lecture lireXML(const std::string& nom, const std::string& xml, const pretolvan::Paires& p) {
+  ecrireFichier(nom, xml);
+  pretolvan::ListePhrases listes;
+  Lecture l = lireFichierXML(nom, p, listes);
+  pretolvan::libererPhrases(listes);
+  return l;
+}
+
+std::string phraseXML(int id, const std::vector<std::string>& elements) {
+  std::string s = "\n<s id='" + std::to_string(id) + "' nbprop='" + std::to_string(elements.size()) + "'>\n";
+  for (const std::string& e : elements) s += e;
+  return s + "</s>\n";
+}
+
+// One pair per sentence, each taking its own row on the first side.
+PairesTest unePaireParPhrase(int nbPhrases) {
+  PairesTest p;
+  for (int s = 0; s < nbPhrases; ++s) {
+    ListeG<int> gauche = nombres({s});
+    PAIRE<ListeG<int> > paire(gauche, ListeG<int>());
+    p.ajout(paire);
+    gauche.vider();
+    paire.gauche.vider();
+  }
+  return p;
+}
+
+// Walking up the fathers of any clause ends within the pair, on clauses of
+// the pair.
+void verifierPeres(const pretolvan::ListePhrases& listes) {
+  for (NoeudG<pretolvan::ListePropositions>* l = listes.Premier(); l != nullptr; l = l->suivant) {
+    std::vector<const PROPOSITION<wchar_t>*> pair;
+    for (NoeudG<PROPOSITION<wchar_t>*>* c = l->valeur.Premier(); c != nullptr; c = c->suivant) {
+      pair.push_back(c->valeur);
+    }
+    for (const PROPOSITION<wchar_t>* c : pair) {
+      std::size_t pas = 0;
+      for (const PROPOSITION<wchar_t>* q = c->pere; q != nullptr; q = q->pere, ++pas) {
+        ASSERT_LE(pas, pair.size()) << "a cycle above clause " << c->indice();
+        ASSERT_NE(std::find(pair.begin(), pair.end(), q), pair.end()) << "a father outside the pair";
+      }
+    }
+  }
+}
+
+const std::string attention = "Attention --- ";
+const std::string resteSansPere = ", la proposition reste sans p\x8Fre\n";
 
 }  // namespace
 
@@ -111,7 +191,9 @@ TEST_F(LectureXML, SidesRowsAndEmptyPairs) {
   lu = lire("rangs.xml", xml, paires({{{-3, 1}, {}}, {{5, 40}, {}}}), 1, hors);
   EXPECT_EQ(hors[1].Longueur(), 2);
   EXPECT_EQ(hors[2].Longueur(), 1);
-  for (pretolvan::ListePhrases* l : {&listes, &autres, &hors}) pretolvan::libererPhrases(*l);
+  pretolvan::libererPhrases(listes);
+  pretolvan::libererPhrases(autres);
+  pretolvan::libererPhrases(hors);
 }
 
 TEST_F(LectureXML, MalformedAndEdgeLines) {
@@ -169,5 +251,281 @@ TEST_F(LectureXML, OutputIsNamedAfterTheFirstFiveBytes) {
   EXPECT_TRUE(existe("corpu_tov.xml"));
   EXPECT_EXIT(pretolvan::xml2tov("absent.xml", paires({}), listes, 1), testing::ExitedWithCode(1),
               "\\(fin != NULL\\), function xml2tov");
+  // Folders count among the five bytes.
+  executer({"/bin/mkdir", "-p", repertoireTemporaire() + "/sous/dossier"});
+  ecrireFichier("sous/dossier/corpus.xml", "");
+  capturerSortie([&] { pretolvan::xml2tov("sous/dossier/corpus.xml", paires({}), listes, 1); });
+  EXPECT_TRUE(existe("sous/_tov.xml"));
+  // An output that cannot be created: here a folder holds its name.
+  executer({"/bin/mkdir", "-p", repertoireTemporaire() + "/ouvr_tov.xml"});
+  ecrireFichier("ouvr", "");
+  EXPECT_EXIT(pretolvan::xml2tov("ouvr", paires({}), listes, 1), testing::ExitedWithCode(1),
+              "\\(fout != NULL\\), function xml2tov, file ../tolvan/pretolvan");
   pretolvan::libererPhrases(listes);
+}
+
+// An input that the output would replace is refused before anything is
+// read or written, however the output's name reaches it.
+TEST_F(LectureXML, AnInputThatTheOutputWouldReplaceIsLeftUntouched) {
+  const std::string xml = phraseXML(1, {element(1, 0, "racine", 1, "Le chat dort")});
+  ecrireFichier("autre.xml", xml);
+  ASSERT_EQ(link("autre.xml", "autre_tov.xml"), 0);
+  ecrireFichier("symbo.xml", xml);
+  ASSERT_EQ(symlink("symbo.xml", "symbo_tov.xml"), 0);
+  ecrireFichier("abcde_tov.xml", xml);
+  const struct {
+    const char* entree;
+    const char* sortie;
+  } cas[] = {
+      {"abcde_tov.xml", "abcde_tov.xml"},  // named like its own output
+      {"autre.xml", "autre_tov.xml"},      // a hard link
+      {"symbo.xml", "symbo_tov.xml"},      // a symbolic link
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.entree);
+    pretolvan::ListePhrases listes;
+    Lecture l = lancerXML(c.entree, paires({{{0}, {}}}), listes);
+    EXPECT_EQ(l.statut, 1);
+    EXPECT_EQ(l.erreur, std::string("Erreur --- le fichier de sortie ") + c.sortie +
+                          " est le fichier d'entr\x8E" "e " + c.entree +
+                          ", lecture abandonn\x8E" "e sans rien \x8E" "crire\n");
+    EXPECT_EQ(l.sortie, "");
+    EXPECT_EQ(lireFichier(c.entree), xml);
+    EXPECT_EQ(listes.Longueur(), 0);
+  }
+}
+
+// Undecodable bytes or a read error end the reading early: the reader says
+// where, as the converter does, and writes nothing.
+TEST_F(LectureXML, UndecodableOrUnreadableInputStopsWithItsLine) {
+  const std::string premiere = phraseXML(1, {element(1, 0, "racine", 1, "Le chat dort")});
+  const struct {
+    const char* nom;
+    std::string octets;
+    std::string message;
+  } cas[] = {
+      // In the text of the second sentence, on line 10.
+      {"octet.xml", premiere + "\n<s id='2' nbprop='1'>\n<prop id='1' pere='0' fils='' etq='racine' phrid='2'>\n\t<txt1>r\xFF" "ve</txt1>\n",
+       "octet.xml, ligne 10 : suite d'octets non d\x8E" "codable"},
+      {"latin.xml", premiere + "\n<s id='2' nbprop='1'>\n<prop id='1' pere='0' fils='' etq='racine' phrid='2'>\n\t<txt1>r\xEAve</txt1>\n",
+       "latin.xml, ligne 10 : suite d'octets non d\x8E" "codable"},
+      {"coupe.xml", premiere + "\xC3", "coupe.xml, ligne 7 : suite d'octets non d\x8E" "codable"},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    Lecture l = lireXML(c.nom, c.octets, paires({{{0, 1}, {}}}));
+    EXPECT_EQ(l.statut, 1);
+    EXPECT_EQ(l.erreur, "Erreur --- " + c.message + ", conversion abandonn\x8E" "e\n");
+    EXPECT_EQ(l.sortie, "");
+    EXPECT_FALSE(l.ecrit);
+  }
+  // A directory opens for reading but cannot be read.
+  executer({"/bin/mkdir", "-p", repertoireTemporaire() + "/dossier"});
+  pretolvan::ListePhrases listes;
+  Lecture l = lireFichierXML("dossier", paires({}), listes);
+  EXPECT_EQ(l.statut, 1);
+  EXPECT_EQ(l.erreur, "Erreur --- dossier, ligne 1 : erreur de lecture, conversion abandonn\x8E" "e\n");
+  EXPECT_FALSE(l.ecrit);
+  pretolvan::libererPhrases(listes);
+}
+
+// A father that names no clause of the sentence, the clause itself, or one
+// of its own descendants is refused with one line, and the clause is left
+// without a father.  Fathers count the clauses of their sentence.
+TEST_F(LectureXML, FathersThatCannotBeAreRefused) {
+  const std::string racine = element(1, 0, "racine", 1, "a");
+  const struct {
+    const char* nom;
+    std::string xml;
+    PairesTest paires;
+    std::string attendu;
+    std::string erreur;
+  } cas[] = {
+      {"beyond the sentence",
+       phraseXML(1, {racine, element(2, 3, "subP", 1, "b")}), paires({{{0}, {}}}),
+       phraseXML(1, {racine, element(2, 0, "subP", 1, "b")}),
+       "phrase 1, proposition 2 : le p\x8Fre 3 ne d\x8Esigne aucune proposition de la phrase"},
+      {"itself",
+       phraseXML(1, {racine, element(2, 2, "subP", 1, "b")}), paires({{{0}, {}}}),
+       phraseXML(1, {racine, element(2, 0, "subP", 1, "b")}),
+       "phrase 1, proposition 2 : le p\x8Fre 2 est la proposition elle-m\x90me"},
+      {"a cycle of two",
+       phraseXML(1, {racine, element(2, 3, "subP", 1, "b"), element(3, 2, "subQ", 1, "c")}),
+       paires({{{0}, {}}}),
+       phraseXML(1, {racine, element(2, 3, "subP", 1, "b"), element(3, 0, "subQ", 1, "c")}),
+       "phrase 1, proposition 3 : le p\x8Fre 2 fermerait un cycle"},
+      {"a cycle of three",
+       phraseXML(1, {element(1, 3, "subP", 1, "a"), element(2, 1, "subP", 1, "b"), element(3, 2, "subP", 1, "c")}),
+       paires({{{0}, {}}}),
+       phraseXML(1, {element(1, 3, "subP", 1, "a"), element(2, 1, "subP", 1, "b"), element(3, 0, "subP", 1, "c")}),
+       "phrase 1, proposition 3 : le p\x8Fre 2 fermerait un cycle"},
+      // Former bugs: a father of ten digits or more, from the second sentence
+      // of a pair on, overflowed when shifted by the clauses before it, and
+      // wrapped to a negative number that left the pair's root as father.
+      {"ten digits in a later sentence",
+       phraseXML(1, {racine}) + phraseXML(2, {element(1, 0, "racine", 2, "d"),
+                                              "<prop id='2' pere='99999999999' fils='' etq='subP' phrid='2'>\n\t<txt1>e</txt1>\n</prop>\n"}),
+       paires({{{0, 1}, {}}}),
+       phraseXML(1, {racine, element(2, 1, "propcrd", 2, "d"), element(3, 0, "subP", 2, "e")}),
+       "phrase 2, proposition 2 : le p\x8Fre 2147483647 ne d\x8Esigne aucune proposition de la phrase"},
+      // A run of hundreds of digits made the number not a number, read as
+      // negative: the clause passed for a root.
+      {"four hundred digits",
+       phraseXML(1, {racine, "<prop id='2' pere='1" + std::string(400, '0') +
+                                 "' fils='' etq='subP' phrid='1'>\n\t<txt1>b</txt1>\n</prop>\n"}),
+       paires({{{0}, {}}}),
+       phraseXML(1, {racine, element(2, 0, "subP", 1, "b")}),
+       "phrase 1, proposition 2 : le p\x8Fre 2147483647 ne d\x8Esigne aucune proposition de la phrase"},
+      // A header left without its text describes no clause: each text takes
+      // the father and the label of the header just before it.
+      {"a header without its text",
+       phraseXML(1, {entete(1, 0, "subR", 1) + racine, element(2, 1, "subP", 1, "b")}),
+       paires({{{0}, {}}}),
+       phraseXML(1, {racine, element(2, 1, "subP", 1, "b")}), ""},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    ecrireFichier("peres.xml", c.xml);
+    pretolvan::ListePhrases listes;
+    Lecture l = lireFichierXML("peres.xml", c.paires, listes);
+    EXPECT_EQ(l.statut, -1);
+    EXPECT_EQ(l.fichier, c.attendu);
+    EXPECT_EQ(l.erreur, c.erreur.empty() ? "" : attention + "peres.xml, " + c.erreur + resteSansPere);
+    verifierPeres(listes);
+    pretolvan::libererPhrases(listes);
+  }
+}
+
+// The first line that the writer would not have written is reported, with
+// its number, and the reading goes on as if it were not there.
+TEST_F(LectureXML, TheFirstLineOfNoKnownFormIsReportedOnce) {
+  const std::string ignoree = " : ligne hors du format XML des propositions, ignor\x8E" "e "
+                              "(les suivantes ne sont pas signal\x8E" "es)\n";
+  // An annotated file given by mistake: three sentences without a clause.
+  std::string vrk = lireFichier(std::string(VRK2TOV_RACINE) + "/examples/chat.vrk");
+  Lecture l = lireXML("chat.vrk", vrk, unePaireParPhrase(3));
+  EXPECT_EQ(l.sortie, "nbph : 3\n");
+  EXPECT_EQ(l.erreur, attention + "chat.vrk, ligne 1" + ignoree);
+  EXPECT_EQ(l.fichier, phraseXML(1, {}) + phraseXML(2, {}) + phraseXML(3, {}));
+
+  const struct {
+    const char* nom;
+    std::string xml;
+    std::string attendu;
+    std::string erreur;
+  } cas[] = {
+      {"two stray lines: the first is named",
+       "\n<s id='1' nbprop='2'>\n" + element(1, 0, "racine", 1, "a") + "<commentaire>\n" +
+           element(2, 1, "subP", 1, "b") + "   \n</s>\n",
+       phraseXML(1, {element(1, 0, "racine", 1, "a"), element(2, 1, "subP", 1, "b")}), "ligne 6"},
+      // The text still loses the seven characters of the tag it lacks.
+      {"a text line without its closing tag",
+       "\n<s id='1' nbprop='1'>\n" + entete(1, 0, "racine", 1) + "\t<txt1>Le chat dort\n</prop>\n</s>\n",
+       phraseXML(1, {element(1, 0, "racine", 1, "Le ch")}), "ligne 4"},
+      {"a header cut short",
+       "\n<s id='1' nbprop='1'>\n<prop id='1' pere='0' fils='' etq='racine'\n\t<txt1>a</txt1>\n</prop>\n</s>\n",
+       phraseXML(1, {element(1, 0, "racine", 1, "a")}), "ligne 3"},
+      // Every form the writer writes, the text line's tab given as spaces.
+      {"the writer's forms",
+       "\n<s id='1' nbprop='1'>\n" + entete(1, 0, "racine", 1) + "  <txt1>a</txt1>\n</prop>\n</s>\n",
+       phraseXML(1, {element(1, 0, "racine", 1, "a")}), ""},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    Lecture m = lireXML("formes.xml", c.xml, paires({{{0}, {}}}));
+    EXPECT_EQ(m.statut, -1);
+    EXPECT_EQ(m.fichier, c.attendu);
+    EXPECT_EQ(m.erreur, c.erreur.empty() ? "" : attention + "formes.xml, " + c.erreur + ignoree);
+  }
+}
+
+// One byte order mark at the very start is not part of the first line.
+TEST_F(LectureXML, AByteOrderMarkAtTheStartIsSkipped) {
+  const std::string xml = phraseXML(1, {element(1, 0, "racine", 1, "Le chat dort")});
+  const std::string marque = "\xEF\xBB\xBF";
+  Lecture sans = lireXML("marqu.xml", xml, paires({{{0}, {}}}));
+  Lecture avec = lireXML("marqu.xml", marque + xml, paires({{{0}, {}}}));
+  EXPECT_EQ(avec.erreur, "");
+  EXPECT_EQ(avec.fichier, sans.fichier);
+  // A header on the first line is still a header.
+  Lecture entete1 = lireXML("marqu.xml", marque + xml.substr(1), paires({{{0}, {}}}));
+  EXPECT_EQ(entete1.erreur, "");
+  EXPECT_EQ(entete1.fichier, sans.fichier);
+  // A second mark is text of the line.
+  Lecture deux = lireXML("marqu.xml", marque + marque + xml, paires({{{0}, {}}}));
+  EXPECT_EQ(deux.erreur.rfind(attention + "marqu.xml, ligne 1 :", 0), 0u) << deux.erreur;
+  EXPECT_EQ(deux.fichier, sans.fichier);
+}
+
+// Former bug: one pair over the whole file, 1,999 sentences of 49 clauses,
+// was written with nbprop modulo 65,536 (and each header walked the pair's
+// list from its head).
+TEST_F(LectureXML, OnePairOfMoreThan65535Clauses) {
+  constexpr int nbPhrases = 1999, nbClauses = 49;
+  std::string xml;
+  for (int s = 1; s <= nbPhrases; ++s) {
+    xml += "\n<s id='" + std::to_string(s) + "' nbprop='49'>\n";
+    for (int k = 1; k <= nbClauses; ++k) xml += element(k, k - 1, k == 1 ? "racine" : "subP", s, "t");
+    xml += "</s>\n";
+  }
+  pretolvan::ListePhrases listes;
+  ecrireFichier("grand.xml", xml);
+  Lecture l = lireFichierXML("grand.xml", paires({{{0, nbPhrases - 1}, {}}}), listes);
+  EXPECT_EQ(l.erreur, "");
+  EXPECT_EQ(l.fichier.rfind("\n<s id='1' nbprop='97951'>\n", 0), 0u);
+  // The last clause's father is the one before it, in the last sentence.
+  EXPECT_NE(l.fichier.find("<prop id='97951' pere='97950' fils='' etq='subP' phrid='1999'>"),
+            std::string::npos);
+  // Each sentence's first clause is coordinated to the pair's root.
+  EXPECT_NE(l.fichier.find("<prop id='97903' pere='1' fils='' etq='propcrd' phrid='1999'>"),
+            std::string::npos);
+  pretolvan::libererPhrases(listes);
+}
+
+TEST_F(LectureXML, AnOutputThatCannotBeWrittenIsReported) {
+  if (!existe("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  ASSERT_EQ(symlink("/dev/full", "plein_tov.xml"), 0);
+  ecrireFichier("plein.xml", phraseXML(1, {element(1, 0, "racine", 1, "a")}));
+  pretolvan::ListePhrases listes;
+  // The output is not read back: /dev/full never ends.
+  Lecture l = lancerXML("plein.xml", paires({{{0}, {}}}), listes);
+  EXPECT_EQ(l.statut, 1);
+  EXPECT_EQ(l.sortie, "nbph : 1\n");
+  EXPECT_EQ(l.erreur, "Erreur --- \x8E" "criture impossible dans le fichier de sortie plein_tov.xml\n");
+  pretolvan::libererPhrases(listes);
+}
+
+// Converted, read back one sentence per pair and written again, a file
+// gives the converter's bytes, but for the children lists; and the
+// rewritten file reads back as itself.  The sentences keep to clause types
+// whose labels read back as themselves ("subPcrd" would read as "propcrd").
+TEST_F(LectureXML, RoundTripGivesTheConverterBytesLessTheChildren) {
+  const struct {
+    const char* vrk;
+    const char* nom;
+  } cas[] = {
+      {"/examples/chat.vrk", "chat.xml"},
+      {"/tests/tolvan/lectureXML/chronique.vrk", "chron.xml"},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.vrk);
+    pretolvan::ListePhrases phrases;
+    int nb = pretolvan::vrk2tov((std::string(VRK2TOV_RACINE) + c.vrk).c_str(), phrases);
+    std::string converti = ecritDansFichier([&](FILE* f) { pretolvan::ecrirePhrases(f, phrases); });
+    ecrireFichier(c.nom, converti);
+
+    pretolvan::ListePhrases listes;
+    Lecture l = lireFichierXML(c.nom, unePaireParPhrase(nb), listes);
+    EXPECT_EQ(l.statut, -1);
+    EXPECT_EQ(l.erreur, "");
+    EXPECT_EQ(l.sortie, "nbph : " + std::to_string(nb) + "\n");
+    EXPECT_EQ(l.fichier, std::regex_replace(converti, std::regex("fils='[^']*'"), "fils=''"));
+    verifierPeres(listes);
+
+    std::string relu = std::string(c.nom).substr(0, 5) + "_tov.xml";
+    ecrireFichier("relu.xml", l.fichier);
+    pretolvan::ListePhrases encore;
+    EXPECT_EQ(lireFichierXML("relu.xml", unePaireParPhrase(nb), encore).fichier, l.fichier) << relu;
+    for (pretolvan::ListePhrases* p : {&phrases, &listes, &encore}) pretolvan::libererPhrases(*p);
+  }
 }

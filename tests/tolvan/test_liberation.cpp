@@ -181,23 +181,6 @@ TEST(Liberation, TheStepsTablesAreReleased) {
     EXPECT_EQ(table, nullptr) << nom;
     EXPECT_EQ(blocsVivants, avant) << nom;
   }
-
-  // The rows of a clause XML file: the array is the caller's, the lines the
-  // reader stored are released and their entries nulled.
-  for (const char* nom : fichiersAnnotes) {
-    std::unique_ptr<wchar_t* [][pretolvan::DMPH]> rangs(new wchar_t* [pretolvan::NOPH][pretolvan::DMPH]);
-    std::string xml = chemin(nom, ".xml");
-    long avant = blocsVivants;
-    FILE* f = std::fopen(xml.c_str(), "r");
-    ASSERT_NE(f, nullptr);
-    int n = pretolvan::creeListePhrasesXML(f, rangs.get());
-    std::fclose(f);
-    ASSERT_GT(n, 0) << nom;
-    ASSERT_NE(rangs[0][0], nullptr) << nom;
-    pretolvan::libererLignesXML(rangs.get(), n);
-    EXPECT_EQ(rangs[0][0], nullptr) << nom;
-    EXPECT_EQ(blocsVivants, avant) << nom;
-  }
 }
 
 TEST(Liberation, ARecordReleasesItsTextAndItsChildrenCells) {

@@ -1,5 +1,6 @@
 // Test vrk2tov.cpp, the converter as its users run it: the vrk2tov program on
-// files, checked byte for byte (status, output file, standard error).
+// files and standard streams, and its options, checked byte for byte
+// (status, output, standard error).
 
 #include <dirent.h>
 #include <gtest/gtest.h>
@@ -28,6 +29,22 @@ Execution convertirOctets(const std::string& octets, std::string* xml) {
   Execution e = convertir(entree, sortie);
   *xml = existe(sortie) ? lireFichier(sortie) : "<pas de fichier>";
   return e;
+}
+
+// Runs the program through the shell, for what executer cannot give it: a
+// redirection of its standard streams ("< file", "> /dev/full") and a
+// working directory.
+Execution executerShell(const std::vector<std::string>& arguments, const std::string& redirection,
+                        const std::string& repertoire = "/") {
+  std::vector<std::string> commande = {"/bin/sh", "-c",
+                                       "cd \"$1\" && shift && exec \"$0\" \"$@\" " + redirection,
+                                       programme, repertoire};
+  commande.insert(commande.end(), arguments.begin(), arguments.end());
+  return executer(commande);
+}
+
+std::string usage() {
+  return "Syntaxe de la commande : \n[" + programme + "] [fichier VORKe FR] [fichier de sortie]\n";
 }
 
 std::string phrase(const std::string& texte) {
@@ -87,11 +104,13 @@ TEST(Conversion, BundledExampleConvertsAsShipped) {
 TEST(LigneDeCommande, FewerThanTwoArgumentsGiveTheUsageAndStatus100) {
   std::string sortie = repertoireTemporaire() + "/jamais.xml";
   std::string entree = ecrireFichier("usage.vrk", phrase("x"));
-  for (const auto& arguments : std::vector<std::vector<std::string>>{{programme}, {programme, entree}}) {
+  // "--" does not count as a file.
+  for (const auto& arguments : std::vector<std::vector<std::string>>{
+           {programme}, {programme, entree}, {programme, "--", entree}, {programme, entree, "--"}}) {
     Execution e = executer(arguments);
     EXPECT_EQ(e.statut, 100);
-    EXPECT_EQ(e.erreur, ligneLocale() + "Syntaxe de la commande : \n[" + programme +
-                            "] [fichier VORKe FR] [fichier de sortie]\n");
+    EXPECT_EQ(e.erreur, ligneLocale() + usage());
+    EXPECT_EQ(e.sortie, "");
   }
   EXPECT_FALSE(existe(sortie));
 }
@@ -102,6 +121,129 @@ TEST(LigneDeCommande, ArgumentsAfterTheSecondAreIgnored) {
   Execution e = executer({programme, entree, sortie, "encore", "--plus"});
   EXPECT_EQ(e.statut, 0);
   EXPECT_EQ(lireFichier(sortie), elementPhrase(1, racine("un"), 1));
+}
+
+// --help and --version answer on the standard output, wherever they stand,
+// and nothing is converted.
+TEST(LigneDeCommande, HelpAndVersionAnswerOnStandardOutputWithStatus0) {
+  std::string entree = ecrireFichier("options.vrk", phrase("un"));
+  std::string sortie = repertoireTemporaire() + "/options.xml";
+  const std::string version = std::string("vrk2tov ") + VRK2TOV_VERSION_PROJET + "\n";
+  struct Cas {
+    std::vector<std::string> arguments;
+    bool aide;  // the help, or else the version
+  };
+  const Cas cas[] = {
+      {{"--help"}, true},
+      {{"-h"}, true},
+      {{"-h", entree, sortie}, true},
+      {{entree, sortie, "--help"}, true},
+      {{entree, "--help", sortie}, true},
+      {{"--version"}, false},
+      {{"--version", entree, sortie}, false},
+      {{entree, sortie, "--version"}, false},
+  };
+  for (const Cas& c : cas) {
+    std::vector<std::string> arguments = {programme};
+    arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+    SCOPED_TRACE(arguments[1]);
+    Execution e = executer(arguments);
+    EXPECT_EQ(e.statut, 0);
+    EXPECT_EQ(e.erreur, ligneLocale());
+    if (c.aide) {
+      EXPECT_EQ(e.sortie.rfind(usage(), 0), 0u) << e.sortie;
+      for (const char* option : {"-h, --help", "--version", "--  "}) {
+        EXPECT_NE(e.sortie.find(option), std::string::npos) << option;
+      }
+    } else {
+      EXPECT_EQ(e.sortie, version);
+    }
+    EXPECT_FALSE(existe(sortie));
+  }
+}
+
+TEST(LigneDeCommande, UnknownOptionBeforeTheSecondFileIsAUsageError) {
+  std::string entree = ecrireFichier("inconnue.vrk", phrase("un"));
+  std::string sortie = repertoireTemporaire() + "/inconnue.xml";
+  for (const auto& arguments : std::vector<std::vector<std::string>>{
+           {programme, "-x", entree, sortie}, {programme, entree, "--plus", sortie}, {programme, "--help=oui"}}) {
+    SCOPED_TRACE(arguments[1]);
+    Execution e = executer(arguments);
+    std::string option = arguments[1] == entree ? arguments[2] : arguments[1];
+    EXPECT_EQ(e.statut, 100);
+    EXPECT_EQ(e.erreur, ligneLocale() + "Option inconnue : " + option + "\n" + usage());
+    EXPECT_EQ(e.sortie, "");
+    EXPECT_FALSE(existe(sortie));
+  }
+}
+
+TEST(LigneDeCommande, DoubleDashEndsTheOptions) {
+  // "--version" after "--" is a file, which does not exist.
+  std::string sortie = repertoireTemporaire() + "/tirets.xml";
+  Execution e = executer({programme, "--", "--version", sortie});
+  EXPECT_EQ(e.statut, 1);
+  EXPECT_NE(e.erreur.find("(fin != NULL), function vrk2tov"), std::string::npos) << e.erreur;
+  EXPECT_EQ(e.sortie, "");
+  EXPECT_FALSE(existe(sortie));
+
+  // A file whose name starts with "-".
+  ecrireFichier("-h.vrk", phrase("un"));
+  e = executerShell({"--", "-h.vrk", "-h.xml"}, "", repertoireTemporaire());
+  EXPECT_EQ(e.statut, 0);
+  EXPECT_EQ(e.sortie, "");
+  EXPECT_EQ(lireFichier(repertoireTemporaire() + "/-h.xml"), elementPhrase(1, racine("un"), 1));
+}
+
+// "-" is the standard input as the input, the standard output as the output.
+TEST(LigneDeCommande, DashIsStandardInputOrStandardOutput) {
+  std::string exemple = std::string(VRK2TOV_RACINE) + "/examples/chat.vrk";
+  std::string xml = lireFichier(std::string(VRK2TOV_RACINE) + "/examples/chat.xml");
+  std::string sortie = repertoireTemporaire() + "/tiret.xml";
+
+  Execution e = executerShell({"-", sortie}, "< '" + exemple + "'");
+  EXPECT_EQ(e.statut, 0);
+  EXPECT_EQ(e.erreur, ligneLocale());
+  EXPECT_EQ(e.sortie, "");
+  EXPECT_EQ(lireFichier(sortie), xml);
+
+  for (const std::string& entree : {exemple, std::string("-")}) {
+    SCOPED_TRACE(entree);
+    e = executerShell({entree, "-"}, "< '" + exemple + "'");
+    EXPECT_EQ(e.statut, 0);
+    EXPECT_EQ(e.erreur, ligneLocale());
+    EXPECT_EQ(e.sortie, xml);
+  }
+  EXPECT_FALSE(existe(repertoireTemporaire() + "/-"));
+}
+
+// The standard output, like a file, receives nothing from a conversion that
+// stops; the standard input is named in the messages.
+TEST(LigneDeCommande, StandardStreamsInAConversionThatStops) {
+  std::string longue = ecrireFichier("longue.vrk", phrase("un") + "\n" + phrase(std::string(1000, 'b')));
+  Execution e = executerShell({"-", "-"}, "< '" + longue + "'");
+  EXPECT_EQ(e.statut, 100);
+  EXPECT_EQ(e.sortie, "");
+  EXPECT_NE(e.erreur.find("Erreur --- m\x8Emoire insuffisante (fLireLigne)\n"), std::string::npos);
+
+  std::string invalide = ecrireFichier("invalide-stdin.vrk", "<s>\n<prop>\nab\xFF" "cd\n</prop>\n</phrase>\n</s>");
+  e = executerShell({"-", "-"}, "< '" + invalide + "'");
+  EXPECT_EQ(e.statut, 1);
+  EXPECT_EQ(e.sortie, "");
+  EXPECT_EQ(e.erreur, ligneLocale() + "Erreur --- (entr\x8E" "e standard), ligne 3 : suite d'octets non d\x8E"
+                                      "codable, conversion abandonn\x8E" "e\n");
+}
+
+// Output lost on the standard output is a failure, not a success.
+TEST(LigneDeCommande, StandardOutputThatCannotBeWrittenIsReported) {
+  if (!existe("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  std::string entree = ecrireFichier("plein.vrk", phrase("un"));
+  for (const auto& arguments : std::vector<std::vector<std::string>>{{entree, "-"}, {"--version"}, {"--help"}}) {
+    SCOPED_TRACE(arguments[0]);
+    Execution e = executerShell(arguments, "> /dev/full");
+    EXPECT_EQ(e.statut, 1);
+    EXPECT_EQ(e.erreur, ligneLocale() +
+                            "Erreur --- \x8E" "criture impossible dans le fichier de sortie (sortie standard)\n");
+  }
 }
 
 TEST(Conversion, EmptyFileGivesOneEmptySentence) {

@@ -1,0 +1,14 @@
+#ifndef VRK2TOV_CHEMINREGLES_H
+#define VRK2TOV_CHEMINREGLES_H
+
+// Opening of the transcription rules file, for the transducer construction
+// (the path itself is chosen with definirCheminRegles, transcription.h).
+
+#include <cstdio>
+
+// Opens the file at cheminRegles() for reading.  When it cannot be opened,
+// writes a line naming it on the standard error stream and answers null: the
+// caller stops.
+FILE* ouvrirRegles();
+
+#endif
