@@ -88,11 +88,6 @@ void verifierOrdre(const Chaine (&mots)[3], const int (&ordre)[3][3], const char
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::initialiser();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* octets, std::size_t n) {
   FuzzedDataProvider donnees(octets, n);
   Mot m[3] = {tirer(donnees), tirer(donnees), tirer(donnees)};

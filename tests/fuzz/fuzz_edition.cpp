@@ -215,11 +215,6 @@ void formes(FuzzedDataProvider& donnees) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::initialiser();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* octets, std::size_t n) {
   FuzzedDataProvider donnees(octets, n);
   switch (donnees.ConsumeIntegralInRange(0, 9)) {

@@ -49,56 +49,48 @@ void verifierSansSaut(const Car* tampon, std::size_t lg, const char* lecteur) {
   }
 }
 
-void lireLignes(FILE* flux, std::uint16_t capacite) {
-  std::unique_ptr<char[]> ligne(new char[capacite]);
+// The narrow reader's capacity and length are 16-bit, the wide one's int (a
+// negative length fails the check of the terminator's place).
+template <class Car, class Taille>
+void lireLignes(FILE* flux, Taille capacite, const char* lecteur) {
+  std::unique_ptr<Car[]> ligne(new Car[capacite]);
   for (int appel = 0; appel < maxAppels; ++appel) {
-    unsigned short lg = 0;
+    Taille lg = 0;
     int code = fLireLigne(flux, ligne.get(), capacite, lg);
-    verifierFin(ligne.get(), lg, capacite, "fLireLigne");
-    verifierSansSaut(ligne.get(), lg, "fLireLigne");
+    verifierFin(ligne.get(), lg, capacite, lecteur);
+    verifierSansSaut(ligne.get(), lg, lecteur);
     if (code != LECTURE_COMPLETE) return;
   }
 }
 
-void lireLignesLarges(FILE* flux, int capacite) {
-  std::unique_ptr<wchar_t[]> ligne(new wchar_t[capacite]);
+// Words and sentences: a buffer of max + 2 elements, at most max characters
+// stored; complet(texte, lg) tells whether a result ended by its delimiter
+// is whole (a word is never empty, a sentence ends with its full stop).
+template <class Car, class Lire, class Complet>
+void lireBorne(FILE* flux, std::uint16_t max, const char* lecteur, Lire lire, Complet complet) {
+  std::size_t taille = max + std::size_t(2);
+  std::unique_ptr<Car[]> texte(new Car[taille]);
   for (int appel = 0; appel < maxAppels; ++appel) {
-    int lg = 0;
-    int code = fLireLigne(flux, ligne.get(), capacite, lg);
-    if (lg < 0) fuzz::signaler("fLireLigne (wide): length %d", lg);
-    verifierFin(ligne.get(), lg, capacite, "fLireLigne (wide)");
-    verifierSansSaut(ligne.get(), lg, "fLireLigne (wide)");
+    unsigned short lg = 0;
+    int code = lire(flux, texte.get(), max, lg);
+    if (lg > max) fuzz::signaler("%s: %u characters for at most %u", lecteur, lg, max);
+    verifierFin(texte.get(), lg, taille, lecteur);
+    if (code == LECTURE_COMPLETE && !complet(texte.get(), lg)) fuzz::signaler("%s: not whole", lecteur);
     if (code != LECTURE_COMPLETE) return;
   }
 }
 
 template <class Car>
 void lireMots(FILE* flux, std::uint16_t max) {
-  std::size_t taille = max + std::size_t(2);
-  std::unique_ptr<Car[]> mot(new Car[taille]);
-  for (int appel = 0; appel < maxAppels; ++appel) {
-    unsigned short lg = 0;
-    int code = fLireMot(flux, mot.get(), max, lg);
-    if (lg > max) fuzz::signaler("fLireMot: %u characters for at most %u", lg, max);
-    verifierFin(mot.get(), lg, taille, "fLireMot");
-    if (code == LECTURE_COMPLETE && lg == 0) fuzz::signaler("fLireMot: an empty word");
-    if (code != LECTURE_COMPLETE) return;
-  }
+  lireBorne<Car>(
+      flux, max, "fLireMot",
+      [](FILE* f, Car* mot, unsigned short m, unsigned short& lg) { return fLireMot(f, mot, m, lg); },
+      [](const Car*, unsigned short lg) { return lg > 0; });
 }
 
 void lirePhrases(FILE* flux, std::uint16_t max) {
-  std::size_t taille = max + std::size_t(2);
-  std::unique_ptr<char[]> phrase(new char[taille]);
-  for (int appel = 0; appel < maxAppels; ++appel) {
-    unsigned short lg = 0;
-    int code = fLirePhrase(flux, phrase.get(), max, lg);
-    if (lg > max) fuzz::signaler("fLirePhrase: %u characters for at most %u", lg, max);
-    verifierFin(phrase.get(), lg, taille, "fLirePhrase");
-    if (code == LECTURE_COMPLETE && (lg == 0 || phrase[lg - 1] != '.')) {
-      fuzz::signaler("fLirePhrase: a sentence not ended by its full stop");
-    }
-    if (code != LECTURE_COMPLETE) return;
-  }
+  lireBorne<char>(flux, max, "fLirePhrase", fLirePhrase,
+                  [](const char* phrase, unsigned short lg) { return lg > 0 && phrase[lg - 1] == '.'; });
 }
 
 // The narrow text is the stream's bytes as they stand.
@@ -132,11 +124,6 @@ void compter(FILE* flux, const std::string& octets, int quoi) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::initialiser();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donneesBrutes, std::size_t n) {
   FuzzedDataProvider donnees(donneesBrutes, n);
   int lecteur = donnees.ConsumeIntegralInRange<int>(0, NB_LECTEURS - 1);
@@ -148,10 +135,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donneesBrutes, std::si
     switch (lecteur) {
       case LIGNE:
         // The capacity must be at least 1.
-        lireLignes(flux, std::max<std::uint16_t>(taille, 1));
+        lireLignes<char, unsigned short>(flux, std::max<std::uint16_t>(taille, 1), "fLireLigne");
         break;
       case LIGNE_LARGE:
-        lireLignesLarges(flux, std::max<std::uint16_t>(taille, 1));
+        lireLignes<wchar_t, int>(flux, std::max<std::uint16_t>(taille, 1), "fLireLigne (wide)");
         break;
       case MOT:
         lireMots<char>(flux, taille);

@@ -2,7 +2,7 @@
 // on arbitrary bytes with random pairs and a random side, then
 // creePhrasesIndex and localiseMotsAlignes with a few words.  A reading
 // either stops or gives one clause list per pair whose fathers lie in the
-// same list; then everything is released.
+// same list, without a cycle; then everything is released.
 //
 // The input is the clause XML file followed by the choices, read one byte
 // at a time from its end: the side, the number of pairs, for each pair the
@@ -88,15 +88,20 @@ struct Mots {
   }
 };
 
+// Walking up the fathers of any clause stays within its pair's list and
+// ends: no father outside the list, no cycle.
 void verifierListe(const ListePropositions& liste, int paire) {
+  int n = liste.Longueur();
   for (NoeudG<PROPOSITION<wchar_t>*>* nd = liste.Premier(); nd != nullptr; nd = nd->suivant) {
-    const PROPOSITION<wchar_t>* pere = nd->valeur->pere;
-    if (pere == nullptr) continue;
-    bool trouve = false;
-    for (NoeudG<PROPOSITION<wchar_t>*>* q = liste.Premier(); q != nullptr && !trouve; q = q->suivant) {
-      trouve = q->valeur == pere;
+    int pas = 0;
+    for (const PROPOSITION<wchar_t>* pere = nd->valeur->pere; pere != nullptr; pere = pere->pere, ++pas) {
+      if (pas >= n) fuzz::signaler("pair %d: a cycle above clause %d", paire, nd->valeur->indice());
+      bool trouve = false;
+      for (NoeudG<PROPOSITION<wchar_t>*>* q = liste.Premier(); q != nullptr && !trouve; q = q->suivant) {
+        trouve = q->valeur == pere;
+      }
+      if (!trouve) fuzz::signaler("pair %d: clause %d has a father outside its list", paire, nd->valeur->indice());
     }
-    if (!trouve) fuzz::signaler("pair %d: clause %d has a father outside its list", paire, nd->valeur->indice());
   }
 }
 
@@ -118,11 +123,6 @@ class DansLeRepertoire {
 };
 
 }  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::initialiser();
-  return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* octets, std::size_t n) {
   FuzzedDataProvider donnees(octets, n);

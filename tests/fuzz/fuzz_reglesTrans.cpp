@@ -8,9 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "soutienFuzz.h"
-#include "transcription.h"
-#include "transducteur.h"
+#include "transcriptionFuzz.h"
 
 namespace {
 std::string cheminDesRegles;
@@ -35,12 +33,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* octets, std::size_t n)
 
   fuzz::Transducteur t;
   if (!fuzz::sansArret([&] { creerTabTransKata(t.transition, t.nbEtats, t.sortie); })) return 0;
-  auto c = fuzz::candidats(dm);
   for (const std::wstring& mot : mots) {
-    int nb = -1;
-    if (fuzz::sansArret([&] { TransKata(mot.c_str(), c.get(), dm, nb, t.transition, t.sortie); })) {
-      if (nb != -1) fuzz::verifierCandidats(mot, c.get(), dm, nb);
-    }
+    fuzz::transcrireMot(mot, dm, [&](const wchar_t* m, wchar_t (*c)[maxlMot], int d, int& nb) {
+      TransKata(m, c, d, nb, t.transition, t.sortie);
+    });
   }
   t.liberer();
   return 0;

@@ -4,11 +4,8 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdint>
-#include <string>
 
-#include "soutienFuzz.h"
-#include "transcription.h"
-#include "transducteur.h"
+#include "transcriptionFuzz.h"
 
 namespace {
 // Built once; the process keeps it.
@@ -24,12 +21,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* octets, std::size_t n) {
   FuzzedDataProvider donnees(octets, n);
-  int dm = donnees.ConsumeIntegralInRange(0, 300);
-  std::wstring mot = fuzz::motKatakana(donnees, 40);
-  auto c = fuzz::candidats(dm);
-  int nb = -1;
-  if (fuzz::sansArret([&] { TransKata(mot.c_str(), c.get(), dm, nb, regles.transition, regles.sortie); })) {
-    if (nb != -1) fuzz::verifierCandidats(mot, c.get(), dm, nb);
-  }
+  fuzz::transcrireTirage(donnees, [](const wchar_t* mot, wchar_t (*c)[maxlMot], int dm, int& nb) {
+    TransKata(mot, c, dm, nb, regles.transition, regles.sortie);
+  });
   return 0;
 }

@@ -54,11 +54,6 @@ void verifierPhrase(const ListePropositions& liste, int s) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::initialiser();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* octets, std::size_t n) {
   std::string chemin = fuzz::ecrireFichier("entree.vrk", octets, n);
   bool nul = std::memchr(octets, 0, n) != nullptr;

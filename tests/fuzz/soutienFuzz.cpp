@@ -160,3 +160,10 @@ void fermerFichiersRestes() {
 }  // namespace detail
 
 }  // namespace fuzz
+
+// The set-up of the targets that need no more; a target's own definition
+// takes its place.
+extern "C" __attribute__((weak)) int LLVMFuzzerInitialize(int*, char***) {
+  fuzz::initialiser();
+  return 0;
+}

@@ -5,10 +5,11 @@
 // stops taken as outcomes, the input handed over as a file or a stream, and
 // the findings that are not sanitizer reports.
 //
-// A target calls initialiser() from LLVMFuzzerInitialize, then, for each
-// input, runs every call into the library through sansArret().  Memory, the
-// locale and the temporary directory are set up before the first input, so
-// that nothing a call makes outlives it.
+// initialiser() runs before the first input: the LLVMFuzzerInitialize given
+// here calls it, and a target that needs more set-up defines its own, which
+// calls it first.  Then, for each input, every call into the library goes
+// through sansArret().  The locale and the temporary directory are set up
+// before the first input, so that nothing a call makes outlives it.
 
 #include <cstddef>
 #include <cstdint>

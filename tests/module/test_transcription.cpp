@@ -14,6 +14,7 @@
 
 #include "arret.h"
 #include "chcar.h"
+#include "liberationTransducteur.h"
 #include "soutien.h"
 
 namespace {
@@ -52,22 +53,7 @@ struct Transducteur {
   Transducteur() = default;
   Transducteur(const Transducteur&) = delete;
   Transducteur& operator=(const Transducteur&) = delete;
-  ~Transducteur() {
-    if (transition != nullptr) {
-      for (int e = 0; e < nb_etats; ++e) {
-        for (int s = 0; s < 97; ++s) delete[] transition[e][s];
-        delete[] transition[e];
-      }
-      delete[] transition;
-    }
-    if (sortie != nullptr) {
-      for (int e = 0; e < 150; ++e) {
-        for (int k = 0; k < 3 && e < nb_etats && sortie[e][k] != nullptr; ++k) delete[] sortie[e][k];
-        delete[] sortie[e];
-      }
-      delete[] sortie;
-    }
-  }
+  ~Transducteur() { libererTransducteur(transition, nb_etats, sortie); }
 
   // The targets of a state on a katakana, end marker left out; "null" for an
   // empty entry.

@@ -84,6 +84,17 @@ std::string repertoireTemporaire() {
   return chemin;
 }
 
+DansRepertoireTemporaire::DansRepertoireTemporaire() {
+  char tampon[4096];
+  if (getcwd(tampon, sizeof tampon) == nullptr) std::abort();
+  avant_ = tampon;
+  if (chdir(repertoireTemporaire().c_str()) != 0) std::abort();
+}
+
+DansRepertoireTemporaire::~DansRepertoireTemporaire() {
+  if (chdir(avant_.c_str()) != 0) std::abort();
+}
+
 std::string ecrireFichier(const std::string& nom, const std::string& octets) {
   std::string chemin = repertoireTemporaire() + "/" + nom;
   std::ofstream f(chemin, std::ios::binary);

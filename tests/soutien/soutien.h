@@ -34,6 +34,18 @@ std::string capturerSortie(const std::function<void()>& f);
 
 // A fresh empty directory, removed at the end of the test program.
 std::string repertoireTemporaire();
+// While alive, the current directory is the temporary one (the clause XML
+// reader writes its output in the current directory).
+class DansRepertoireTemporaire {
+ public:
+  DansRepertoireTemporaire();
+  ~DansRepertoireTemporaire();
+  DansRepertoireTemporaire(const DansRepertoireTemporaire&) = delete;
+  DansRepertoireTemporaire& operator=(const DansRepertoireTemporaire&) = delete;
+
+ private:
+  std::string avant_;
+};
 // Writes bytes to a new file in the temporary directory and returns its path.
 std::string ecrireFichier(const std::string& nom, const std::string& octets);
 std::string lireFichier(const std::string& chemin);

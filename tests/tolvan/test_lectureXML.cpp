@@ -18,17 +18,8 @@ namespace {
 // The reader names its output after the first five bytes of its input
 // path, in the current directory: the tests work in the temporary one.
 class LectureXML : public testing::Test {
- protected:
-  void SetUp() override {
-    char tampon[4096];
-    ASSERT_NE(getcwd(tampon, sizeof tampon), nullptr);
-    avant_ = tampon;
-    ASSERT_EQ(chdir(repertoireTemporaire().c_str()), 0);
-  }
-  void TearDown() override { ASSERT_EQ(chdir(avant_.c_str()), 0); }
-
  private:
-  std::string avant_;
+  DansRepertoireTemporaire ici_;
 };
 
 std::string entete(int id, int pere, const std::string& etq, int phrid) {

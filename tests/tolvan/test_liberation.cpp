@@ -3,7 +3,6 @@
 // themselves.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -81,22 +80,6 @@ void attendreVide(const pretolvan::ListePhrases& phrases) {
   EXPECT_EQ(phrases.Dernier(), nullptr);
 }
 
-// The reader names its output after its input path, in the current
-// directory: these tests read from the temporary one.
-class LiberationXML : public testing::Test {
- protected:
-  void SetUp() override {
-    char tampon[4096];
-    ASSERT_NE(getcwd(tampon, sizeof tampon), nullptr);
-    avant_ = tampon;
-    ASSERT_EQ(chdir(repertoireTemporaire().c_str()), 0);
-  }
-  void TearDown() override { ASSERT_EQ(chdir(avant_.c_str()), 0); }
-
- private:
-  std::string avant_;
-};
-
 }  // namespace
 
 TEST(Liberation, AConversionGivesBackEverythingItTook) {
@@ -122,7 +105,9 @@ TEST(Liberation, AConversionGivesBackEverythingItTook) {
   }
 }
 
-TEST_F(LiberationXML, AReadingGivesBackEverythingItTook) {
+TEST(Liberation, AReadingGivesBackEverythingItTook) {
+  // The reader writes its output in the current directory.
+  DansRepertoireTemporaire ici;
   for (const char* nom : fichiersAnnotes) {
     ecrireFichier("lu.xml", lireFichier(chemin(nom, ".xml")));
     long avant = blocsVivants;
