@@ -1,8 +1,9 @@
 # What the programs learn when they are built, and what an install and the
 # Debian package hold besides the libraries, the headers and the CMake
 # package (see the root CMakeLists.txt):
-#   - the version, from project(): vrk2tov --version, the manual pages, the
-#     pkg-config file and the package all take it from there;
+#   - the version, from project(): vrk2tov --version, vrklint --version, the
+#     manual pages, the pkg-config file and the package all take it from
+#     there;
 #   - the two places the library finds the shipped transcription rules;
 #   - the manual pages, with a test each that lints them;
 #   - the pkg-config file, the README and the changelog;
@@ -11,6 +12,7 @@
 #     expects its files).
 
 target_compile_definitions(vrk2tov PRIVATE VRK2TOV_VERSION="${PROJECT_VERSION}")
+target_compile_definitions(vrklint PRIVATE VRK2TOV_VERSION="${PROJECT_VERSION}")
 
 # The rules installed with the library, then those of the source tree for a
 # library used from its build tree (one file only, so that another prefix
@@ -24,6 +26,7 @@ set_property(SOURCE module/cheminRegles.cpp APPEND PROPERTY COMPILE_DEFINITIONS
 # compressed into share/man/manSECTION.  Each one is linted by a test.
 set(VRK2TOV_PAGES_MANUEL
   vrk2tov.1
+  vrklint.1
 )
 set(VRK2TOV_PAGES_COMPRESSEES)
 foreach(page IN LISTS VRK2TOV_PAGES_MANUEL)

@@ -64,6 +64,9 @@ wchar_t MinEnMaj(wchar_t c);
 // and comes back in lower case; a character that is not one comes back
 // unchanged.
 wchar_t DiacriteEnMin(wchar_t c);
+// The same result without the warning: regle is false where DiacriteEnMin
+// warns (a letter with a diacritic and no rule to take it to a base).
+wchar_t DiacriteEnMin(wchar_t c, bool& regle);
 bool EstEOS(wchar_t c);
 bool EstGrapheVocalique(wchar_t c);
 

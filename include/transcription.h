@@ -8,11 +8,23 @@
 //     (after initialiserLocale, and after definirCheminRegles if the file
 //     is not at the default path), then TransKata for each word with the
 //     tables it gave.  A word gets every combination of one output per state
-//     the walk goes through;
-//   - by kataEnRomaji, with a table built into the library and no file.
+//     the walk goes through: every spelling the rules allow, for finding the
+//     French cognate of a loanword.  With the shipped rules the first one is
+//     modified Hepburn without macrons and the others are the spellings a
+//     French reader also recognises: コーヒー gives koohii first, then
+//     coohii, kohii, ... kohi, cohi; マッチ gives matchi, macchi;
+//     テレビ terebi, telebi, terevi, televi;
+//   - by kataEnRomaji, with a table built into the library and no file.  It
+//     spells one character at a time, each with one or two alternatives,
+//     and knows neither digraphs nor doubling nor long vowels: チョ gives
+//     chiyo, ティ tei, ッ nothing, ー r or nothing (コーヒー: korhir,
+//     corhir, ... kohi, cohi).
 // The candidates are the caller's array of dm strings of maxlMot wide
-// characters.  A word with more candidates than dm, or a candidate that would
-// reach maxlMot characters, stops the process.
+// characters, of which only those made are written (0 to nb - 1; the first
+// one is emptied even when none is made).  A word with more candidates than
+// dm stops the process.  A spelling that would reach maxlMot characters is
+// dropped while shorter ones fit (a long name keeps its spellings with a
+// long vowel written once); a word none of whose spellings fits stops.
 // The tables belong to the caller; they are made with new[] and never
 // released here.
 
@@ -32,8 +44,9 @@ const char* cheminRegles();
 
 // Reads the rules file and builds the transducer: transition[state][symbol]
 // (nb_etats rows of 97 entries, symbol = code point - U+30A1) is null or an
-// array of target states ended by -1; sortie[state] (150 rows of 3) holds
-// the state's outputs, a null entry after the last one.  Progress messages
+// array of target states ended by -1; sortie[state] (150 rows of 3, or
+// nb_etats rows when there are more states, at most 1000) holds the state's
+// outputs, a null entry after the last one.  Progress messages
 // go to the standard output stream.  A file that cannot be read or a rule
 // that breaks the grammar stops the process.
 void creerTabTransKata(int***& transition, int& nb_etats, wchar_t***& sortie);

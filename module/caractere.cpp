@@ -6,14 +6,15 @@
 #include "ecriture.h"
 #include "messages.h"
 
-// Mac OS Roman: ç œ é à è ù â ê î ô û ä ë ï ö ü.
-const char diacriteMin[17] =
+// Mac OS Roman: ç œ é à è ù â ê î ô û ä ë ï ö ü.  (constexpr, so that the
+// byte tables below are built from them at compile time.)
+constexpr char diacriteMin[17] =
     "\x8D\xCF\x8E\x88\x8F\x9D\x89\x90\x94\x99\x9E\x8A\x91\x95\x9A\x9F";
 // ç Œ É À È ù Â Ê Î Ô Û Ä Ë Ï Ö Ü: ç and ù keep their lower-case form.
-const char diacriteMaj[17] =
+constexpr char diacriteMaj[17] =
     "\x8D\xCE\x83\xCB\xE9\x9D\xE5\xE6\xEB\xEF\xF3\x80\xE8\xEC\x85\x86";
 // c œ e a e u a e i o u a e i o u: œ has no single base letter.
-const char sansDiacrite[17] =
+constexpr char sansDiacrite[17] =
     "\x63\xCF\x65\x61\x65\x75\x61\x65\x69\x6F\x75\x61\x65\x69\x6F\x75";
 
 namespace {
@@ -55,13 +56,26 @@ bool aClasse(char c, unsigned char classe) {
   return (tableOctets.classes[static_cast<unsigned char>(c)] & classe) != 0;
 }
 
-// The index of c in a null-terminated table, or -1; the terminator itself
-// is never found.
-short indiceDans(const char* table, char c) {
-  for (short k = 0; table[k] != '\0'; ++k) {
-    if (table[k] == c) return k;
+// For every byte, the index of its first occurrence in a null-terminated
+// table of letters, or -1; the terminator itself is never found.
+struct IndicesOctets {
+  signed char indice[256];
+};
+
+constexpr IndicesOctets indicesDe(const char (&table)[17]) {
+  IndicesOctets r{};
+  for (int b = 0; b < 256; ++b) r.indice[b] = -1;
+  for (int k = 15; k >= 0; --k) {
+    r.indice[static_cast<unsigned char>(table[k])] = static_cast<signed char>(k);
   }
-  return -1;
+  return r;
+}
+
+constexpr IndicesOctets indicesMin = indicesDe(diacriteMin);
+constexpr IndicesOctets indicesMaj = indicesDe(diacriteMaj);
+
+short indiceDans(const IndicesOctets& indices, char c) {
+  return indices.indice[static_cast<unsigned char>(c)];
 }
 
 template <class Car>
@@ -235,8 +249,8 @@ constexpr const char* etiquettesTypes[] = {"lettre",   "chiffre",   "cntrl",
 
 bool EstMinuscule(char c) { return c >= 'a' && c <= 'z'; }
 bool EstMajuscule(char c) { return c >= 'A' && c <= 'Z'; }
-short EstMinD(char c) { return indiceDans(diacriteMin, c); }
-short EstMajD(char c) { return indiceDans(diacriteMaj, c); }
+short EstMinD(char c) { return indiceDans(indicesMin, c); }
+short EstMajD(char c) { return indiceDans(indicesMaj, c); }
 bool EstDiacrite(char c) { return EstMajD(c) >= 0 || EstMinD(c) >= 0; }
 bool EstLettre(char c) { return EstMajuscule(c) || EstMinuscule(c) || EstDiacrite(c); }
 
@@ -290,16 +304,26 @@ bool EstLettre(wchar_t c) {
 wchar_t MajEnMin(wchar_t c) { return static_cast<wchar_t>(std::towlower(static_cast<wint_t>(c))); }
 wchar_t MinEnMaj(wchar_t c) { return static_cast<wchar_t>(std::towupper(static_cast<wint_t>(c))); }
 
-wchar_t DiacriteEnMin(wchar_t c) {
+wchar_t DiacriteEnMin(wchar_t c, bool& regle) {
+  regle = true;
   if (!EstDiacrite(c)) return c;
   wchar_t minuscule = EstMajuscule(c) ? MajEnMin(c) : c;
   for (const BaseLettre& b : basesLettres) {
     if (c >= b.premier && c <= b.dernier) return b.base != 0 ? b.base : minuscule;
   }
-  ecrireTexte(stderr, messages::sansRegleDebut);
-  ecrireCarLarge(stderr, minuscule);
-  ecrireTexte(stderr, messages::sansRegleFin);
+  regle = false;
   return minuscule;
+}
+
+wchar_t DiacriteEnMin(wchar_t c) {
+  bool regle = true;
+  wchar_t resultat = DiacriteEnMin(c, regle);
+  if (!regle) {
+    ecrireTexte(stderr, messages::sansRegleDebut);
+    ecrireCarLarge(stderr, resultat);
+    ecrireTexte(stderr, messages::sansRegleFin);
+  }
+  return resultat;
 }
 
 bool EstEOS(wchar_t c) { return c == L'\0'; }

@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <climits>
 #include <cstdio>
+#include <cstring>
 #include <cwchar>
 #include <new>
+#include <vector>
 
 #include "arret.h"
 #include "caractere.h"
@@ -15,10 +17,11 @@
 #include "cheminRegles.h"
 #include "ecriture.h"
 #include "entsortF.h"
-#include "listeG.h"
+#include "fichier.h"
+#include "messages.h"
+#include "sources.h"
 #include "transcription.h"
 
-#define VRK2TOV_SOURCE_CHCAR "../module/chcar"
 
 namespace {
 
@@ -28,8 +31,14 @@ constexpr wchar_t premierKatakana = 0x30A1;
 constexpr int nbSymboles = 97;
 // ッ: the walk goes on from its target after a character without a path.
 constexpr int symboleTsu = 34;
-// The start state and 149 state rules.
-constexpr int maxEtats = 150;
+// The output table has at least this many rows, and exactly this many for
+// every file of at most 149 state rules.
+constexpr int lignesSortie = 150;
+// The start state and at most 999 state rules.  The limit was 150: the
+// shipped rules need more, since the doubling of a consonant after the small
+// tsu takes a state of its own for each syllable (kka, tchi, bbu...), beside
+// the plain syllables and the long vowels.
+constexpr int maxEtats = 1000;
 // Outputs of one state.
 constexpr int maxSort = 3;
 // Targets of one transition rule (the end marker makes 8 entries).
@@ -52,15 +61,16 @@ struct Construction {
   const wchar_t* txt;
   int cmp;
   // The names of the states 1 to nb_etats - 1; a state rule without a name
-  // leaves its slot null, and such a state is never found by name.
-  wchar_t* index_etats[maxEtats];
+  // leaves its slot null, and such a state is never found by name.  One slot
+  // per row of the output table.
+  std::vector<wchar_t*> index_etats;
 };
 
 // The first state of that name; a name that no state rule gives stops.
 int chercherEtat(const Construction& c, int nb_etats, const wchar_t* nom) {
   int x = 1;
   while (x < nb_etats && (c.index_etats[x] == NULL || std::wcscmp(c.index_etats[x], nom) != 0)) ++x;
-  VERIFIER(x < nb_etats, "creerTabTransKata", VRK2TOV_SOURCE_CHCAR);
+  VERIFIER(x < nb_etats, "creerTabTransKata", sourcesArret::chcar);
   return x;
 }
 
@@ -68,40 +78,40 @@ int chercherEtat(const Construction& c, int nb_etats, const wchar_t* nom) {
 // index just past its newline.  The last rule of a text that does not end
 // with a newline ends with the text, as if the newline stood there.
 int lireRegleEtat(Construction& c, int i, int& nb_etats, wchar_t*** sortie) {
-  // The name and output tables have 150 slots: a 150th state rule stops
-  // rather than write past them.
-  VERIFIER(nb_etats < maxEtats, "creerTabTransKata", VRK2TOV_SOURCE_CHCAR);
+  VERIFIER(nb_etats < maxEtats, "creerTabTransKata", sourcesArret::chcar);
   wchar_t nom[5];
   int ietat = 0;
   wchar_t tmp[5];
   int itmp = 0;
   int nbchs = 0;
   bool nomFini = false;
-  c.index_etats[nb_etats] = NULL;
+  // Named so that a failed allocation names it as the check is written.
+  std::vector<wchar_t*>& index_etats = c.index_etats;
+  index_etats[nb_etats] = NULL;
   for (; i < c.cmp && c.txt[i] != L'\n'; ++i) {
     wchar_t car = c.txt[i];
     if (EstSeparateur(car)) {
       if (!nomFini && ietat > 0) {
         nom[ietat] = L'\0';
-        c.index_etats[nb_etats] = copieNouvelle(nom);
-        VERIFIER(c.index_etats[nb_etats] != NULL, "creerTabTransKata", VRK2TOV_SOURCE_CHCAR);
+        index_etats[nb_etats] = copieNouvelle(nom);
+        VERIFIER(index_etats[nb_etats] != NULL, "creerTabTransKata", sourcesArret::chcar);
         nomFini = true;
         ietat = 0;
       } else if (nomFini && itmp > 0) {
-        VERIFIER(nbchs < maxSort, "creerTabTransKata", VRK2TOV_SOURCE_CHCAR);
+        VERIFIER(nbchs < maxSort, "creerTabTransKata", sourcesArret::chcar);
         tmp[itmp] = L'\0';
         sortie[nb_etats][nbchs] = copieNouvelle(tmp);
-        VERIFIER(sortie[nb_etats][nbchs] != NULL, "creerTabTransKata", VRK2TOV_SOURCE_CHCAR);
+        VERIFIER(sortie[nb_etats][nbchs] != NULL, "creerTabTransKata", sourcesArret::chcar);
         ++nbchs;
         itmp = 0;
       }
     } else if (nomFini) {
       // The digit 0 ends the output: 0 alone is the empty output.
       tmp[itmp++] = car == L'0' ? L'\0' : car;
-      VERIFIER(itmp < 5, "creerTabTransKata", VRK2TOV_SOURCE_CHCAR);
+      VERIFIER(itmp < 5, "creerTabTransKata", sourcesArret::chcar);
     } else {
       nom[ietat++] = car;
-      VERIFIER(ietat < 5, "creerTabTransKata", VRK2TOV_SOURCE_CHCAR);
+      VERIFIER(ietat < 5, "creerTabTransKata", sourcesArret::chcar);
     }
   }
   if (nbchs < maxSort) sortie[nb_etats][nbchs] = NULL;
@@ -130,12 +140,12 @@ int lireRegleTransition(const Construction& c, int i, int nb_etats, int*** trans
   int itmp = 0;
   const int cmp = c.cmp;
   for (;; ++i) {
-    VERIFIER(i<cmp, "creerTabTransKata", VRK2TOV_SOURCE_CHCAR);
+    VERIFIER(i<cmp, "creerTabTransKata", sourcesArret::chcar);
     wchar_t car = c.txt[i];
     if (car == L'\n') break;
     if (car == L';') {
-      VERIFIER(ietat > -1, "creerTabTransKata", VRK2TOV_SOURCE_CHCAR);
-      VERIFIER(symbole > -1, "creerTabTransKata", VRK2TOV_SOURCE_CHCAR);
+      VERIFIER(ietat > -1, "creerTabTransKata", sourcesArret::chcar);
+      VERIFIER(symbole > -1, "creerTabTransKata", sourcesArret::chcar);
     } else if (EstSeparateur(car)) {
       if (itmp > 0) {
         tmp[itmp] = L'\0';
@@ -145,7 +155,7 @@ int lireRegleTransition(const Construction& c, int i, int nb_etats, int*** trans
         } else {
           // The target buffer holds 7 targets and the end marker: an eighth
           // stops rather than write past it.
-          VERIFIER(nbCibles < maxCibles, "creerTabTransKata", VRK2TOV_SOURCE_CHCAR);
+          VERIFIER(nbCibles < maxCibles, "creerTabTransKata", sourcesArret::chcar);
           cibles[nbCibles++] = x;
         }
         itmp = 0;
@@ -155,27 +165,27 @@ int lireRegleTransition(const Construction& c, int i, int nb_etats, int*** trans
     } else if (!gaucheFini && EstKatakana(car)) {
       symbole = static_cast<int>(car - premierKatakana);
       // The half-width katakana pass the katakana test but have no slot.
-      VERIFIER(symbole < nbSymboles, "creerTabTransKata", VRK2TOV_SOURCE_CHCAR);
+      VERIFIER(symbole < nbSymboles, "creerTabTransKata", sourcesArret::chcar);
       gaucheFini = true;
     } else {
       tmp[itmp++] = car;
-      VERIFIER(itmp < 5, "creerTabTransKata", VRK2TOV_SOURCE_CHCAR);
+      VERIFIER(itmp < 5, "creerTabTransKata", sourcesArret::chcar);
     }
   }
   cibles[nbCibles] = -1;
-  VERIFIER(gaucheFini, "creerTabTransKata", VRK2TOV_SOURCE_CHCAR);
+  VERIFIER(gaucheFini, "creerTabTransKata", sourcesArret::chcar);
   // A rule without ";" may also name no source: it stops as a ";" before
   // the source does, instead of writing outside the table.
-  VERIFIER(ietat > -1, "creerTabTransKata", VRK2TOV_SOURCE_CHCAR);
+  VERIFIER(ietat > -1, "creerTabTransKata", sourcesArret::chcar);
   if (ietat == tousLesEtats) {
     for (int x = 0; x < nb_etats; ++x) {
       remplacerCibles(transition[x][symbole], cibles, nbCibles);
-      VERIFIER(transition[x][symbole] != NULL, "creerTabTransKata", VRK2TOV_SOURCE_CHCAR);
+      VERIFIER(transition[x][symbole] != NULL, "creerTabTransKata", sourcesArret::chcar);
     }
     nbFonctions += static_cast<long>(nbCibles + 1) * nb_etats;
   } else {
     remplacerCibles(transition[ietat][symbole], cibles, nbCibles);
-    VERIFIER(transition[ietat][symbole] != NULL, "creerTabTransKata", VRK2TOV_SOURCE_CHCAR);
+    VERIFIER(transition[ietat][symbole] != NULL, "creerTabTransKata", sourcesArret::chcar);
     nbFonctions += nbCibles + 1;
   }
   return i + 1;
@@ -198,42 +208,134 @@ void parcourirRegles(const Construction& c, wchar_t lettre, Regle regle) {
   }
 }
 
+// The index just past the end of the rule that starts at i, as the readers
+// of the rules find it: past its newline, or the end of the text.
+int finDeRegle(const Construction& c, int i) {
+  while (i < c.cmp && c.txt[i] != L'\n') ++i;
+  return i + 1;
+}
+
 // ---------------------------------------------------------------------------
 // Candidates.
 
-void viderCandidats(wchar_t (*candidats)[maxlMot], int dm) {
-  for (int c = 0; c < dm; ++c) candidats[c][0] = L'\0';
-}
+// The candidates of one transcription.  Only the candidates it makes are
+// written: the first one is blanked at the start, so that a word without
+// output leaves it empty, and every other one when it is made.  Nothing is
+// done to the rest of the caller's room, however large.
+class Candidats {
+ public:
+  Candidats(wchar_t (*candidats)[maxlMot], int dm, int& nb, const char* fonction)
+      : candidats_(candidats), dm_(dm), nb_(nb), fonction_(fonction) {
+    if (dm > 0) candidats[0][0] = L'\0';
+    nb = 0;
+    longueurs().clear();
+  }
 
-// Expands the candidates with the k outputs of one state or one character:
-// the block of the nb candidates so far is copied once for each output
-// beyond the first, and output m is appended to block m, so that the choice
-// made earliest varies fastest.  j is the running length of the longest
-// candidate.
-void etendreCandidats(wchar_t (*candidats)[maxlMot], int dm, int& nb, int& j,
-                      const wchar_t* const* sorties, int k, const char* fonction) {
-  if (k == 0) return;
-  int P = nb;
-  if (P > 0) {
-    for (int copie = 1; copie < k; ++copie) {
-      for (int c = 0; c < P; ++c) {
-        ++nb;
-        VERIFIER(nb <= dm, fonction, VRK2TOV_SOURCE_CHCAR);
-        std::wcscpy(candidats[nb - 1], candidats[c]);
+  // Expands the candidates with the k outputs of one state or one character:
+  // the block of the nb candidates so far is copied once for each output
+  // beyond the first, and output m is appended to block m, so that the choice
+  // made earliest varies fastest.
+  void etendre(const wchar_t* const* sorties, int k) {
+    if (k == 0) return;
+    // The checks below are reported as written: they name nb, dm and j.
+    int& nb = nb_;
+    const int dm = dm_;
+    const char* const fonction = fonction_;
+    std::vector<unsigned char>& l = longueurs();
+    int P = nb;
+    if (P > 0) {
+      for (int copie = 1; copie < k; ++copie) {
+        for (int c = 0; c < P; ++c) {
+          ++nb;
+          VERIFIER(nb <= dm, fonction, sourcesArret::chcar);
+          // The whole row: a copy of fixed size is cheaper than one that
+          // stops at the terminator.
+          std::memcpy(candidats_[nb - 1], candidats_[c], sizeof candidats_[c]);
+          l.push_back(l[c]);
+        }
+      }
+    } else {
+      nb = k;
+      VERIFIER(nb <= dm, fonction, sourcesArret::chcar);
+      l.assign(static_cast<std::size_t>(k), 0);
+    }
+    // A state has at most maxSort outputs, a character of the table two;
+    // an output has at most 4 characters.
+    int longueursSorties[maxSort];
+    int nl = 0;
+    for (int m = 0; m < k; ++m) {
+      int n = 0;
+      while (sorties[m][n] != L'\0') ++n;
+      longueursSorties[m] = n;
+      nl = std::max(nl, n);
+    }
+    // The running length of the longest candidate.
+    int& j = longueurMax_;
+    if (maxlMot > j + nl) {
+      j += nl;
+      ajouter(sorties, longueursSorties, k, P);
+      return;
+    }
+    // The longest spellings no longer fit a candidate.  Those that would
+    // reach maxlMot characters are dropped and the shorter ones kept (a long
+    // vowel written once, a consonant not doubled), so that a long word keeps
+    // the spellings that fit rather than stopping the process; only a word
+    // none of whose spellings fits stops.
+    ajouter(sorties, longueursSorties, k, P);
+    int gardes = 0;
+    int plusLong = 0;
+    for (int c = 0; c < nb; ++c) {
+      if (l[c] >= maxlMot) continue;
+      if (gardes != c) {
+        std::memcpy(candidats_[gardes], candidats_[c], sizeof candidats_[c]);
+        l[gardes] = l[c];
+      }
+      plusLong = std::max(plusLong, static_cast<int>(l[gardes]));
+      ++gardes;
+    }
+    if (gardes == 0) {
+      // The check as it has always been reported.
+      echecAssertion("maxlMot > (j+=nl)", fonction, sourcesArret::chcar, __LINE__);
+    }
+    nb = gardes;
+    l.resize(static_cast<std::size_t>(gardes));
+    j = plusLong;
+  }
+
+ private:
+  // The length of each candidate made, kept from call to call so that a
+  // transcription allocates nothing once the longest list has been seen.
+  static std::vector<unsigned char>& longueurs() {
+    static thread_local std::vector<unsigned char> l;
+    return l;
+  }
+
+  // Appends output m to block m of the P candidates there were (the new
+  // candidates when there were none).  A candidate that would reach maxlMot
+  // characters gets its length only, and no character, for etendre to drop.
+  void ajouter(const wchar_t* const* sorties, const int* longueursSorties, int k, int P) {
+    std::vector<unsigned char>& l = longueurs();
+    int B = P > 0 ? P : 1;
+    for (int m = 0; m < k; ++m) {
+      const wchar_t* sortieM = sorties[m];
+      const int n = longueursSorties[m];
+      for (int c = m * B; c < m * B + B; ++c) {
+        if (l[c] + n < maxlMot) {
+          // The first candidates of a word start here, at length 0.
+          wchar_t* fin = candidats_[c] + l[c];
+          for (int x = 0; x <= n; ++x) fin[x] = sortieM[x];
+        }
+        l[c] = static_cast<unsigned char>(std::min(l[c] + n, static_cast<int>(maxlMot)));
       }
     }
-  } else {
-    nb = k;
-    VERIFIER(nb <= dm, fonction, VRK2TOV_SOURCE_CHCAR);
   }
-  int nl = 0;
-  for (int m = 0; m < k; ++m) nl = std::max(nl, static_cast<int>(std::wcslen(sorties[m])));
-  VERIFIER(maxlMot > (j+=nl), fonction, VRK2TOV_SOURCE_CHCAR);
-  int B = P > 0 ? P : 1;
-  for (int m = 0; m < k; ++m) {
-    for (int c = m * B; c < m * B + B; ++c) std::wcscat(candidats[c], sorties[m]);
-  }
-}
+
+  wchar_t (*candidats_)[maxlMot];
+  int dm_;
+  int& nb_;
+  const char* fonction_;
+  int longueurMax_ = 0;
+};
 
 // ---------------------------------------------------------------------------
 // The walk.
@@ -330,50 +432,58 @@ const Romaji* romajiDe(wchar_t c) {
 // ---------------------------------------------------------------------------
 
 void creerTabTransKata(int***& transition, int& nb_etats, wchar_t***& sortie) {
-  std::fputs("Creation du transducteur de transcription\n", stdout);
+  ecrireTexte(stdout, messages::creationTransducteur);
   // The file is read twice: once to size the text buffer, once into it.
   FILE* fin = ouvrirRegles();
-  VERIFIER(fin != NULL, "creerTabTransKata", VRK2TOV_SOURCE_CHCAR);
+  VERIFIER(fin != NULL, "creerTabTransKata", sourcesArret::chcar);
   long nbCar = fCompteWCar(fin);
-  std::fclose(fin);
+  fermerFichier(fin);
   fin = ouvrirRegles();
-  VERIFIER(fin != NULL, "creerTabTransKata", VRK2TOV_SOURCE_CHCAR);
+  VERIFIER(fin != NULL, "creerTabTransKata", sourcesArret::chcar);
   wchar_t* txt = new (std::nothrow) wchar_t[nbCar + 1];
-  VERIFIER(txt != NULL, "creerTabTransKata", VRK2TOV_SOURCE_CHCAR);
+  VERIFIER(txt != NULL, "creerTabTransKata", sourcesArret::chcar);
   fLireTexte(fin, txt, static_cast<unsigned long>(nbCar + 1));
-  std::fclose(fin);
+  fermerFichier(fin);
 
   Construction c;
   c.txt = txt;
   // The rules end at the text's first null character.
   c.cmp = static_cast<int>(std::wcslen(txt));
-  std::fill(c.index_etats, c.index_etats + maxEtats, static_cast<wchar_t*>(NULL));
+  // One row for the start state and one for each state rule, 150 at least;
+  // the rules beyond the limit stop when they are read.
+  int nbRegles = 0;
+  parcourirRegles(c, L's', [&](int i) {
+    ++nbRegles;
+    return finDeRegle(c, i);
+  });
+  const int nbLignes = std::max(lignesSortie, std::min(nbRegles + 1, maxEtats));
+  c.index_etats.assign(static_cast<std::size_t>(nbLignes), NULL);
 
-  sortie = new (std::nothrow) wchar_t**[maxEtats];
-  VERIFIER(sortie != NULL, "creerTabTransKata", VRK2TOV_SOURCE_CHCAR);
-  for (int i = 0; i < maxEtats; ++i) {
+  sortie = new (std::nothrow) wchar_t**[nbLignes];
+  VERIFIER(sortie != NULL, "creerTabTransKata", sourcesArret::chcar);
+  for (int i = 0; i < nbLignes; ++i) {
     sortie[i] = new (std::nothrow) wchar_t*[maxSort];
-    VERIFIER(sortie[i] != NULL, "creerTabTransKata", VRK2TOV_SOURCE_CHCAR);
+    VERIFIER(sortie[i] != NULL, "creerTabTransKata", sourcesArret::chcar);
     std::fill(sortie[i], sortie[i] + maxSort, static_cast<wchar_t*>(NULL));
   }
   nb_etats = 1;
 
   parcourirRegles(c, L's', [&](int i) { return lireRegleEtat(c, i, nb_etats, sortie); });
-  std::fprintf(stdout, "--- Nombre d'etats : %d\n", nb_etats);
+  ecrireFormat(stdout, messages::nombreEtats, nb_etats);
 
   transition = new (std::nothrow) int**[nb_etats];
-  VERIFIER(transition != NULL, "creerTabTransKata", VRK2TOV_SOURCE_CHCAR);
+  VERIFIER(transition != NULL, "creerTabTransKata", sourcesArret::chcar);
   for (int i = 0; i < nb_etats; ++i) {
     transition[i] = new (std::nothrow) int*[nbSymboles];
-    VERIFIER(transition[i] != NULL, "creerTabTransKata", VRK2TOV_SOURCE_CHCAR);
+    VERIFIER(transition[i] != NULL, "creerTabTransKata", sourcesArret::chcar);
     std::fill(transition[i], transition[i] + nbSymboles, static_cast<int*>(NULL));
   }
   long nbFonctions = 0;
   parcourirRegles(c, L't', [&](int i) {
     return lireRegleTransition(c, i, nb_etats, transition, nbFonctions);
   });
-  std::fprintf(stdout, "--- Nombre de fonctions de transition : %ld\n", nbFonctions);
-  std::fputs("Fin de creation de transducteur\n", stdout);
+  ecrireFormat(stdout, messages::nombreFonctions, nbFonctions);
+  ecrireTexte(stdout, messages::finTransducteur);
 
   // The names serve only the lookups of the construction.
   for (wchar_t* nom : c.index_etats) delete[] nom;
@@ -389,56 +499,55 @@ void TransKata(wchar_t const* mot, wchar_t (*candidats)[maxlMot], int dm, int& n
       return;
     }
   }
-  viderCandidats(candidats, dm);
-  ListeG<int> etats;
+  Candidats resultat(candidats, dm, nb, "TransKata");
+  // The candidate states: the targets of the last transition, in rule order
+  // and ended by -1, or the one state the walk goes on from after a
+  // character without a path.  Empty before the first character.
+  const int* etats = NULL;
+  int reprise[2] = {0, -1};
   int etat = 0;
-  nb = 0;
-  int j = 0;
   for (int i = 0; i < n; ++i) {
     // The half-width katakana have a symbol beyond the table: no path.
     int s = static_cast<int>(mot[i] - premierKatakana);
-    int longueur = etats.Longueur();
-    if (longueur > 0) {
-      // The first candidate state that can go on with this character.
-      etat = etats[1];
-      for (int k = 2; k <= longueur && !aTransition(transition, etat, s); ++k) {
-        if (aTransition(transition, etats[k], s)) etat = etats[k];
+    if (etats != NULL) {
+      // The first candidate state that can go on with this character, or
+      // the first one when none can.
+      etat = etats[0];
+      for (const int* autre = etats + 1; *autre != -1 && !aTransition(transition, etat, s); ++autre) {
+        if (aTransition(transition, *autre, s)) etat = *autre;
       }
     }
-    etats.vider();
     if (!aTransition(transition, etat, s)) {
       // A state without output is shown with an empty name.
       const wchar_t* nom = sortie[etat][0] != NULL ? sortie[etat][0] : L"";
       ecrireFormatLarge(stdout, L"Il n'y a pas de chemin entre : %ls et %d de \"%ls\" (TransKata)\n",
                         nom, s, mot);
-      etats.ajout(etatDeReprise(transition));
+      reprise[0] = etatDeReprise(transition);
+      etats = reprise;
     } else {
-      for (const int* cible = transition[etat][s]; *cible != -1; ++cible) etats.ajout(*cible);
+      etats = transition[etat][s];
     }
     if (etat == 0) continue;
-    etendreCandidats(candidats, dm, nb, j, sortie[etat], nbSorties(sortie[etat]), "TransKata");
+    resultat.etendre(sortie[etat], nbSorties(sortie[etat]));
   }
   // The empty word leaves the list empty: no candidate.
-  if (etats.Longueur() > 0) {
-    etat = etats[1];
-    etendreCandidats(candidats, dm, nb, j, sortie[etat], nbSorties(sortie[etat]), "TransKata");
+  if (etats != NULL) {
+    etat = etats[0];
+    resultat.etendre(sortie[etat], nbSorties(sortie[etat]));
   }
-  etats.vider();
 }
 
 void kataEnRomaji(wchar_t const* mot, wchar_t (*candidats)[maxlMot], int dm, int& nb) {
-  viderCandidats(candidats, dm);
-  nb = 0;
-  int j = 0;
+  Candidats resultat(candidats, dm, nb, "kataEnRomaji");
   for (int i = 0; mot[i] != L'\0'; ++i) {
     const Romaji* r = romajiDe(mot[i]);
     if (r == NULL || (r->sorties[0] == NULL && r->traitement != Traitement::muet)) {
-      std::fprintf(stderr, "katakana non ref : %x\n", static_cast<unsigned>(mot[i]));
+      ecrireFormat(stderr, messages::katakanaSansReference, static_cast<unsigned>(mot[i]));
       continue;
     }
     int k = 0;
     while (k < 2 && r->sorties[k] != NULL) ++k;
     if (r->traitement == Traitement::secondeDevantI && mot[i + 1] != petitI) k = 1;
-    etendreCandidats(candidats, dm, nb, j, r->sorties, k, "kataEnRomaji");
+    resultat.etendre(r->sorties, k);
   }
 }

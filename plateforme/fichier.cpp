@@ -4,6 +4,11 @@
 
 FILE* ouvrirFichier(const char* chemin, const char* mode) { return std::fopen(chemin, mode); }
 
+FILE* ouvrirOctets(const char* octets, std::size_t n) {
+  static char vide[1];
+  return fmemopen(n == 0 ? vide : const_cast<char*>(octets), n, "r");
+}
+
 bool estLeFichierOuvert(const char* chemin, FILE* ouvert) {
   struct stat ouvertInfo, cheminInfo;
   if (fstat(fileno(ouvert), &ouvertInfo) != 0 || stat(chemin, &cheminInfo) != 0) return false;

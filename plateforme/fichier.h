@@ -5,10 +5,15 @@
 // and the programs reach the C library's files, so that the rest of the code
 // never calls it directly.
 
+#include <cstddef>
 #include <cstdio>
 
 // The file at chemin opened with the mode of fopen ("r", "w"), or null.
 FILE* ouvrirFichier(const char* chemin, const char* mode);
+
+// A stream that reads the n bytes given (which must outlive it), or null;
+// closed with fermerFichier.
+FILE* ouvrirOctets(const char* octets, std::size_t n);
 
 // True when chemin names the very file that ouvert was opened on, however
 // the path is written (another spelling, a symbolic or a hard link); false

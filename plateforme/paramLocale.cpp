@@ -3,6 +3,7 @@
 #include <clocale>
 #include <cstring>
 
+
 const char* initialiserLocale(const char* prefere) {
   static char nom[256];
   const char* pose = std::setlocale(LC_ALL, prefere);
@@ -14,3 +15,15 @@ const char* initialiserLocale(const char* prefere) {
   nom[sizeof nom - 1] = '\0';
   return nom;
 }
+
+#if !defined(__GLIBC__)
+std::uintptr_t empreinteLocale() {
+  // The name of the global LC_CTYPE, hashed.
+  const char* nom = std::setlocale(LC_CTYPE, nullptr);
+  std::uint64_t h = 14695981039346656037u;
+  for (const char* p = nom != nullptr ? nom : ""; *p != '\0'; ++p) {
+    h = (h ^ static_cast<unsigned char>(*p)) * 1099511628211u;
+  }
+  return static_cast<std::uintptr_t>(h);
+}
+#endif

@@ -1,6 +1,8 @@
 #ifndef VRK2TOV_PARAMLOCALE_H
 #define VRK2TOV_PARAMLOCALE_H
 
+#include <cstdint>
+
 // The programs run under "ja_JP.UTF-8": files are decoded and encoded as
 // UTF-8 and wide characters are classified by that locale.  Where it is not
 // installed, "C.UTF-8" is set instead: glibc classifies and maps case the
@@ -10,5 +12,20 @@
 // and returns the name of the locale actually set (never null).  Call it
 // once, before any file is read.
 const char* initialiserLocale(const char* prefere = "ja_JP.UTF-8");
+
+// A value that changes whenever the character classification in force in
+// the calling thread changes (setlocale, uselocale), and stays the same
+// while it does not: a cache of the wide classes compares it on every use to
+// know when to rebuild itself.  Cheap enough to ask per call.
+#if defined(__GLIBC__)
+#include <ctype.h>
+// The thread's classification table: setlocale and uselocale point it at
+// the data of the LC_CTYPE they set, which glibc keeps loaded.
+inline std::uintptr_t empreinteLocale() {
+  return reinterpret_cast<std::uintptr_t>(*__ctype_b_loc());
+}
+#else
+std::uintptr_t empreinteLocale();
+#endif
 
 #endif

@@ -23,6 +23,8 @@
 
 namespace pretolvan {
 
+class Observateur;
+
 // A file holds at most NOPH - 1 sentences, a sentence at most DMPH - 1
 // lines, a line at most LGLIGNE - 1 characters.
 constexpr int NOPH = 2000;
@@ -41,6 +43,10 @@ int vrk2tov(const char* chemin, ListePhrases& phrases);
 // The same from a stream already open for reading (the standard input, for
 // instance), read to its end and left open; nom names it in the messages.
 int vrk2tov(FILE* fin, const char* nom, ListePhrases& phrases);
+
+// The annotated file at chemin, opened for reading as vrk2tov opens it: a
+// file that cannot be opened stops with the assertion "fin != NULL".
+FILE* ouvrirEntree(const char* chemin);
 
 // Writes the clause XML of the sentence list: for each sentence, numbered
 // from 1, the line "<s id='N' nbprop='K'>" after an empty line, its clause
@@ -65,28 +71,30 @@ void libererPhrases(ListePhrases& phrases);
 // returns the number of sentences.  Each sentence is an array of lines, from
 // its line containing "<s>" on, ended by a null entry.  A sentence ends at
 // the first line containing "</s>" that comes after a line containing
-// "</phrase>".  nomFichier names the stream in the message given on
-// undecodable bytes or a read error.
+// "</phrase>".  What is left after the last complete sentence makes a
+// sentence only if it holds a line containing "<s>": a final line feed,
+// blank lines or stray lines at the end add no empty sentence.  One byte
+// order mark at the very start of the stream is skipped.  nomFichier names
+// the stream in the message given on undecodable bytes or a read error.
+// The observer, when not null, is told what the splitter drops or cannot
+// end (observateur.h).
 int creeListePhrases(FILE* fin, wchar_t***& phrases);
 int creeListePhrases(FILE* fin, wchar_t***& phrases, const char* nomFichier);
-// Releases a sentence table that creeListePhrases made, with every sentence's
-// lines, and sets the pointer to null (a null pointer is left alone).
-void libererTablePhrases(wchar_t***& phrases);
+int creeListePhrases(FILE* fin, wchar_t***& phrases, const char* nomFichier,
+                     Observateur* observateur);
 
 // Makes the line array of one sentence from the first nbLignes lines of the
 // buffer, dropping those before the first line containing "<s>".
 void stockageLignes(wchar_t**& liste, wchar_t (*tampon)[LGLIGNE], int nbLignes);
-// Releases a line array that stockageLignes made, with its lines, and sets
-// the pointer to null (a null pointer is left alone).
-void libererLignes(wchar_t**& lignes);
 
 // Empties the clause list and builds into it the sentences of indexes
 // premiere to derniere (from 0, both included), numbered premiere+1 on.
+// The observer, when not null, is told what the builder passes over
+// (observateur.h); the lists built are the same.
 void creeListePropositions(wchar_t***& phrases, int premiere, int derniere,
                            ListePropositions& liste);
-// Releases the records of one clause list (null entries are passed over) and
-// its cells; the list is left empty.
-void libererPropositions(ListePropositions& propositions);
+void creeListePropositions(wchar_t***& phrases, int premiere, int derniere,
+                           ListePropositions& liste, Observateur* observateur);
 
 // Scans one sentence at sentence level, opening its clauses.
 void listeUnePhrase(wchar_t**& lignes, ListePropositions& liste,
@@ -99,6 +107,22 @@ void listeUnePhrase(wchar_t**& lignes, ListePropositions& liste,
 // number of the last clause opened.
 void stockageProp(wchar_t**& lignes, TYPEPROP type, PROPOSITION<wchar_t>* pere,
                   ListePropositions& liste, int& iLigne, int& compteur, int numeroPhrase);
+
+// ---------------------------------------------------------------------------
+// Releasing what the steps make, for a caller of the steps (vrk2tov releases
+// its own sentence table; the clause lists it gives are released with
+// libererPhrases above).  Null pointers and null records are left alone.
+
+// Releases the first nbPhrases sentences of the table that creeListePhrases
+// made, their lines and the table itself, and sets phrases to null.
+void libererPhrases(wchar_t***& phrases, int nbPhrases);
+
+// Releases a line array that stockageLignes made, with its lines, and sets
+// the pointer to null.
+void libererLignes(wchar_t**& lignes);
+
+// Releases the records of the clause list and empties it.
+void libererPropositions(ListePropositions& liste);
 
 }  // namespace pretolvan
 

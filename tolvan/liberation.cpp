@@ -27,9 +27,9 @@ void libererLignes(wchar_t**& lignes) {
   lignes = nullptr;
 }
 
-void libererTablePhrases(wchar_t***& phrases) {
+void libererPhrases(wchar_t***& phrases, int nbPhrases) {
   if (phrases == nullptr) return;
-  for (wchar_t*** s = phrases; *s != nullptr; ++s) libererLignes(*s);
+  for (int s = 0; s < nbPhrases; ++s) libererLignes(phrases[s]);
   delete[] phrases;
   phrases = nullptr;
 }

@@ -31,13 +31,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* octets, std::size_t n)
   fuzz::ecrireFichier("regles.txt", reinterpret_cast<const std::uint8_t*>(regles.data()),
                       regles.size());
 
-  fuzz::Transducteur t;
-  if (!fuzz::sansArret([&] { creerTabTransKata(t.transition, t.nbEtats, t.sortie); })) return 0;
+  Transducteur t;
+  if (!fuzz::sansArret([&] { creerTabTransKata(t.transition, t.nb_etats, t.sortie); })) {
+    // The stopped construction's tables are given back already.
+    t.transition = nullptr;
+    t.sortie = nullptr;
+    return 0;
+  }
   for (const std::wstring& mot : mots) {
     fuzz::transcrireMot(mot, dm, [&](const wchar_t* m, wchar_t (*c)[maxlMot], int d, int& nb) {
       TransKata(m, c, d, nb, t.transition, t.sortie);
     });
   }
-  t.liberer();
   return 0;
 }

@@ -9,13 +9,13 @@
 
 namespace {
 // Built once; the process keeps it.
-fuzz::Transducteur regles;
+Transducteur regles;
 }
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::initialiser();
   definirCheminRegles(VRK2TOV_REGLES);
-  creerTabTransKata(regles.transition, regles.nbEtats, regles.sortie);
+  creerTabTransKata(regles.transition, regles.nb_etats, regles.sortie);
   return 0;
 }
 

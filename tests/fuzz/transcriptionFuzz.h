@@ -1,9 +1,10 @@
 #ifndef VRK2TOV_FUZZ_TRANSCRIPTIONFUZZ_H
 #define VRK2TOV_FUZZ_TRANSCRIPTIONFUZZ_H
 
-// What the transcription targets share: the transducer tables, and one
-// transcription of a drawn word into a candidate array of a drawn size,
-// checked when it returns.
+// What the transcription targets share: one transcription of a drawn word
+// into a candidate array of a drawn size, checked when it returns.  The
+// transducer tables are held as the transcription tests hold them
+// (transducteur.h), released when they go.
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -11,19 +12,11 @@
 #include <memory>
 #include <string>
 
-#include "liberationTransducteur.h"
 #include "soutienFuzz.h"
 #include "transcription.h"
+#include "transducteur.h"
 
 namespace fuzz {
-
-struct Transducteur {
-  int*** transition = nullptr;
-  int nbEtats = 0;
-  wchar_t*** sortie = nullptr;
-
-  void liberer() { libererTransducteur(transition, nbEtats, sortie); }
-};
 
 // After a transcription that returned: at most dm candidates, each ended
 // within its maxlMot characters.

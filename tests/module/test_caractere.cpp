@@ -437,6 +437,24 @@ TEST(CaractereLarge, DiacriteEnMin) {
     std::string erreur = capturerErreur([&] { resultat = DiacriteEnMin(k.entree); });
     EXPECT_EQ(resultat, k.attendu) << nomCar(k.entree);
     EXPECT_EQ(erreur, k.avertissement) << nomCar(k.entree);
+    // The silent form: the same letter, and whether a rule gave it.
+    bool regle = !k.avertissement.empty();
+    EXPECT_EQ(capturerErreur([&] { resultat = DiacriteEnMin(k.entree, regle); }), "");
+    EXPECT_EQ(resultat, k.attendu) << nomCar(k.entree);
+    EXPECT_EQ(regle, k.avertissement.empty()) << nomCar(k.entree);
+  }
+}
+
+// The silent form answers as the other over the Latin blocks, Greek and
+// Cyrillic, and tells a rule exactly where the other warns.
+TEST(CaractereLarge, DiacriteEnMinSilencieuxSurDesPlages) {
+  for (wchar_t c = 0; c <= 0x52F; ++c) {
+    wchar_t parle = 0, silencieux = 0;
+    bool regle = false;
+    std::string erreur = capturerErreur([&] { parle = DiacriteEnMin(c); });
+    EXPECT_EQ(capturerErreur([&] { silencieux = DiacriteEnMin(c, regle); }), "") << nomCar(c);
+    EXPECT_EQ(silencieux, parle) << nomCar(c);
+    EXPECT_EQ(regle, erreur.empty()) << nomCar(c);
   }
 }
 

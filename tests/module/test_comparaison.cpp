@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 #include <iconv.h>
+#include <locale.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <climits>
+#include <clocale>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -89,6 +93,20 @@ TEST(DrComp, CasDesDeuxLargeurs) {
       // Ç is no letter in the narrow form, so "Ça" goes with the rest; the
       // locale knows it, and the neutral forms ca and abc decide
       {"\x82" "a", "abc", L"\u00c7a", L"abc", 1, EXACT},
+      // former bugs: one neutral form, different lengths (œ against oe).
+      // The last tie-break compared such words at different positions and
+      // made cycles (Oé > œ > ôè > Oé; œé < oéé < ôée < œé): the longer word
+      // now comes first, and words of one length keep their order.
+      {"O\x8E", "\xCF", L"O\u00e9", L"\u0153", -1, EXACT},
+      {"\xCF", "O\x8E", L"\u0153", L"O\u00e9", 1, EXACT},
+      {"\x99\x8F", "\xCF", L"\u00f4\u00e8", L"\u0153", -1, EXACT},
+      {"O\x8E", "\x99\x8F", L"O\u00e9", L"\u00f4\u00e8", -1, SIGNE},
+      {"\xCF\x8E", "o\x8E\x8E", L"\u0153\u00e9", L"o\u00e9\u00e9", 1, EXACT},
+      {"o\x8E\x8E", "\x99\x8E" "e", L"o\u00e9\u00e9", L"\u00f4\u00e9e", -1, SIGNE},
+      {"\x99\x8E" "e", "\xCF\x8E", L"\u00f4\u00e9e", L"\u0153\u00e9", -1, EXACT},
+      {"c\xCFur", "C\xCEUR", L"c\u0153ur", L"C\u0152UR", 1, SIGNE},
+      {"coeur", "C\xCEUR", L"coeur", L"C\u0152UR", -1, EXACT},
+      {"\xCE" "uvre", "OEUVRE", L"\u0152uvre", L"OEUVRE", 1, EXACT},
   };
   for (const CasOrdre& c : cas) {
     SCOPED_TRACE(testing::Message() << c.large1 << " / " << c.large2);
@@ -111,6 +129,50 @@ TEST(DrComp, CasDesDeuxLargeurs) {
       EXPECT_EQ(lg, DiacriteCmp(c.large1, c.large2));
     }
   }
+}
+
+// Where the plain comparison is the answer, it is that of the words
+// themselves, wherever they lie: glibc's wcscmp gives values that depend on
+// how near a page's end the strings stand, so each word is put at every
+// place before the end of a page of its own (the next page unreadable).
+TEST(DrComp, ComparaisonBruteDesMotsEuxMemes) {
+  const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+  char* zone = static_cast<char*>(
+      mmap(nullptr, 4 * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+  ASSERT_NE(zone, MAP_FAILED);
+  ASSERT_EQ(mprotect(zone + page, page, PROT_NONE), 0);
+  ASSERT_EQ(mprotect(zone + 3 * page, page, PROT_NONE), 0);
+  char* fin1 = zone + page;
+  char* fin2 = zone + 3 * page;
+  const struct {
+    const wchar_t* mot1;
+    const wchar_t* mot2;
+  } paires[] = {{L"a", L"a'"}, {L"paris", L"pari"}, {L"aujourd'hui", L"aujourd"},
+                {L"zoo", L"abri"}, {L"#x", L"#y"}, {L"12", L"9"}};
+  int fautes = 0;
+  for (const auto& p : paires) {
+    std::size_t l1 = std::wcslen(p.mot1) + 1, l2 = std::wcslen(p.mot2) + 1;
+    std::string e1(p.mot1, p.mot1 + l1), e2(p.mot2, p.mot2 + l2);
+    for (std::size_t recul1 = 0; recul1 < 16; ++recul1) {
+      for (std::size_t recul2 = 0; recul2 < 16; ++recul2) {
+        wchar_t* a = reinterpret_cast<wchar_t*>(fin1) - l1 - recul1;
+        wchar_t* b = reinterpret_cast<wchar_t*>(fin2) - l2 - recul2;
+        std::wmemcpy(a, p.mot1, l1);
+        std::wmemcpy(b, p.mot2, l2);
+        bool juste = DrComp(a, b) == std::wcscmp(a, b) && DrComp(b, a) == std::wcscmp(b, a);
+        // The narrow words in the same places, over the wide ones.
+        char* x = fin1 - l1 - recul1;
+        char* y = fin2 - l2 - recul2;
+        std::memcpy(x, e1.data(), l1);
+        std::memcpy(y, e2.data(), l2);
+        juste = juste && DrComp(x, y) == std::strcmp(x, y) && DrComp(y, x) == std::strcmp(y, x);
+        if (!juste && ++fautes <= 5) {
+          ADD_FAILURE() << e1 << " / " << e2 << " at " << recul1 << ", " << recul2;
+        }
+      }
+    }
+  }
+  munmap(zone, 4 * page);
 }
 
 // Words that begin beyond the Latin blocks are ordered as written: no
@@ -157,6 +219,79 @@ TEST(DrComp, MotsTropLongsPourLaFormeNeutre) {
   EXPECT_EQ(capturerErreur([&] { r = DrComp(longMinuscule.c_str(), "abc"); }, &statut), "");
   EXPECT_EQ(statut, -1);
   EXPECT_GT(r, 0);
+}
+
+// The limit counts the neutral form, œ spelt out: a word of 29 bytes (99
+// wide characters) with an œ does not fit, one byte less does; and the
+// difference coming at the first letter changes nothing to that.
+TEST(DrComp, LigatureALaLimiteDeLaFormeNeutre) {
+  const std::string INSERE = "Erreur---m\x8Emoire insuffisante (Insere) \n";
+  std::string juste = "A" + std::string(26, 'b') + "\xCF";  // 28 bytes, 29 in the neutral form
+  std::string trop = "A" + std::string(27, 'b') + "\xCF";   // 29 bytes, 30
+  std::wstring justeLarge = L"A" + std::wstring(96, L'b') + L"\u0153";
+  std::wstring tropLarge = L"A" + std::wstring(97, L'b') + L"\u0153";
+  int statut = 0;
+  int r = 0;
+  EXPECT_EQ(capturerErreur([&] { r = DrComp(juste.c_str(), "abc"); }, &statut), "");
+  EXPECT_EQ(statut, -1);
+  EXPECT_EQ(r, -1);
+  EXPECT_EQ(capturerErreur([&] { r = DrComp(L"zoo", justeLarge.c_str()); }, &statut), "");
+  EXPECT_EQ(statut, -1);
+  EXPECT_EQ(r, 1);
+  EXPECT_EQ(capturerErreur([&] { DrComp(trop.c_str(), "zoo"); }, &statut), INSERE);
+  EXPECT_EQ(statut, STATUT_MEMOIRE);
+  EXPECT_EQ(capturerErreur([&] { DrComp(L"zoo", tropLarge.c_str()); }, &statut), INSERE);
+  EXPECT_EQ(statut, STATUT_MEMOIRE);
+}
+
+// A letter without a base letter is warned of each time a comparison
+// reaches the neutral forms, for each word in turn, also when the words
+// differ long before it; words compared as written warn of nothing.
+TEST(DrComp, AvertissementsDeLaFormeNeutre) {
+  const std::string BETA = "Aucune regle de transformation pour \xc3\x9f (DiacriteEnMin - caractere)\n";
+  const std::string O_BARRE =
+      "Aucune regle de transformation pour \xc3\xb8 (DiacriteEnMin - caractere)\n";
+  struct {
+    const wchar_t* mot1;
+    const wchar_t* mot2;
+    int attendu;
+    std::string avertissements;
+  } const cas[] = {
+      {L"stra\u00dfe", L"strasse", 1, BETA},
+      {L"Astra\u00dfe", L"btrasse", -1, BETA},
+      {L"btrasse", L"Astra\u00dfe", 1, BETA},
+      {L"\u00f8l", L"Stra\u00dfe", 1, O_BARRE + BETA},
+      {L"Stra\u00dfe", L"\u00f8l", -1, BETA + O_BARRE},
+      // the same words, compared as written
+      {L"stra\u00dfe", L"stra\u00dfe", 0, ""},
+      {L"stra\u00dfe", L"123", -1, ""},
+  };
+  for (const auto& c : cas) {
+    int r = 99;
+    EXPECT_EQ(capturerErreur([&] { r = DrComp(c.mot1, c.mot2); }), c.avertissements)
+        << c.mot1 << L" / " << c.mot2;
+    EXPECT_EQ(signe(r), c.attendu) << c.mot1 << L" / " << c.mot2;
+  }
+}
+
+// The wide classes follow the locale in force, also when it changes between
+// two comparisons: under "C" the locale knows no accented letter, so été
+// begins with no letter and goes after zoo.
+TEST(DrComp, SuitLaLocaleEnVigueur) {
+  std::string avant = std::setlocale(LC_ALL, nullptr);
+  EXPECT_EQ(DrComp(L"\u00e9t\u00e9", L"zoo"), -1);
+  ASSERT_NE(std::setlocale(LC_ALL, "C"), nullptr);
+  EXPECT_GT(DrComp(L"\u00e9t\u00e9", L"zoo"), 0);
+  std::setlocale(LC_ALL, avant.c_str());
+  EXPECT_EQ(DrComp(L"\u00e9t\u00e9", L"zoo"), -1);
+  // A locale of the thread's own.
+  locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+  ASSERT_NE(c, static_cast<locale_t>(0));
+  uselocale(c);
+  EXPECT_GT(DrComp(L"\u00e9t\u00e9", L"zoo"), 0);
+  uselocale(LC_GLOBAL_LOCALE);
+  freelocale(c);
+  EXPECT_EQ(DrComp(L"\u00e9t\u00e9", L"zoo"), -1);
 }
 
 TEST(DiacriteCmp, Etroit) {
@@ -509,6 +644,311 @@ TEST(DrComp, LesDeuxLargeursTrientDeMeme) {
   }
 }
 
+// ------------------------------------------------ the order is total
+
+// Every word of one to three letters over o, e, a, with their accents, case
+// and ligatures: 12 + 144 + 1,728 = 1,884 words, among which many share a
+// neutral form at different lengths (œ, oe, Œ, OE...).
+const std::wstring LETTRES_OEA = L"oO\u00f4\u0153\u0152e\u00e9\u00e8\u00eaa\u00e0\u00e2";
+
+std::vector<std::wstring> motsOea(std::size_t longueurMax) {
+  std::vector<std::wstring> r;
+  std::vector<std::wstring> derniers{L""};
+  for (std::size_t l = 1; l <= longueurMax; ++l) {
+    std::vector<std::wstring> suivants;
+    for (const std::wstring& debut : derniers) {
+      for (wchar_t c : LETTRES_OEA) suivants.push_back(debut + c);
+    }
+    r.insert(r.end(), suivants.begin(), suivants.end());
+    derniers = suivants;
+  }
+  return r;
+}
+
+std::vector<std::string> enMacRoman(const std::vector<std::wstring>& mots) {
+  std::vector<std::string> r;
+  for (const std::wstring& mot : mots) {
+    std::string etroit;
+    EXPECT_TRUE(versMacRoman(mot, etroit)) << mot;
+    r.push_back(etroit);
+  }
+  return r;
+}
+
+template <class Chaine>
+std::string nommer(const Chaine& mot) {
+  return testing::PrintToString(mot);
+}
+
+// Antisymmetry over every pair; a sort, and then every pair of the sorted
+// list in order (which a comparator that is not transitive cannot give);
+// transitivity over every triple of the shorter words.
+template <class Chaine>
+void verifierOrdreTotal(std::vector<Chaine> mots, std::size_t courts) {
+  int fautes = 0;
+  auto faute = [&](const std::string& message) {
+    if (++fautes <= 10) ADD_FAILURE() << message;
+  };
+  for (std::size_t i = 0; i < mots.size(); ++i) {
+    for (std::size_t j = 0; j < mots.size(); ++j) {
+      int aller = DrComp(mots[i].c_str(), mots[j].c_str());
+      int retour = DrComp(mots[j].c_str(), mots[i].c_str());
+      if (i == j ? aller != 0 : aller == 0 || signe(aller) != -signe(retour)) {
+        faute(nommer(mots[i]) + " / " + nommer(mots[j]) + ": " + std::to_string(aller) +
+              " and " + std::to_string(retour));
+      }
+    }
+  }
+  std::vector<std::vector<int>> signes(courts, std::vector<int>(courts));
+  for (std::size_t i = 0; i < courts; ++i) {
+    for (std::size_t j = 0; j < courts; ++j) {
+      signes[i][j] = signe(DrComp(mots[i].c_str(), mots[j].c_str()));
+    }
+  }
+  for (std::size_t i = 0; i < courts; ++i) {
+    for (std::size_t j = 0; j < courts; ++j) {
+      if (signes[i][j] >= 0) continue;
+      for (std::size_t k = 0; k < courts; ++k) {
+        if (signes[j][k] < 0 && signes[i][k] >= 0) {
+          faute(nommer(mots[i]) + " < " + nommer(mots[j]) + " < " + nommer(mots[k]) +
+                " but not " + nommer(mots[i]) + " < " + nommer(mots[k]));
+        }
+      }
+    }
+  }
+  std::shuffle(mots.begin(), mots.end(), std::mt19937(7));
+  std::sort(mots.begin(), mots.end(),
+            [](const Chaine& a, const Chaine& b) { return DrComp(a.c_str(), b.c_str()) < 0; });
+  for (std::size_t i = 0; i < mots.size(); ++i) {
+    for (std::size_t j = i + 1; j < mots.size(); ++j) {
+      if (DrComp(mots[i].c_str(), mots[j].c_str()) >= 0) {
+        faute("sorted out of order: " + nommer(mots[i]) + " before " + nommer(mots[j]));
+      }
+    }
+  }
+  EXPECT_EQ(fautes, 0);
+}
+
+TEST(DrComp, OrdreTotalSurLesMotsDeOEA) {
+  std::vector<std::wstring> mots = motsOea(3);
+  ASSERT_EQ(mots.size(), 1884u);
+  // The first 156 words are those of one or two letters.
+  EXPECT_EQ(capturerErreur([&] { verifierOrdreTotal(mots, 156); }), "");
+}
+
+TEST(ChPComp, OrdreTotalSurLesMotsDeOEA) {
+  std::vector<std::string> mots = enMacRoman(motsOea(3));
+  EXPECT_EQ(capturerErreur([&] { verifierOrdreTotal(mots, 156); }), "");
+  // qsort, with the comparator as qsort sees it.
+  std::vector<const char*> pointeurs;
+  for (const std::string& m : mots) pointeurs.push_back(m.c_str());
+  std::shuffle(pointeurs.begin(), pointeurs.end(), std::mt19937(3));
+  std::qsort(pointeurs.data(), pointeurs.size(), sizeof(const char*), ChPComp);
+  for (std::size_t i = 1; i < pointeurs.size(); ++i) {
+    ASSERT_LT(ChPComp(&pointeurs[i - 1], &pointeurs[i]), 0) << i;
+  }
+}
+
+// The order step by step as its definition reads, on the neutral forms
+// built whole: DrComp must give the same value, the same warnings and the
+// same stops, however it gets there.
+template <class Car>
+int ordreParEtapes(const Car* a, const Car* b) {
+  constexpr unsigned short capacite = sizeof(Car) == 1 ? 30 : 100;
+  auto brute = [&] {
+    if constexpr (sizeof(Car) == 1) return std::strcmp(a, b);
+    else return std::wcscmp(a, b);
+  };
+  if (brute() == 0) return 0;
+  auto rang = [](Car c) { return EstLettre(c) ? 0 : EstChiffre(c) ? 1 : 2; };
+  if (rang(a[0]) != rang(b[0])) return rang(a[0]) < rang(b[0]) ? -1 : 1;
+  if (rang(a[0]) != 0) return brute();
+  if (sizeof(Car) > 1 && (static_cast<long>(a[0]) > 0x24F || static_cast<long>(b[0]) > 0x24F)) {
+    return brute();
+  }
+  if (EstChaineMin(a) && EstChaineMin(b) && EstChaineSansD(a) && EstChaineSansD(b)) return brute();
+  Car na[capacite], nb[capacite];
+  bool da = false, db = false;
+  FormeNeutre(a, na, capacite, da);
+  FormeNeutre(b, nb, capacite, db);
+  std::basic_string<Car> neutreA(na), neutreB(nb);
+  if (neutreA != neutreB) return neutreA < neutreB ? -1 : 1;
+  std::size_t la = std::char_traits<Car>::length(a), lb = std::char_traits<Car>::length(b);
+  if (la != lb) return la > lb ? -1 : 1;
+  if (!da && !db) return brute();
+  if (!da) return -1;
+  if (!db) return 1;
+  return DiacriteCmp(a, b);
+}
+
+template <class Car>
+void comparerAuxEtapes(const std::vector<std::basic_string<Car>>& mots, std::mt19937& alea) {
+  int fautes = 0, arrets = 0, avertissements = 0;
+  for (int n = 0; n < 6000 && fautes < 10; ++n) {
+    const std::basic_string<Car>& a = mots[alea() % mots.size()];
+    const std::basic_string<Car>& b = mots[alea() % mots.size()];
+    int attendu = 99, obtenu = 99, statutAttendu = 0, statutObtenu = 0;
+    std::string erreurAttendue =
+        capturerErreur([&] { attendu = ordreParEtapes(a.c_str(), b.c_str()); }, &statutAttendu);
+    std::string erreurObtenue =
+        capturerErreur([&] { obtenu = DrComp(a.c_str(), b.c_str()); }, &statutObtenu);
+    arrets += statutAttendu != -1;
+    avertissements += statutAttendu == -1 && !erreurAttendue.empty();
+    if (statutObtenu != statutAttendu || erreurObtenue != erreurAttendue ||
+        (statutAttendu == -1 && obtenu != attendu)) {
+      ++fautes;
+      ADD_FAILURE() << nommer(a) << " / " << nommer(b) << ": " << obtenu << " (status "
+                    << statutObtenu << ") where the steps give " << attendu << " (status "
+                    << statutAttendu << ")";
+    }
+  }
+  // The words do reach the stops, and (wide) the warnings.
+  EXPECT_GT(arrets, 0);
+  if (sizeof(Car) > 1) {
+    EXPECT_GT(avertissements, 0);
+  }
+}
+
+// Random words over letters of every sort (plain, accented, upper case,
+// ligatures, letters without a base, an apostrophe, a hyphen, a digit,
+// Greek), some of them long enough to reach the buffers' limits.
+TEST(DrComp, CommeSesEtapesSurDesMotsAuHasard) {
+  const std::wstring lettres =
+      L"abeoAEO\u00e9\u00e8\u00ea\u00c9\u00f4\u0153\u0152\u00e7'-1\u00df\u00f8\u03b1";
+  std::mt19937 alea(11);
+  std::vector<std::wstring> larges;
+  std::vector<std::string> etroits;
+  for (int n = 0; n < 3000; ++n) {
+    std::size_t longueur = alea() % 7;
+    if (n % 50 == 0) longueur = 26 + alea() % 6;
+    if (n % 50 == 25) longueur = 95 + alea() % 7;
+    std::wstring mot;
+    for (std::size_t i = 0; i < longueur; ++i) mot += lettres[alea() % lettres.size()];
+    larges.push_back(mot);
+    std::string etroit;
+    if (versMacRoman(mot, etroit)) etroits.push_back(etroit);
+  }
+  ASSERT_GT(etroits.size(), 500u);
+  comparerAuxEtapes(larges, alea);
+  comparerAuxEtapes(etroits, alea);
+}
+
+// --------------------------------------------------------------- sort keys
+
+template <class Car>
+std::string cleDe(const Car* mot) {
+  std::size_t n = cleTri(mot, nullptr, 0);
+  std::string cle(n, '\0');
+  EXPECT_EQ(cleTri(mot, reinterpret_cast<unsigned char*>(&cle[0]), n), n);
+  return cle;
+}
+
+int comparerCles(const std::string& a, const std::string& b) {
+  int r = std::memcmp(a.data(), b.data(), std::min(a.size(), b.size()));
+  return r != 0 ? signe(r) : (a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0);
+}
+
+// Sorted by their keys, the words come in DrComp's order; neighbours' keys
+// differ within the shorter one (no key is a prefix of another), and words
+// are equal exactly when their keys are.
+template <class Chaine>
+void verifierCles(std::vector<Chaine> mots) {
+  std::sort(mots.begin(), mots.end(),
+            [](const Chaine& a, const Chaine& b) { return DrComp(a.c_str(), b.c_str()) < 0; });
+  mots.erase(std::unique(mots.begin(), mots.end()), mots.end());
+  std::vector<std::pair<std::string, std::size_t>> cles;
+  for (std::size_t i = 0; i < mots.size(); ++i) cles.emplace_back(cleDe(mots[i].c_str()), i);
+  std::vector<std::pair<std::string, std::size_t>> triees = cles;
+  std::sort(triees.begin(), triees.end(), [](const auto& a, const auto& b) {
+    return comparerCles(a.first, b.first) < 0;
+  });
+  int fautes = 0;
+  for (std::size_t i = 0; i < triees.size() && fautes < 10; ++i) {
+    if (triees[i].second != i) {
+      ++fautes;
+      ADD_FAILURE() << "place " << i << ": " << nommer(mots[triees[i].second]) << " where DrComp puts "
+                    << nommer(mots[i]);
+    }
+    if (i > 0) {
+      const std::string& a = triees[i - 1].first;
+      const std::string& b = triees[i].first;
+      EXPECT_NE(std::memcmp(a.data(), b.data(), std::min(a.size(), b.size())), 0)
+          << nommer(mots[triees[i - 1].second]) << " / " << nommer(mots[triees[i].second]);
+    }
+  }
+}
+
+TEST(cleTri, OrdreDeDrCompSurLaListeDeMots) {
+  EXPECT_EQ(capturerErreur([] { verifierCles(motsLarges()); }), "");
+  EXPECT_EQ(capturerErreur([] { verifierCles(motsEtroits()); }), "");
+}
+
+TEST(cleTri, OrdreDeDrCompSurLesMotsDeOEA) {
+  std::vector<std::wstring> mots = motsOea(3);
+  verifierCles(mots);
+  verifierCles(enMacRoman(mots));
+}
+
+// Debian's French word list, where it is installed (package wfrench).
+TEST(cleTri, OrdreDeDrCompSurLaListeDeDebian) {
+  std::ifstream fichier("/usr/share/dict/french");
+  if (!fichier) GTEST_SKIP() << "/usr/share/dict/french is not installed";
+  std::vector<std::wstring> larges;
+  for (std::string ligne; std::getline(fichier, ligne);) {
+    if (!ligne.empty()) larges.push_back(depuisUtf8(ligne));
+  }
+  ASSERT_GT(larges.size(), 300000u);
+  verifierCles(larges);
+  std::vector<std::string> etroits;
+  std::string etroit;
+  for (const std::wstring& mot : larges) {
+    if (versMacRoman(mot, etroit)) etroits.push_back(etroit);
+  }
+  verifierCles(etroits);
+}
+
+// The capacity: the length is always the whole key's, and no byte is
+// written beyond the capacity.
+TEST(cleTri, Capacite) {
+  std::string entiere = cleDe(L"C\u0153ur");
+  for (std::size_t capacite = 0; capacite <= entiere.size() + 1; ++capacite) {
+    std::string tampon(entiere.size() + 4, '\x5A');
+    EXPECT_EQ(cleTri(L"C\u0153ur", reinterpret_cast<unsigned char*>(&tampon[0]), capacite),
+              entiere.size());
+    std::size_t ecrits = std::min(capacite, entiere.size());
+    EXPECT_EQ(tampon.substr(0, ecrits), entiere.substr(0, ecrits)) << capacite;
+    EXPECT_EQ(tampon.substr(ecrits), std::string(tampon.size() - ecrits, '\x5A')) << capacite;
+  }
+}
+
+// Keys write nothing and stop nowhere: the words that DrComp warns of or
+// stops on are ordered as DrComp orders them where it can (larger buffers).
+TEST(cleTri, NiAvertissementNiArret) {
+  std::wstring longA = L"A" + std::wstring(200, L'b') + L"c";
+  std::wstring longB = L"a" + std::wstring(200, L'b') + L"d";
+  std::string longEtroitA(longA.begin(), longA.end()), longEtroitB(longB.begin(), longB.end());
+  std::string cleA, cleB, cleC, cleD, cleE, cleF;
+  int statut = 0;
+  EXPECT_EQ(capturerErreur([&] {
+              cleA = cleDe(longA.c_str());
+              cleB = cleDe(longB.c_str());
+              cleC = cleDe(longEtroitA.c_str());
+              cleD = cleDe(longEtroitB.c_str());
+              cleE = cleDe(L"stra\u00dfe");
+              cleF = cleDe(L"strasse");
+            }, &statut),
+            "");
+  EXPECT_EQ(statut, -1);
+  EXPECT_LT(comparerCles(cleA, cleB), 0);
+  EXPECT_LT(comparerCles(cleC, cleD), 0);
+  // ß stays ß in the neutral form, after s, as DrComp has it (with its
+  // warning).
+  int ordre = 0;
+  capturerErreur([&] { ordre = DrComp(L"stra\u00dfe", L"strasse"); });
+  EXPECT_EQ(comparerCles(cleE, cleF), signe(ordre));
+  EXPECT_EQ(ordre, 1);
+}
+
 // -------------------------------------------------------------- similarity
 
 TEST(carCommuns, Cas) {
@@ -588,6 +1028,13 @@ TEST(similariteChaines, Cas) {
       {L"chat", L"Zoo", -1.0f, ""},
       // the neutral pattern outgrows the neutral text: score 0
       {L"C\u0152", L"co", 0.0f, ""},
+      // former bugs: the lengths were the strings' while the common part was
+      // measured on their neutral forms, which œ makes longer (Œœ and œœ
+      // scored 1.5 and 0.8)
+      {L"\u0152\u0153", L"\u0153\u0153", 1.0f, ""},
+      {L"\u0153\u0153", L"\u0152\u0153", 1.0f, ""},
+      {L"\u0152uvre", L"oeuvrier", 2.0f * 4 / 14, "(\xc5\x92uvre - oeuvrier : 0.571429)\n"},
+      {L"oeuvrier", L"\u0152uvre", 4.0f / 8, ""},
   };
   for (const auto& c : cas) {
     float score = 99;
@@ -595,6 +1042,24 @@ TEST(similariteChaines, Cas) {
     EXPECT_FLOAT_EQ(score, c.attendu) << c.a << L" / " << c.b;
     EXPECT_EQ(erreur, c.rapport) << c.a << L" / " << c.b;
   }
+}
+
+// Over every pair of the words of one to three letters of o, e, a, with
+// their accents, case and ligatures, the score stays within -1..1.
+TEST(similariteChaines, DansSesBornesSurLesMotsDeOEA) {
+  std::vector<std::wstring> mots = motsOea(3);
+  int fautes = 0;
+  capturerErreur([&] {
+    for (const std::wstring& a : mots) {
+      for (const std::wstring& b : mots) {
+        float score = similariteChaines(a.c_str(), b.c_str());
+        if (!(score >= -1.0f && score <= 1.0f) && ++fautes <= 10) {
+          ADD_FAILURE() << nommer(a) << " / " << nommer(b) << ": " << score;
+        }
+      }
+    }
+  });
+  EXPECT_EQ(fautes, 0);
 }
 
 // The neutral-form buffers hold ten times the length, held at 65,535: a

@@ -4,34 +4,23 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cwchar>
+#include <functional>
 #include <memory>
+#include <set>
 #include <regex>
 #include <string>
 #include <vector>
 
 #include "arret.h"
 #include "chcar.h"
-#include "liberationTransducteur.h"
 #include "soutien.h"
+#include "transducteur.h"
 
 namespace {
-
-using Candidats = std::vector<std::wstring>;
-
-// The bytes of a wide text under the test locale (UTF-8).
-std::string utf8(const std::wstring& texte) {
-  std::string octets;
-  std::mbstate_t etat{};
-  char tampon[MB_LEN_MAX];
-  for (wchar_t c : texte) {
-    std::size_t n = std::wcrtomb(tampon, c, &etat);
-    octets.append(tampon, n);
-  }
-  return octets;
-}
 
 // The exact line of an assertion stop of the transcription, any line number.
 std::regex ligneAssertion(const std::string& expression, const std::string& fonction) {
@@ -42,57 +31,6 @@ std::regex ligneAssertion(const std::string& expression, const std::string& fonc
   }
   return std::regex("Assertion failed: \\(" + echappee + "\\), function " + fonction +
                     ", file \\.\\./module/chcar, line [0-9]+\\.\n");
-}
-
-struct Transducteur {
-  int*** transition = nullptr;
-  int nb_etats = 0;
-  wchar_t*** sortie = nullptr;
-  std::string messages;  // what the construction wrote on standard output
-
-  Transducteur() = default;
-  Transducteur(const Transducteur&) = delete;
-  Transducteur& operator=(const Transducteur&) = delete;
-  ~Transducteur() { libererTransducteur(transition, nb_etats, sortie); }
-
-  // The targets of a state on a katakana, end marker left out; "null" for an
-  // empty entry.
-  std::string cibles(int etat, wchar_t katakana) const {
-    const int* t = transition[etat][katakana - 0x30A1];
-    if (t == nullptr) return "null";
-    std::string r;
-    for (; *t != -1; ++t) r += std::to_string(*t) + " ";
-    return r;
-  }
-
-  // The outputs of a state, each in brackets.
-  std::wstring sorties(int etat) const {
-    std::wstring r;
-    for (int k = 0; k < 3 && sortie[etat][k] != nullptr; ++k) r += L"[" + std::wstring(sortie[etat][k]) + L"]";
-    return r;
-  }
-
-  Candidats transcrire(const std::wstring& mot, int dm = 64) {
-    std::unique_ptr<wchar_t[][30]> tableau(new wchar_t[dm][30]);
-    int nb = -1;
-    TransKata(mot.c_str(), tableau.get(), dm, nb, transition, sortie);
-    Candidats c;
-    for (int k = 0; k < nb; ++k) c.emplace_back(tableau[k]);
-    return c;
-  }
-};
-
-int numeroRegles = 0;
-
-// Writes the rules and selects them for the next construction.
-void choisirRegles(const std::string& regles) {
-  std::string chemin = ecrireFichier("regles-" + std::to_string(++numeroRegles) + ".txt", regles);
-  definirCheminRegles(chemin.c_str());
-}
-
-void construire(Transducteur& t, const std::string& regles) {
-  choisirRegles(regles);
-  t.messages = capturerSortie([&] { creerTabTransKata(t.transition, t.nb_etats, t.sortie); });
 }
 
 std::string messagesConstruction(int etats, int entrees) {
@@ -250,6 +188,24 @@ TEST(CreerTabTransKata, CentQuaranteNeufEtats) {
   EXPECT_EQ(t.cibles(149, L'\u30AB'), "149 ");
 }
 
+// Beyond 150 states the tables grow with the rules: every state keeps its
+// outputs and transitions, up to the 999th state rule.
+TEST(CreerTabTransKata, PlusDeCentCinquanteEtats) {
+  // Two letters that tell the state (the digit 0 would end an output).
+  auto sortieDe = [](int e) { return std::wstring{wchar_t(L'a' + e / 26 % 26), wchar_t(L'a' + e % 26)}; };
+  std::string regles;
+  for (int e = 1; e <= 999; ++e) regles += "s(e" + std::to_string(e) + " " + utf8(sortieDe(e)) + ")\n";
+  Transducteur t;
+  construire(t, regles + "t(X \u30AB ; e999 e151)\nt(e999 \u30AD ; e150)\n");
+  EXPECT_EQ(t.nb_etats, 1000);
+  EXPECT_EQ(t.messages, messagesConstruction(1000, 3002));
+  EXPECT_EQ(t.sorties(150), L"[" + sortieDe(150) + L"]");
+  EXPECT_EQ(t.sorties(999), L"[" + sortieDe(999) + L"]");
+  EXPECT_EQ(t.cibles(0, L'\u30AB'), "999 151 ");
+  EXPECT_EQ(t.cibles(999, L'\u30AD'), "150 ");
+  EXPECT_EQ(t.transcrire(L"\u30AB\u30AD\u30AB"), Candidats{sortieDe(999) + sortieDe(150) + sortieDe(999)});
+}
+
 // ===========================================================================
 // Construction: stops.
 
@@ -260,15 +216,15 @@ struct CasArret {
 };
 
 TEST(CreerTabTransKata, ArretsDeLaConstruction) {
-  std::string cent50;
-  for (int e = 1; e <= 150; ++e) cent50 += "s(e" + std::to_string(e) + " x)\n";
+  std::string mille;
+  for (int e = 1; e <= 1000; ++e) mille += "s(e" + std::to_string(e) + " x)\n";
   const CasArret cas[] = {
       // State rules.
       {"quatre sorties", "s(k1 ka ca co cu)\n", "nbchs < maxSort"},
       {"nom de cinq caracteres", "s(abcde ka)\n", "ietat < 5"},
       {"sortie de cinq caracteres", "s(k1 abcde)\n", "itmp < 5"},
       {"cinq caracteres apres 0", "s(k1 a0bcd)\n", "itmp < 5"},
-      {"150 regles d'etat", cent50, "nb_etats < maxEtats"},
+      {"1000 regles d'etat", mille, "nb_etats < maxEtats"},
       // Transition rules.
       {"nom de cible trop long", "s(k1 a)\nt(X \u30AB ; abcde)\n", "itmp < 5"},
       {"source inconnue", "s(k1 a)\nt(k2 \u30AB ; k1)\n", "x < nb_etats"},
@@ -468,41 +424,35 @@ TEST(TransKata, Arrets) {
   EXPECT_TRUE(std::regex_match(erreur, ligneAssertion("maxlMot > (j+=nl)", "TransKata"))) << erreur;
 }
 
-// ===========================================================================
-// The shipped rules file.
-
-TEST(ReglesLivrees, TranscriventDesMotsCourants) {
-  Transducteur t;
-  choisirRegles(lireFichier(VRK2TOV_RACINE "/data/reglesTrans.txt"));
-  t.messages = capturerSortie([&] { creerTabTransKata(t.transition, t.nb_etats, t.sortie); });
-  ASSERT_GT(t.nb_etats, 100);
-  EXPECT_EQ(t.messages.rfind("Creation du transducteur de transcription\n", 0), 0u);
-  struct Cas {
-    const wchar_t* mot;
-    const wchar_t* premier;
-  };
-  const Cas cas[] = {
-      {L"\u30C6\u30EC\u30D3", L"terebi"},                     // テレビ
-      {L"\u30AD\u30E3\u30D9\u30C4", L"kyabetsu"},             // キャベツ
-      {L"\u30D5\u30A1\u30A4\u30EB", L"fairu"},                // ファイル
-      {L"\u30C6\u30A3\u30C3\u30B7\u30E5", L"tisshu"},         // ティッシュ
-      {L"\u30D9\u30C3\u30C9", L"beddo"},                      // ベッド
-      {L"\u30B3\u30FC\u30D2\u30FC", L"kohi"},                 // コーヒー
-      {L"\u30B7\u30E3\u30C4", L"shatsu"},                     // シャツ
-      {L"\u30EF\u30A4\u30F3", L"wain"},                       // ワイン
-      {L"\u30DE\u30C3\u30C1", L"macchi"},                     // マッチ
-  };
-  for (const Cas& c : cas) {
-    SCOPED_TRACE(utf8(c.mot));
-    Candidats obtenus;
-    std::string messages = capturerSortie([&] { obtenus = t.transcrire(c.mot); });
-    ASSERT_FALSE(obtenus.empty());
-    EXPECT_EQ(obtenus[0], c.premier);
-    EXPECT_EQ(messages, "");
+// A long word whose longest spellings do not fit keeps those that do: キ
+// gives kkk or k, so twelve キ give spellings of 12 to 36 letters, of which
+// those of at most 29 (at most eight kkk) stay, and nothing stops.
+TEST(TransKata, UnMotLongGardeLesGraphiesQuiTiennent) {
+  Transducteur k;
+  construire(k, "s(k1 kkk k)\nt(X \u30AD ; k1)\n");
+  std::unique_ptr<wchar_t[][30]> tableau(new wchar_t[1 << 12][30]);
+  int nb = 0;
+  int statut = 0;
+  std::string erreur = capturerErreur(
+      [&] { TransKata(std::wstring(12, L'\u30AD').c_str(), tableau.get(), 1 << 12, nb,
+                      k.transition, k.sortie); },
+      &statut);
+  EXPECT_EQ(statut, -1) << erreur;
+  long attendu = 0;
+  long combinaisons = 1;  // C(12, triples)
+  for (int triples = 0; triples <= 8; ++triples) {
+    attendu += combinaisons;
+    combinaisons = combinaisons * (12 - triples) / (triples + 1);
   }
-  // The alternatives of テレビ, the earliest choice varying fastest.
-  EXPECT_EQ(t.transcrire(L"\u30C6\u30EC\u30D3"),
-            (Candidats{L"terebi", L"telebi", L"terevi", L"televi"}));
+  ASSERT_EQ(nb, attendu);
+  std::set<std::wstring> vus;
+  for (int c = 0; c < nb; ++c) {
+    std::wstring g = tableau[c];
+    ASSERT_LE(g.size(), 29u) << c;
+    vus.insert(g);
+  }
+  // Every length that fits, 12 to 28 letters, is there.
+  for (std::size_t n = 12; n <= 28; n += 2) EXPECT_EQ(vus.count(std::wstring(n, L'k')), 1u) << n;
 }
 
 // ===========================================================================
@@ -632,6 +582,50 @@ TEST(KataEnRomaji, Arrets) {
 TEST(KataEnRomaji, ArretVuParLUtilisateur) {
   EXPECT_EXIT(romaji(L"\u30AB\u30AB\u30AB", 4), testing::ExitedWithCode(STATUT_ASSERTION),
               "Assertion failed: \\(nb <= dm\\), function kataEnRomaji, file \\.\\./module/chcar");
+}
+
+// ===========================================================================
+// The caller's room: only the candidates made are written, however large the
+// room; the first one is emptied even when none is made.
+
+TEST(Candidats, SeulsLesCandidatsFaitsSontEcrits) {
+  Transducteur t;
+  construire(t, reglesMarche);
+  struct Cas {
+    const char* nom;
+    std::function<void(wchar_t (*)[30], int, int&)> transcrire;
+    Candidats attendus;
+  };
+  auto parTransKata = [&](const wchar_t* mot) {
+    return [&t, mot](wchar_t (*c)[30], int dm, int& nb) { TransKata(mot, c, dm, nb, t.transition, t.sortie); };
+  };
+  auto parTable = [](const wchar_t* mot) {
+    return [mot](wchar_t (*c)[30], int dm, int& nb) { kataEnRomaji(mot, c, dm, nb); };
+  };
+  const Cas cas[] = {
+      {"TransKata, two of eight", parTransKata(L"\u30A2"), {L"x", L"y"}},
+      {"TransKata, all eight", parTransKata(L"\u30A2\u30A4\u30A2"),
+       {L"xpx", L"ypx", L"xqx", L"yqx", L"xpy", L"ypy", L"xqy", L"yqy"}},
+      {"TransKata, a state without output", parTransKata(L"\u30A8"), {}},
+      {"TransKata, the empty word", parTransKata(L""), {}},
+      {"kataEnRomaji, two of eight", parTable(L"\u30AB"), {L"ka", L"ca"}},
+      {"kataEnRomaji, the small tsu alone", parTable(L"\u30C3"), {}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    wchar_t tableau[8][30];
+    for (auto& ligne : tableau) std::wmemset(ligne, L'#', 30);
+    int nb = -1;
+    capturerErreur([&] { c.transcrire(tableau, 8, nb); });
+    ASSERT_EQ(nb, static_cast<int>(c.attendus.size()));
+    for (int k = 0; k < nb; ++k) EXPECT_EQ(std::wstring(tableau[k]), c.attendus[k]) << k;
+    if (nb == 0) {
+      EXPECT_EQ(tableau[0][0], L'\0');
+    }
+    for (int k = std::max(nb, 1); k < 8; ++k) {
+      EXPECT_EQ(std::wstring(tableau[k], 30), std::wstring(30, L'#')) << k;
+    }
+  }
 }
 
 // ===========================================================================

@@ -1,9 +1,11 @@
 #include "soutien.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -118,6 +120,23 @@ std::string ecritDansFichier(const std::function<void(FILE*)>& f) {
 }
 
 bool existe(const std::string& chemin) { return access(chemin.c_str(), F_OK) == 0; }
+
+std::vector<std::string> fichiersDuRepertoire(const std::string& repertoire,
+                                              const std::string& extension) {
+  std::vector<std::string> noms;
+  DIR* d = opendir(repertoire.c_str());
+  if (d == nullptr) return noms;
+  while (dirent* e = readdir(d)) {
+    std::string nom = e->d_name;
+    if (nom.size() > extension.size() &&
+        nom.compare(nom.size() - extension.size(), extension.size(), extension) == 0) {
+      noms.push_back(nom);
+    }
+  }
+  closedir(d);
+  std::sort(noms.begin(), noms.end());
+  return noms;
+}
 
 Execution executer(const std::vector<std::string>& arguments,
                    const std::vector<std::string>& environnement) {

@@ -52,6 +52,10 @@ std::string lireFichier(const std::string& chemin);
 // What f writes to a file opened for writing, as bytes.
 std::string ecritDansFichier(const std::function<void(FILE*)>& f);
 bool existe(const std::string& chemin);
+// The names of the files of the directory that end with the extension
+// (".vrk"), in sorted order.
+std::vector<std::string> fichiersDuRepertoire(const std::string& repertoire,
+                                              const std::string& extension);
 
 // A run of a program: its exit status (or 128 + signal) and its streams.
 struct Execution {

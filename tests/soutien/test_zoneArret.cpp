@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 #include <new>
+#include <string>
+#include <vector>
 
 #include "zoneArret.h"
 
@@ -103,4 +105,25 @@ TEST(ZoneArret, ForgettingLeavesEverythingReadable) {
   // Still allocated, and not reported as a leak at exit once dropped.
   EXPECT_EQ(n->suivant->valeur, 8);
   n = nullptr;
+}
+
+TEST(ZoneArret, KeepsWhatTheThreadsOwnStorageReaches) {
+  if (!ZoneArret::active()) GTEST_SKIP() << "no AddressSanitizer";
+  // A cache kept between calls, which a stopped call happened to grow: its
+  // buffer, the strings it holds and their characters are state, not waste.
+  static thread_local std::vector<std::string*> cache;
+  Noeud* perdu = nullptr;
+  {
+    ZoneArret zone;
+    cache.push_back(new std::string(40, 'x'));
+    perdu = garder(new Noeud{1, nullptr});
+    zone.liberer();
+  }
+  EXPECT_FALSE(alloue(perdu));
+  ASSERT_EQ(cache.size(), 1u);
+  EXPECT_TRUE(alloue(cache.data()));
+  EXPECT_EQ(*cache[0], std::string(40, 'x'));
+  delete cache[0];
+  cache.clear();
+  cache.shrink_to_fit();
 }

@@ -11,11 +11,13 @@
 
 #ifdef VRK2TOV_AVEC_ASAN
 
+#include <link.h>
 #include <pthread.h>
 #include <sanitizer/allocator_interface.h>
 #include <sanitizer/asan_interface.h>
 #include <sanitizer/lsan_interface.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -129,6 +131,56 @@ void installer() {
   }
 }
 
+// The live blocks noted, by address, for liberer: those that the thread's
+// own storage still reaches are kept.
+struct Bloc {
+  std::uintptr_t debut;
+  std::size_t taille;
+  bool garde;
+};
+Bloc blocs[maxNotees];
+std::size_t nbBlocs = 0;
+std::size_t aVisiter[maxNotees];
+std::size_t nbAVisiter = 0;
+
+// Marks the block that holds the address, if any, for keeping.
+void garderBlocDe(std::uintptr_t adresse) {
+  Bloc* fin = blocs + nbBlocs;
+  Bloc* b = std::upper_bound(blocs, fin, adresse,
+                             [](std::uintptr_t a, const Bloc& x) { return a < x.debut; });
+  if (b == blocs) return;
+  --b;
+  if (adresse >= b->debut + (b->taille > 0 ? b->taille : 1) || b->garde) return;
+  b->garde = true;
+  aVisiter[nbAVisiter++] = static_cast<std::size_t>(b - blocs);
+}
+
+void garderAtteintsDepuis(const void* debut, std::size_t taille) {
+  const auto* mot = static_cast<const std::uintptr_t*>(debut);
+  for (std::size_t k = 0; k < taille / sizeof *mot; ++k) garderBlocDe(mot[k]);
+}
+
+// What the thread's local storage points to (a cache a function keeps in a
+// thread_local container, say) is the library's state, not what the stopped
+// call left: the blocks it reaches, directly or through one another, stay.
+void garderAtteintsDepuisLeStockageDuFil() {
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, std::size_t, void*) {
+        for (int k = 0; k < info->dlpi_phnum; ++k) {
+          const ElfW(Phdr)& segment = info->dlpi_phdr[k];
+          if (segment.p_type == PT_TLS && info->dlpi_tls_data != nullptr) {
+            garderAtteintsDepuis(info->dlpi_tls_data, segment.p_memsz);
+          }
+        }
+        return 0;
+      },
+      nullptr);
+  while (nbAVisiter > 0) {
+    const Bloc& b = blocs[aVisiter[--nbAVisiter]];
+    garderAtteintsDepuis(reinterpret_cast<const void*>(b.debut), b.taille);
+  }
+}
+
 // Walks the live addresses noted, the zone's hooks off.
 template <class F>
 void parcourirVivantes(F f) {
@@ -162,7 +214,15 @@ void ZoneArret::oublier() {
 }
 
 void ZoneArret::liberer() {
+  nbBlocs = 0;
   parcourirVivantes([](void* p) {
+    blocs[nbBlocs++] = {reinterpret_cast<std::uintptr_t>(p), __sanitizer_get_allocated_size(p), false};
+  });
+  std::sort(blocs, blocs + nbBlocs, [](const Bloc& a, const Bloc& b) { return a.debut < b.debut; });
+  garderAtteintsDepuisLeStockageDuFil();
+  for (std::size_t k = 0; k < nbBlocs; ++k) {
+    if (blocs[k].garde) continue;
+    void* p = reinterpret_cast<void*>(blocs[k].debut);
     switch (formeDe(p)) {
       case Forme::objet:
         ::operator delete(p);
@@ -174,7 +234,7 @@ void ZoneArret::liberer() {
         __lsan_ignore_object(p);
         break;
     }
-  });
+  }
 }
 
 std::size_t ZoneArret::nbVivantes() { return nbEnVie; }

@@ -36,9 +36,13 @@ class ZoneArret {
   // new or new[] (with the matching delete, and without running any
   // destructor); what the C library allocated itself (a FILE, a stream
   // buffer, a cache) is only forgotten, so that it is never freed behind its
-  // back.  Whatever the call filled is dangling afterwards and must not be
-  // touched, not even to be released.  Open files are the caller's to close,
-  // before this call.
+  // back.  So are the blocks that the thread's local storage reaches: a
+  // cache that the library keeps in a thread_local container and that the
+  // call happened to grow.  (A cache in a plain static that a stopped call
+  // grows would be given back under its feet: fill such caches before the
+  // first zone.)  Whatever the call filled is dangling afterwards and must
+  // not be touched, not even to be released.  Open files are the caller's
+  // to close, before this call.
   void liberer();
 
   // The number of allocations noted and still live, or 0 without

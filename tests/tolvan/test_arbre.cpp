@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "observateur.h"
 #include "pretolvan.h"
 #include "soutien.h"
 
@@ -127,4 +128,45 @@ TEST(Arbre, TheEndOfTheLinesClosesEveryOpenClause) {
   EXPECT_EQ(liste[4]->indice(), 4);
   EXPECT_STREQ(liste[4]->txtProp(), L"fin");
   pretolvan::libererPropositions(liste);
+}
+
+namespace {
+
+// Listens and keeps nothing but the number of findings.
+struct Compteur : pretolvan::Observateur {
+  int nb = 0;
+  void constat(const pretolvan::Constat&) override { ++nb; }
+};
+
+}  // namespace
+
+// The builder builds the same clause lists whether an observer listens or
+// not, on well-formed fixtures and on those full of mistakes.
+TEST(Arbre, AnObserverChangesNothingInTheClauseLists) {
+  std::string conversion = std::string(VRK2TOV_DONNEES_TESTS) + "/tolvan/conversion";
+  std::vector<std::string> chemins;
+  for (const std::string& nom : fichiersDuRepertoire(conversion, ".vrk")) {
+    chemins.push_back(conversion + "/" + nom);
+  }
+  chemins.push_back(std::string(VRK2TOV_RACINE) + "/examples/chat.vrk");
+  Compteur compteur;
+  for (const std::string& chemin : chemins) {
+    FILE* f = std::fopen(chemin.c_str(), "r");
+    ASSERT_NE(f, nullptr) << chemin;
+    wchar_t*** table = nullptr;
+    int n = pretolvan::creeListePhrases(f, table);
+    std::fclose(f);
+    for (int s = 0; s < n; ++s) {
+      pretolvan::ListePropositions seule, ecoutee;
+      pretolvan::creeListePropositions(table, s, s, seule);
+      pretolvan::creeListePropositions(table, s, s, ecoutee, &compteur);
+      EXPECT_EQ(xml(ecoutee), xml(seule)) << chemin << ", phrase " << s + 1;
+      pretolvan::libererPropositions(seule);
+      pretolvan::libererPropositions(ecoutee);
+      EXPECT_EQ(seule.Longueur(), 0);
+    }
+    pretolvan::libererPhrases(table, n);
+    EXPECT_EQ(table, nullptr);
+  }
+  EXPECT_GT(compteur.nb, 0);
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "observateur.h"
 #include "pretolvan.h"
 #include "soutien.h"
 
@@ -13,11 +14,11 @@ namespace {
 
 using Phrases = std::vector<std::vector<std::wstring>>;
 
-Phrases decouper(const std::string& octets) {
+Phrases decouper(const std::string& octets, pretolvan::Observateur* observateur = nullptr) {
   std::string chemin = ecrireFichier("decoupage", octets);
   FILE* f = std::fopen(chemin.c_str(), "r");
   wchar_t*** table = nullptr;
-  int n = pretolvan::creeListePhrases(f, table);
+  int n = pretolvan::creeListePhrases(f, table, "decoupage", observateur);
   std::fclose(f);
   Phrases phrases;
   for (int s = 0; s < n; ++s) {
@@ -26,7 +27,7 @@ Phrases decouper(const std::string& octets) {
     phrases.push_back(lignes);
   }
   EXPECT_EQ(table[n], nullptr);
-  pretolvan::libererTablePhrases(table);
+  pretolvan::libererPhrases(table, n);
   return phrases;
 }
 
@@ -38,9 +39,22 @@ TEST(Decoupage, SentencesAndKeptLines) {
     std::string octets;
     Phrases phrases;
   } cas[] = {
-      {"fichier vide", "", {{}}},
       {"une phrase", "<s>\nun\n</phrase>\n</s>", {{L"<s>", L"un", L"</phrase>", L"</s>"}}},
-      {"saut final", "<s>\n</phrase>\n</s>\n", {{L"<s>", L"</phrase>", L"</s>"}, {}}},
+      // An empty file gives one sentence with no lines.
+      {"fichier vide", "", {{}}},
+      // What follows the last complete sentence is a sentence only if it
+      // holds "<s>".
+      {"lignes vides seules", "\n\n", {}},
+      {"saut final", "<s>\n</phrase>\n</s>\n", {{L"<s>", L"</phrase>", L"</s>"}}},
+      {"lignes vides a la fin", "<s>\n</phrase>\n</s>\n\n\n", {{L"<s>", L"</phrase>", L"</s>"}}},
+      {"lignes sans <s> a la fin", "<s>\n</phrase>\n</s>\nreste\n</phrase>",
+       {{L"<s>", L"</phrase>", L"</s>"}}},
+      {"phrase sans <s> au milieu", "x\n</phrase>\n</s>\n<s>\n</phrase>\n</s>",
+       {{}, {L"<s>", L"</phrase>", L"</s>"}}},
+      // One byte order mark at the very start is skipped.
+      {"marque d'ordre", "\xEF\xBB\xBF<s>\n</phrase>\n</s>", {{L"<s>", L"</phrase>", L"</s>"}}},
+      {"marque ailleurs", "<s>\n\xEF\xBB\xBFun\n</phrase>\n</s>",
+       {{L"<s>", L"\uFEFFun", L"</phrase>", L"</s>"}}},
       {"lignes avant <s>", "\navant\n<s>\n</phrase>\n</s>",
        {{L"<s>", L"</phrase>", L"</s>"}}},
       {"<s> avec attributs", "<s id='1'>\nx\n</phrase>\n</s>", {{}}},
@@ -52,6 +66,12 @@ TEST(Decoupage, SentencesAndKeptLines) {
       {"<s> dans le texte", "x <s> y\nz\n</phrase>\n</s>", {{L"x <s> y", L"z", L"</phrase>", L"</s>"}}},
   };
   for (const auto& c : cas) EXPECT_EQ(decouper(c.octets), c.phrases) << c.nom;
+
+  // The splitter cuts the same sentences when an observer listens.
+  struct : pretolvan::Observateur {
+    void constat(const pretolvan::Constat&) override {}
+  } muet;
+  for (const auto& c : cas) EXPECT_EQ(decouper(c.octets, &muet), c.phrases) << c.nom;
 }
 
 TEST(Decoupage, LinesAreCopiedToTheirLength) {

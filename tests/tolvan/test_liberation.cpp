@@ -13,6 +13,7 @@
 
 #include "pretolvan.h"
 #include "soutien.h"
+#include "verification.h"
 
 // Every block made by new in this program is counted, so that a test can
 // see that a call gave back all it took, in any build.  The replacements
@@ -140,7 +141,7 @@ TEST(Liberation, EmptyListsAndNullTables) {
   attendreVide(phrases);
 
   wchar_t*** table = nullptr;
-  pretolvan::libererTablePhrases(table);
+  pretolvan::libererPhrases(table, 0);
   EXPECT_EQ(table, nullptr);
   wchar_t** lignes = nullptr;
   pretolvan::libererLignes(lignes);
@@ -162,10 +163,27 @@ TEST(Liberation, TheStepsTablesAreReleased) {
     EXPECT_GT(liste.Longueur(), 0) << nom;
     pretolvan::libererPropositions(liste);
     EXPECT_EQ(liste.Longueur(), 0) << nom;
-    pretolvan::libererTablePhrases(table);
+    pretolvan::libererPhrases(table, n);
     EXPECT_EQ(table, nullptr) << nom;
     EXPECT_EQ(blocsVivants, avant) << nom;
   }
+}
+
+// Former bug: the checker turns the stop of a clause text over 999
+// characters into an event and goes on, and the builder's frames it unwound
+// kept the cells of the children already built.
+TEST(Liberation, AStopTurnedIntoAnExceptionLeavesNoCellsBehind) {
+  const std::string annote = "<s>\n<phrase>\n<prop>\nun \n<subP>\ndeux \n</subP>\n" +
+                             std::string(600, 'a') + "\n" + std::string(600, 'b') +
+                             "\n</prop>\n</phrase>\n</s>\n";
+  long avant = blocsVivants;
+  {
+    pretolvan::Verification v;
+    std::string erreur = capturerErreur([&] { v = pretolvan::verifierOctets(annote.data(), annote.size(), "long.vrk"); });
+    ASSERT_EQ(v.evenements.size(), 1u);
+    EXPECT_EQ(v.evenements[0].type, pretolvan::TypeConstat::TEXTE_TROP_LONG);
+  }
+  EXPECT_EQ(blocsVivants, avant);
 }
 
 TEST(Liberation, ARecordReleasesItsTextAndItsChildrenCells) {

@@ -253,15 +253,55 @@ TEST(Conversion, EmptyFileGivesOneEmptySentence) {
   EXPECT_EQ(xml, elementPhrase(1, "", 0));
 }
 
-TEST(Conversion, FinalLineFeedAddsOneEmptySentence) {
+// What is left after the last complete sentence makes a sentence only if it
+// holds a "<s>" line.
+TEST(Conversion, LinesAfterTheLastSentenceMakeASentenceOnlyWithAnSTag) {
+  const struct {
+    const char* nom;
+    std::string octets;
+    std::string xml;
+  } cas[] = {
+      {"rien que des lignes vides", "\n\n", ""},
+      {"sans saut final", phrase("un"), elementPhrase(1, racine("un"), 1)},
+      {"saut final", phrase("un") + "\n", elementPhrase(1, racine("un"), 1)},
+      {"lignes vides a la fin", phrase("un") + "\n\n \n", elementPhrase(1, racine("un"), 1)},
+      {"lignes egarees a la fin", phrase("un") + "\nfin\n</phrase>\n", elementPhrase(1, racine("un"), 1)},
+      // A file cut off inside a sentence still gives that sentence.
+      {"phrase coupee", phrase("un") + "\n<s>\n<prop>\ndeux\n",
+       elementPhrase(1, racine("un"), 1) + elementPhrase(2, racine("deux", 2), 1)},
+      // Inside the file, a sentence without "<s>" is still an empty one.
+      {"phrase sans <s> au milieu", "<phrase>\n</phrase>\n</s>\n" + phrase("deux"),
+       elementPhrase(1, "", 0) + elementPhrase(2, racine("deux", 2), 1)},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    std::string xml;
+    Execution e = convertirOctets(c.octets, &xml);
+    EXPECT_EQ(e.statut, 0);
+    EXPECT_EQ(xml, c.xml);
+  }
+}
+
+// Some editors start a UTF-8 file with a byte order mark: the converter
+// skips one at the very start, and only there.
+TEST(Conversion, AByteOrderMarkAtTheStartIsSkipped) {
+  const std::string marque = "\xEF\xBB\xBF";
+  std::string repertoire = std::string(VRK2TOV_DONNEES_TESTS) + "/tolvan/conversion";
   std::string xml;
-  convertirOctets(phrase("un"), &xml);
+  Execution e = convertirOctets(marque + lireFichier(repertoire + "/phrase-travaillee.vrk"), &xml);
+  EXPECT_EQ(e.statut, 0);
+  EXPECT_EQ(xml, lireFichier(repertoire + "/phrase-travaillee.xml"));
+  // Elsewhere the character is text like any other.
+  convertirOctets(phrase(marque + "un"), &xml);
+  EXPECT_EQ(xml, elementPhrase(1, racine(marque + "un"), 1));
+  // The mark is no character of the first line, which may still hold 999.
+  e = convertirOctets(marque + std::string(999, 'a') + "\n" + phrase("un"), &xml);
+  EXPECT_EQ(e.statut, 0);
   EXPECT_EQ(xml, elementPhrase(1, racine("un"), 1));
-  convertirOctets(phrase("un") + "\n", &xml);
-  EXPECT_EQ(xml, elementPhrase(1, racine("un"), 1) + elementPhrase(2, "", 0));
-  // Empty lines after the last sentence make one more sentence too.
-  convertirOctets(phrase("un") + "\n\n\n", &xml);
-  EXPECT_EQ(xml, elementPhrase(1, racine("un"), 1) + elementPhrase(2, "", 0));
+  // A second mark at the start is text too: the first line is then a text
+  // line at sentence level.
+  convertirOctets(marque + marque + phrase("un"), &xml);
+  EXPECT_NE(xml.find("etq='non_proposition'"), std::string::npos) << xml;
 }
 
 TEST(Conversion, CarriageReturnsAreDropped) {
@@ -370,8 +410,11 @@ TEST(Limites, File1999SentencesIsConvertedAnd2000Stops) {
   EXPECT_NE(xml.find(elementPhrase(1999, racine("p", 1999), 1)), std::string::npos);
   EXPECT_EQ(xml.find("<s id='2000'"), std::string::npos);
 
-  // The empty sentence after a final line feed is the 2000th.
+  // A final line feed adds no sentence; a 2000th sentence stops.
   e = convertirOctets(vrk + "\n", &xml);
+  EXPECT_EQ(e.statut, 0);
+  EXPECT_EQ(xml.find("<s id='2000'"), std::string::npos);
+  e = convertirOctets(vrk + "\n" + phrase("p"), &xml);
   EXPECT_EQ(e.statut, 1);
   EXPECT_NE(e.erreur.find("(iph < NOPH), function creeListePhrases"), std::string::npos);
   EXPECT_EQ(xml, "<pas de fichier>");

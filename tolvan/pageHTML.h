@@ -1,0 +1,89 @@
+#ifndef VRK2TOV_PAGEHTML_H
+#define VRK2TOV_PAGEHTML_H
+
+// The page of a corpus: one self-contained HTML document that shows every
+// sentence of every file as its clause tree, with the checker's findings
+// marked where they stand.
+//
+// Annotators check their work by looking, not by reading clause XML: each
+// clause is a box nested in the box of its father, in reading order, with
+// its label as a coloured tag, its number and its father; each nested
+// clause's marker ("[@subP]") stands at its place in its father's text and
+// links to that clause's box.  The boxes are drawn from the clause lists the
+// converter builds (the very lists the clause XML is written from), so the
+// page shows exactly the tree of the clause XML.
+//
+// The page needs nothing but itself: its style and its bar charts (inline
+// SVG) are in it, it runs no script and names nothing outside it, and its
+// only links are anchors within it: "#f1" for the first file, "#f1-s12" for
+// its sentence 12, "#f1-s12-p3" for clause 3 of that sentence, "#f1-l40"
+// for line 40 of the file when the page shows it.  Every piece of text
+// (clause texts, source lines, messages, file names) is escaped, so a
+// sentence holding "<", "&" or quotes shows as written and never adds
+// markup.
+//
+// Order of the calls: fill one FichierPage per file (its clause lists, and
+// optionally its lines and findings), then ecrirePageHTML once with all of
+// them.  The clause lists and their records must live until the page is
+// written.
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "conversion.h"
+
+namespace pretolvan {
+
+// One finding of the checker, as the page shows it.
+struct ConstatPage {
+  // The line of the file it concerns, from 1; 0 when it names none.
+  long ligne = 0;
+  // Its sentence, numbered from 1 as in the clause XML; 0 (or a number
+  // beyond the file's sentences) for a line outside every sentence.
+  int phrase = 0;
+  // The clause it concerns in that sentence, by number; 0 for none.
+  int proposition = 0;
+  // The kind of finding, a short label that the summary counts by.
+  std::wstring genre;
+  std::wstring message;
+};
+
+// One file of the page.
+struct FichierPage {
+  // As the user named it (bytes of the command line).
+  std::string nom;
+  // Its clause lists, one per sentence, as the converter builds them.
+  const ListePhrases* phrases = nullptr;
+  // Optional: the kept lines of each sentence (index s-1) and the line of the
+  // file where each starts.  Where they are given, a sentence with findings
+  // shows its lines, numbered, with the lines concerned marked.
+  std::vector<std::vector<std::wstring>> lignes;
+  std::vector<long> premieresLignes;
+  std::vector<ConstatPage> constats;
+};
+
+// Copies the kept lines of the first nbPhrases sentences of a sentence table
+// (creeListePhrases) into fichier.lignes, for a caller that releases the
+// table before the page is written.
+void copierLignes(FichierPage& fichier, wchar_t** const* phrases, int nbPhrases);
+
+// Writes the whole page: a summary of the files (their sentences, clauses
+// and findings, a bar chart of the clauses per label and of the findings per
+// kind, links to the sentences with findings), then every sentence of every
+// file.  Write errors are the stream's: the caller checks it when closing.
+void ecrirePageHTML(FILE* flux, const std::vector<FichierPage>& fichiers);
+
+// Writes text escaped for HTML text and attribute values: & < > " ' as
+// character references, control characters other than tab and line feed as
+// their visible pictures (U+2400 on), everything else as the locale encodes
+// it.
+void ecrireEchappeHTML(FILE* flux, const wchar_t* texte);
+void ecrireEchappeHTML(FILE* flux, const wchar_t* texte, std::size_t n);
+// The same for narrow text taken as UTF-8 bytes (file names): only the five
+// markup characters and control bytes change.
+void ecrireEchappeHTML(FILE* flux, const char* texte);
+
+}  // namespace pretolvan
+
+#endif
