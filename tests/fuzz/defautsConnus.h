@@ -23,17 +23,6 @@ constexpr bool tolerer = true;
 // a stop on an input that holds a NUL byte.
 constexpr bool octetNulAccepte = tolerer;
 
-// DrComp and ChPComp are not an order: words whose neutral forms agree but
-// whose lengths differ are compared at different positions ("Oé" > "œ" >
-// "ôè" but "Oé" < "ôè").  The comparison target does not check
-// transitivity.
-constexpr bool ordreNonTransitif = tolerer;
-
-// similariteChaines measures the common part on the neutral forms but
-// divides by the original lengths: L"Œœ" against L"œœ" gives 1.5.  The
-// comparison target does not check that scores lie within -1..1.
-constexpr bool similariteHorsBornes = tolerer;
-
 }  // namespace defautsConnus
 
 #endif

@@ -11,7 +11,6 @@
 #include <string>
 
 #include "comparaison.h"
-#include "defautsConnus.h"
 #include "soutienFuzz.h"
 
 namespace {
@@ -74,7 +73,6 @@ void verifierOrdre(const Chaine (&mots)[3], const int (&ordre)[3][3], const char
       if ((ordre[i][j] == 0) != (mots[i] == mots[j])) fuzz::signaler("%s order: 0 for words %d and %d", largeur, i, j);
     }
   }
-  if (defautsConnus::ordreNonTransitif) return;
   for (int i = 0; i < 3; ++i) {
     for (int j = 0; j < 3; ++j) {
       for (int k = 0; k < 3; ++k) {
@@ -106,7 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* octets, std::size_t n)
   for (int i = 0; i < 2; ++i) {
     float score = 0;
     if (!fuzz::sansArret([&] { score = similariteChaines(larges[i].c_str(), larges[i + 1].c_str()); })) continue;
-    if (std::isnan(score) || (!defautsConnus::similariteHorsBornes && (score < -1 || score > 1))) {
+    if (std::isnan(score) || score < -1 || score > 1) {
       fuzz::signaler("similarity %g for words %d and %d", static_cast<double>(score), i, i + 1);
     }
   }
