@@ -54,7 +54,11 @@ class CHAINEPH {
   void ajoutLocal(int numeroPhrase, int pos) {
     int k = phraseDansListe(numeroPhrase);
     if (k < 0) {
-      lieux.ajout(Locaux(numeroPhrase, pos));
+      // The list stores a copy with positions of its own; a record releases
+      // nothing, so the original's are emptied here.
+      Locaux nouveau(numeroPhrase, pos);
+      lieux.ajout(nouveau);
+      nouveau.positions.vider();
       ++nbPhrases;
     } else {
       ajoutNouvellePos(k, pos);

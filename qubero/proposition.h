@@ -7,8 +7,9 @@
 // the printers of the clause XML format.
 //
 // The converter uses PROPOSITION<wchar_t>; PROPOSITION<char> exists for
-// printing.  A record owns its text; its children list owns its cells but
-// not the records they point to, and the father is not owned either.
+// printing.  A record owns its text and the cells of its two lists: its
+// destructor releases them.  It owns neither the records its children cells
+// point to nor its father.
 
 #include <cstdio>
 #include <cstring>
@@ -21,8 +22,8 @@
 #include "listeG2.h"
 #include "sources.h"
 
-
-enum TYPEPROP {
+// Fixed underlying type: any int, even outside the enumeration, is a value.
+enum TYPEPROP : int {
   RACINE = 0,
   INC = 1,
   ED = 2,
@@ -94,10 +95,13 @@ class PROPOSITION {
     return *this;
   }
 
-  // Records are destroyed only as temporaries whose contents were copied by
-  // assignment: the text goes with them; the lists, as every list, are
-  // released only by vider().
-  ~PROPOSITION() { delete[] txt; }
+  // The cells of the lists belong to the record, as its text does; a list
+  // releases nothing by itself, so the record empties them.
+  ~PROPOSITION() {
+    chaines.vider();
+    fils.vider();
+    delete[] txt;
+  }
 
   void ajoutFils(PROPOSITION* p) { fils.ajout(p); }
   void affectePere(PROPOSITION* p) { pere = p; }

@@ -896,15 +896,4 @@ void stockageProp(wchar_t**& lignes, TYPEPROP type, PROPOSITION<wchar_t>* pere,
   construction.proposition(type, pere, liste[compteur], iLigne, compteur, nullptr);
 }
 
-void libererPropositions(ListePropositions& liste) {
-  for (NoeudG<PROPOSITION<wchar_t>*>* nd = liste.Premier(); nd != nullptr; nd = nd->suivant) {
-    PROPOSITION<wchar_t>* p = nd->valeur;
-    if (p == nullptr) continue;
-    p->fils.vider();
-    p->chaines.vider();
-    delete p;
-  }
-  liste.vider();
-}
-
 }  // namespace pretolvan

@@ -14,8 +14,8 @@
 // The vrk2tov program does the same in one call, convertirFichier, which
 // gives the same bytes a sentence at a time.
 //
-// Everything the converter makes (sentence tables, lines, clause records)
-// lives until the end of the process.
+// The clause lists and their records belong to the caller, who releases
+// them with libererPhrases; the converter releases its own tables itself.
 
 #include <cstdio>
 
@@ -76,6 +76,13 @@ void convertirFichier(const char* entree, SortieDifferee& sortie, FormatSortie f
 void convertirFichier(FILE* fin, const char* nom, const char* source, SortieDifferee& sortie,
                       FormatSortie format);
 
+// Releases everything a conversion (vrk2tov) or a reading (xml2tov) put in
+// the list: every clause record with its text and its children cells, every
+// clause list's cells and the list's own, which is left empty and may be
+// filled again.  Each record must sit in one list only, as the converter and
+// the reader leave them; pointers to the records die with them.
+void libererPhrases(ListePhrases& phrases);
+
 // ---------------------------------------------------------------------------
 // The steps of a conversion, callable one by one: vrk2tov runs
 // creeListePhrases (which stores each sentence with stockageLignes), then
@@ -125,13 +132,17 @@ void stockageProp(wchar_t**& lignes, TYPEPROP type, PROPOSITION<wchar_t>* pere,
                   ListePropositions& liste, int& iLigne, int& compteur, int numeroPhrase);
 
 // ---------------------------------------------------------------------------
-// Releasing what a conversion made, for a program that reads many files
-// (the converter itself never releases anything: the end of the process
-// does).
+// Releasing what the steps make, for a caller of the steps (vrk2tov releases
+// its own sentence table; the clause lists it gives are released with
+// libererPhrases above).  Null pointers and null records are left alone.
 
-// Releases the first nbPhrases sentences of the table, their lines and the
-// table itself, and sets phrases to null.
+// Releases the first nbPhrases sentences of the table that creeListePhrases
+// made, their lines and the table itself, and sets phrases to null.
 void libererPhrases(wchar_t***& phrases, int nbPhrases);
+
+// Releases a line array that stockageLignes made, with its lines, and sets
+// the pointer to null.
+void libererLignes(wchar_t**& lignes);
 
 // Releases the records of the clause list and empties it.
 void libererPropositions(ListePropositions& liste);

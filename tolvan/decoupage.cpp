@@ -87,6 +87,7 @@ int vrk2tov(FILE* fin, const char* nom, ListePhrases& phrases) {
     phrases.ajout(liste);
   }
   liste.vider();
+  libererPhrases(table, nbPhrases);
   return nbPhrases;
 }
 
@@ -217,15 +218,5 @@ void stockerLignes(wchar_t**& liste, wchar_t (*tampon)[LGLIGNE], int nbLignes,
 }
 
 }  // namespace
-
-void libererPhrases(wchar_t***& phrases, int nbPhrases) {
-  if (phrases == nullptr) return;
-  for (int s = 0; s < nbPhrases; ++s) {
-    for (wchar_t** ligne = phrases[s]; *ligne != nullptr; ++ligne) delete[] *ligne;
-    delete[] phrases[s];
-  }
-  delete[] phrases;
-  phrases = nullptr;
-}
 
 }  // namespace pretolvan

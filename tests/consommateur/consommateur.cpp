@@ -37,5 +37,8 @@ int main(int argc, char** argv) {
   pretolvan::ListePhrases phrases;
   pretolvan::vrk2tov(argv[1], phrases);
   pretolvan::ecrirePhrases(stdout, phrases);
+  pretolvan::libererPhrases(phrases);
+  nombres.vider();
+  pointeurs.vider();
   return 0;
 }

@@ -10,6 +10,13 @@
 #include "paramLocale.h"
 #include "transcription.h"
 
+namespace {
+// The tables belong to the caller, who keeps them here for the whole process.
+int*** transition = nullptr;
+int nb_etats = 0;
+wchar_t*** sortie = nullptr;
+}  // namespace
+
 int main(int argc, char** argv) {
   initialiserLocale();
   if (argc > 1 && std::strcmp(argv[1], "--regles-du-paquet") == 0) {
@@ -18,9 +25,6 @@ int main(int argc, char** argv) {
   std::printf("regles : %s\n", cheminRegles());
   std::fflush(stdout);
 
-  int*** transition = nullptr;
-  int nb_etats = 0;
-  wchar_t*** sortie = nullptr;
   creerTabTransKata(transition, nb_etats, sortie);
   wchar_t candidats[16][maxlMot];
   int nb = 0;

@@ -7,6 +7,9 @@
 #   BUILD      a build tree, installed first into WORK/prefix; or
 #   PREFIX     an install already in place (a package unpacked into a root);
 #   SOURCE     this directory;  WORK  a scratch directory;  CXX  the compiler;
+#   CXX_FLAGS, LINK_FLAGS  (optional) the build tree's compile and link
+#              flags, which the consumers share (a sanitizer build's
+#              libraries need the sanitizers' runtime);
 #   EXAMPLE    an annotated file;  EXPECTED  its clause XML;
 #   REGLES_INSTALLEES, REGLES_SOURCES  the two places the library looks for
 #              the shipped rules, as it was built;
@@ -28,7 +31,8 @@ if(DEFINED BUILD)
   set(PREFIX ${WORK}/prefix)
   lancer(${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX})
 endif()
-lancer(${CMAKE_COMMAND} -S ${SOURCE} -B ${WORK}/build -DCMAKE_PREFIX_PATH=${PREFIX})
+lancer(${CMAKE_COMMAND} -S ${SOURCE} -B ${WORK}/build -DCMAKE_PREFIX_PATH=${PREFIX}
+  -DCMAKE_CXX_COMPILER=${CXX} "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}" "-DCMAKE_EXE_LINKER_FLAGS=${LINK_FLAGS}")
 lancer(${CMAKE_COMMAND} --build ${WORK}/build)
 
 file(READ ${EXPECTED} xml)
@@ -53,7 +57,7 @@ endif()
 get_filename_component(repertoirePc ${pc} DIRECTORY)
 set(ENV{PKG_CONFIG_PATH} ${repertoirePc})
 lancer(${PKG_CONFIG} --cflags --libs vrk2tov)
-separate_arguments(drapeaux UNIX_COMMAND "${sortie}")
+separate_arguments(drapeaux UNIX_COMMAND "${CXX_FLAGS} ${sortie} ${LINK_FLAGS}")
 lancer(${CXX} -std=c++17 ${SOURCE}/consommateur.cpp ${drapeaux} -o ${WORK}/consommateur-pkg-config)
 verifierConsommateur(${WORK}/consommateur-pkg-config)
 lancer(${PKG_CONFIG} --variable=regles vrk2tov)

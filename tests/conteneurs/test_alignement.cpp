@@ -14,6 +14,14 @@ std::vector<int> positions(const Locaux& l) {
   return v;
 }
 
+// The records release nothing themselves: their owner empties their lists.
+void liberer(CHAINEPH<wchar_t>& mot) {
+  for (NoeudG<Locaux>* nd = mot.lieux.Premier(); nd != nullptr; nd = nd->suivant) {
+    nd->valeur.positions.vider();
+  }
+  mot.lieux.vider();
+}
+
 }  // namespace
 
 TEST(Alignement, OccurrencesAreRecordedPerSentence) {
@@ -41,9 +49,12 @@ TEST(Alignement, OccurrencesAreRecordedPerSentence) {
   EXPECT_EQ(mot.phraseDansListe(8), -1);
 
   // A record added other than through ajoutLocal lies beyond nbPhrases.
-  mot.lieux.ajout(Locaux(11, 1));
+  Locaux ajoute(11, 1);
+  mot.lieux.ajout(ajoute);
+  ajoute.positions.vider();
   EXPECT_EQ(mot.phraseDansListe(11), -1);
   EXPECT_EXIT(mot.ajoutNouvellePos(5, 1), testing::ExitedWithCode(1), "\\(i > 0\\)&&\\(i <= nb\\)");
+  liberer(mot);
 }
 
 TEST(Alignement, CopiedRecordHasPositionsOfItsOwn) {
@@ -54,6 +65,8 @@ TEST(Alignement, CopiedRecordHasPositionsOfItsOwn) {
   EXPECT_EQ(positions(source), std::vector<int>{1});
   EXPECT_EQ(positions(copie), (std::vector<int>{1, 2}));
   EXPECT_EQ(static_cast<int>(copie), 4);
+  source.positions.vider();
+  copie.positions.vider();
 }
 
 TEST(Alignement, PairsHoldTwoSides) {
@@ -68,4 +81,8 @@ TEST(Alignement, PairsHoldTwoSides) {
   ListeG<PAIRE<ListeG<int> > > paires;
   paires.ajout(p);
   EXPECT_EQ(paires[1].gauche[2], 1);
+  for (ListeG<int>* l : {&g, &d, &p.gauche, &p.droite, &paires[1].gauche, &paires[1].droite}) {
+    l->vider();
+  }
+  paires.vider();
 }

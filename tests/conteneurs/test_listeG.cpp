@@ -22,6 +22,15 @@ std::vector<int> pointes(const ListeG<int*>& liste) {
   return v;
 }
 
+// Copie leaves the nodes a list held before to whoever kept them.
+void libererNoeuds(NoeudG<int>* nd) {
+  while (nd != nullptr) {
+    NoeudG<int>* suivant = nd->suivant;
+    delete nd;
+    nd = suivant;
+  }
+}
+
 }  // namespace
 
 TEST(ListeG, NewListIsEmpty) {
@@ -49,6 +58,8 @@ TEST(ListeG, AppendAndPrependKeepFirstAndLastRight) {
   ListeG<int> un(9);
   EXPECT_EQ(un.Longueur(), 1);
   EXPECT_EQ(un.Premier(), un.Dernier());
+  l.vider();
+  un.vider();
 }
 
 TEST(ListeG, PositionsOutsideTheListStop) {
@@ -63,6 +74,7 @@ TEST(ListeG, PositionsOutsideTheListStop) {
   ListeG<int*> p;
   EXPECT_EXIT(p[1], testing::ExitedWithCode(1),
               "\\(i > 0 && i <= nb\\), function operator\\[\\], file ../conteneurs/listeG2");
+  l.vider();
 }
 
 TEST(ListeG, CopiesHaveNodesOfTheirOwn) {
@@ -82,14 +94,20 @@ TEST(ListeG, CopiesHaveNodesOfTheirOwn) {
   EXPECT_EQ(valeurs(copie), (std::vector<int>{10, 2, 3, 4}));
   copie = copie;
   EXPECT_EQ(valeurs(copie), (std::vector<int>{10, 2, 3, 4}));
+  NoeudG<int>* anciens = copie.Premier();
   copie.Copie(copie);
   EXPECT_EQ(valeurs(copie), (std::vector<int>{10, 2, 3, 4}));
+  libererNoeuds(anciens);
 
   // Copying an empty list empties the target, whatever it held.
+  anciens = copie.Premier();
   copie.Copie(source);
   EXPECT_EQ(copie.Longueur(), 0);
   EXPECT_EQ(copie.Premier(), nullptr);
   EXPECT_EQ(copie.Dernier(), nullptr);
+  libererNoeuds(anciens);
+  listes[1].vider();
+  listes.vider();
 }
 
 TEST(ListeG, EmptiedListStartsAgain) {
@@ -102,6 +120,7 @@ TEST(ListeG, EmptiedListStartsAgain) {
   l.ajout(5);
   EXPECT_EQ(l.Premier(), l.Dernier());
   EXPECT_EQ(valeurs(l), std::vector<int>{5});
+  l.vider();
 }
 
 TEST(ListeG, HoldsTheLargest16BitLength) {
@@ -138,6 +157,8 @@ TEST(ListeGPointeurs, StoresPointersWithoutOwningThem) {
   ListeG<int*> vide;
   vide.ajout() = &b;  // on an empty list, appending is prepending
   EXPECT_EQ(vide.Premier(), vide.Dernier());
+  l.vider();
+  vide.vider();
 }
 
 TEST(Chaine, CopiesShareTheBlockAndCountIt) {
@@ -154,4 +175,6 @@ TEST(Chaine, CopiesShareTheBlockAndCountIt) {
   ListeG<CHAINE<wchar_t> > autre(l);
   EXPECT_EQ(bloc.nbRef, 6);
   EXPECT_STREQ(autre[2].texte(), L"mot");
+  l.vider();
+  autre.vider();
 }

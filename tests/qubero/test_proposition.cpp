@@ -119,6 +119,7 @@ TEST(Proposition, AssignmentCopiesTextAndChildrenCells) {
   PROPOSITION<wchar_t> copie(source);
   EXPECT_STREQ(copie.txtProp(), L"Le chat");
   EXPECT_NE(copie.txtProp(), source.txtProp());
+  enfants.vider();
 }
 
 TEST(Proposition, StreamOperatorWritesLabelAndText) {
@@ -160,4 +161,5 @@ TEST(Proposition, ClauseElementAndNumberPrinters) {
               fprintT(f, &etroite);
             }),
             ligne + ligne + ligne + ligne);
+  fils.vider();
 }

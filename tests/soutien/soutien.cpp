@@ -14,6 +14,7 @@
 #include <sstream>
 
 #include "arret.h"
+#include "zoneArret.h"
 
 namespace {
 
@@ -39,9 +40,12 @@ std::string capturer(FILE* flux, const std::function<void()>& f, int* statut) {
   if (statut != nullptr) *statut = -1;
   {
     InterceptionArret interception;
+    ZoneArret zone;
     try {
       f();
     } catch (const ArretIntercepte& arret) {
+      // The process would have ended here: what the call left is no leak.
+      zone.oublier();
       if (statut != nullptr) *statut = arret.statut;
     }
   }
@@ -80,6 +84,17 @@ std::string repertoireTemporaire() {
     });
   }
   return chemin;
+}
+
+DansRepertoireTemporaire::DansRepertoireTemporaire() {
+  char tampon[4096];
+  if (getcwd(tampon, sizeof tampon) == nullptr) std::abort();
+  avant_ = tampon;
+  if (chdir(repertoireTemporaire().c_str()) != 0) std::abort();
+}
+
+DansRepertoireTemporaire::~DansRepertoireTemporaire() {
+  if (chdir(avant_.c_str()) != 0) std::abort();
 }
 
 std::string ecrireFichier(const std::string& nom, const std::string& octets) {
@@ -155,11 +170,28 @@ ListeG<int> nombres(std::initializer_list<int> v) {
   return l;
 }
 
-pretolvan::Paires paires(
+PairesTest paires(
     std::initializer_list<std::pair<std::initializer_list<int>, std::initializer_list<int>>> v) {
-  pretolvan::Paires p;
-  for (const auto& c : v) p.ajout(PAIRE<ListeG<int> >(nombres(c.first), nombres(c.second)));
+  PairesTest p;
+  for (const auto& c : v) {
+    // Each copy of a side has nodes of its own: the pair copies the lists it
+    // is given, and the list of pairs copies the pair.
+    ListeG<int> gauche = nombres(c.first), droite = nombres(c.second);
+    PAIRE<ListeG<int> > paire(gauche, droite);
+    p.ajout(paire);
+    for (ListeG<int>* l : {&gauche, &droite, &paire.gauche, &paire.droite}) l->vider();
+  }
   return p;
+}
+
+PairesTest::~PairesTest() { libererPaires(*this); }
+
+void libererPaires(pretolvan::Paires& p) {
+  for (NoeudG<PAIRE<ListeG<int> > >* nd = p.Premier(); nd != nullptr; nd = nd->suivant) {
+    nd->valeur.gauche.vider();
+    nd->valeur.droite.vider();
+  }
+  p.vider();
 }
 
 std::string ligneLocale() {

@@ -34,6 +34,18 @@ std::string capturerSortie(const std::function<void()>& f);
 
 // A fresh empty directory, removed at the end of the test program.
 std::string repertoireTemporaire();
+// While alive, the current directory is the temporary one (the clause XML
+// reader writes its output in the current directory).
+class DansRepertoireTemporaire {
+ public:
+  DansRepertoireTemporaire();
+  ~DansRepertoireTemporaire();
+  DansRepertoireTemporaire(const DansRepertoireTemporaire&) = delete;
+  DansRepertoireTemporaire& operator=(const DansRepertoireTemporaire&) = delete;
+
+ private:
+  std::string avant_;
+};
 // Writes bytes to a new file in the temporary directory and returns its path.
 std::string ecrireFichier(const std::string& nom, const std::string& octets);
 std::string lireFichier(const std::string& chemin);
@@ -56,10 +68,20 @@ struct Execution {
 Execution executer(const std::vector<std::string>& arguments,
                    const std::vector<std::string>& environnement = {});
 
-// A list of numbers, and alignment pairs of such lists ({left, right} each).
+// A list of numbers (the caller's to empty), and alignment pairs of such
+// lists ({left, right} each) that release their lists when they go.
 ListeG<int> nombres(std::initializer_list<int> v);
-pretolvan::Paires paires(
+class PairesTest : public pretolvan::Paires {
+ public:
+  PairesTest() = default;
+  PairesTest(const PairesTest&) = default;
+  PairesTest& operator=(const PairesTest&) = delete;
+  ~PairesTest();
+};
+PairesTest paires(
     std::initializer_list<std::pair<std::initializer_list<int>, std::initializer_list<int>>> v);
+// Empties both sides of every pair, then the list of pairs.
+void libererPaires(pretolvan::Paires& p);
 
 // The line that the programs write first on the standard error stream.
 std::string ligneLocale();

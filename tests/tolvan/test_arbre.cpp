@@ -48,6 +48,7 @@ TEST(Arbre, RecordsAreNumberedInOpeningOrderAndLinked) {
   EXPECT_EQ(liste[3]->type, SUBQ);
   EXPECT_STREQ(liste[2]->txtProp(), L"b [@subQ] ");
   EXPECT_EQ(liste[3]->lgTxt, 2);
+  pretolvan::libererPropositions(liste);
 }
 
 TEST(Arbre, AWiderRangeSharesOneListOneNumberingAndOneRoot) {
@@ -62,6 +63,7 @@ TEST(Arbre, AWiderRangeSharesOneListOneNumberingAndOneRoot) {
             "<prop id='1' pere='0' fils='2;' etq='racine' phrid='1'>\n\t<txt1>un </txt1>\n</prop>\n"
             "<prop id='2' pere='1' fils='' etq='subP' phrid='2'>\n\t<txt1>deux</txt1>\n</prop>\n"
             "<prop id='3' pere='0' fils='' etq='non_proposition' phrid='2'>\n\t<txt1>.</txt1>\n</prop>\n");
+  pretolvan::libererPropositions(liste);
 }
 
 TEST(Arbre, SentenceLevelTagsThatOpenNothing) {
@@ -77,6 +79,7 @@ TEST(Arbre, SentenceLevelTagsThatOpenNothing) {
     EXPECT_EQ(liste[1]->type, NON_PROPOSITION);
     EXPECT_STREQ(liste[1]->txtProp(), L"texte");
     EXPECT_EQ(racine, nullptr);
+    pretolvan::libererPropositions(liste);
   }
   // With only tag lines, or no line at all, the sentence has no clause.
   std::vector<wchar_t*> l = lignes({L"<s>", L"<phrase>", L"</phrase>", L"</s>"});
@@ -89,6 +92,7 @@ TEST(Arbre, SentenceLevelTagsThatOpenNothing) {
   lignesPhrase = aucune.data();
   pretolvan::listeUnePhrase(lignesPhrase, liste, racine, 1);
   EXPECT_EQ(liste.Longueur(), 0);
+  pretolvan::libererPropositions(liste);
 }
 
 TEST(Arbre, PropcrdAtSentenceLevelHasNoFather) {
@@ -106,6 +110,7 @@ TEST(Arbre, PropcrdAtSentenceLevelHasNoFather) {
   EXPECT_EQ(liste[3]->pere, nullptr);
   EXPECT_EQ(liste[1]->fils.Longueur(), 0);
   EXPECT_EQ(liste[3]->indicephr(), 3);
+  pretolvan::libererPropositions(liste);
 }
 
 TEST(Arbre, TheEndOfTheLinesClosesEveryOpenClause) {
@@ -127,6 +132,7 @@ TEST(Arbre, TheEndOfTheLinesClosesEveryOpenClause) {
   EXPECT_EQ(liste.Longueur(), 4);  // numbering goes on from the list's length
   EXPECT_EQ(liste[4]->indice(), 4);
   EXPECT_STREQ(liste[4]->txtProp(), L"fin");
+  pretolvan::libererPropositions(liste);
 }
 
 namespace {

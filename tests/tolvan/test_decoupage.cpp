@@ -27,6 +27,7 @@ Phrases decouper(const std::string& octets, pretolvan::Observateur* observateur 
     phrases.push_back(lignes);
   }
   EXPECT_EQ(table[n], nullptr);
+  pretolvan::libererPhrases(table, n);
   return phrases;
 }
 
@@ -83,4 +84,5 @@ TEST(Decoupage, LinesAreCopiedToTheirLength) {
   EXPECT_EQ(lignes[2], nullptr);
   tampon[2][0] = L'X';
   EXPECT_STREQ(lignes[1], L"été");
+  pretolvan::libererLignes(lignes);
 }

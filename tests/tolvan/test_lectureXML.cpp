@@ -18,17 +18,8 @@ namespace {
 // The reader names its output after the first five bytes of its input
 // path, in the current directory: the tests work in the temporary one.
 class LectureXML : public testing::Test {
- protected:
-  void SetUp() override {
-    char tampon[4096];
-    ASSERT_NE(getcwd(tampon, sizeof tampon), nullptr);
-    avant_ = tampon;
-    ASSERT_EQ(chdir(repertoireTemporaire().c_str()), 0);
-  }
-  void TearDown() override { ASSERT_EQ(chdir(avant_.c_str()), 0); }
-
  private:
-  std::string avant_;
+  DansRepertoireTemporaire ici_;
 };
 
 std::string entete(int id, int pere, const std::string& etq, int phrid) {
@@ -87,7 +78,9 @@ Lecture lireFichierXML(const std::string& chemin, const pretolvan::Paires& p,
 Lecture lireXML(const std::string& nom, const std::string& xml, const pretolvan::Paires& p) {
   ecrireFichier(nom, xml);
   pretolvan::ListePhrases listes;
-  return lireFichierXML(nom, p, listes);
+  Lecture l = lireFichierXML(nom, p, listes);
+  pretolvan::libererPhrases(listes);
+  return l;
 }
 
 std::string phraseXML(int id, const std::vector<std::string>& elements) {
@@ -97,9 +90,15 @@ std::string phraseXML(int id, const std::vector<std::string>& elements) {
 }
 
 // One pair per sentence, each taking its own row on the first side.
-pretolvan::Paires unePaireParPhrase(int nbPhrases) {
-  pretolvan::Paires p;
-  for (int s = 0; s < nbPhrases; ++s) p.ajout(PAIRE<ListeG<int> >(nombres({s}), ListeG<int>()));
+PairesTest unePaireParPhrase(int nbPhrases) {
+  PairesTest p;
+  for (int s = 0; s < nbPhrases; ++s) {
+    ListeG<int> gauche = nombres({s});
+    PAIRE<ListeG<int> > paire(gauche, ListeG<int>());
+    p.ajout(paire);
+    gauche.vider();
+    paire.gauche.vider();
+  }
   return p;
 }
 
@@ -158,6 +157,7 @@ TEST_F(LectureXML, ConverterOutputReadsBackPairByPair) {
   EXPECT_EQ(listes[2][5]->type, PROPCRD);
   EXPECT_EQ(listes[2][8]->indicephr(), 3);
   EXPECT_EQ(listes[2][1]->fils.Longueur(), 0);  // children are not restored
+  pretolvan::libererPhrases(listes);
 }
 
 TEST_F(LectureXML, SidesRowsAndEmptyPairs) {
@@ -182,6 +182,9 @@ TEST_F(LectureXML, SidesRowsAndEmptyPairs) {
   lu = lire("rangs.xml", xml, paires({{{-3, 1}, {}}, {{5, 40}, {}}}), 1, hors);
   EXPECT_EQ(hors[1].Longueur(), 2);
   EXPECT_EQ(hors[2].Longueur(), 1);
+  pretolvan::libererPhrases(listes);
+  pretolvan::libererPhrases(autres);
+  pretolvan::libererPhrases(hors);
 }
 
 TEST_F(LectureXML, MalformedAndEdgeLines) {
@@ -208,6 +211,8 @@ TEST_F(LectureXML, MalformedAndEdgeLines) {
   // In the pair's first sentence the root is not known yet when its clauses
   // are built.
   EXPECT_EQ(l2[1][2]->pere, nullptr);
+  pretolvan::libererPhrases(listes);
+  pretolvan::libererPhrases(l2);
 }
 
 TEST_F(LectureXML, LabelsOfUpTo49Characters) {
@@ -223,6 +228,7 @@ TEST_F(LectureXML, LabelsOfUpTo49Characters) {
         pretolvan::xml2tov("long.xml", paires({{{0}, {}}}), l, 1);
       },
       testing::ExitedWithCode(1), "\\(j<50\\), function stockePropositions, file ../tolvan/pretolvan");
+  pretolvan::libererPhrases(listes);
 }
 
 TEST_F(LectureXML, OutputIsNamedAfterTheFirstFiveBytes) {
@@ -246,6 +252,7 @@ TEST_F(LectureXML, OutputIsNamedAfterTheFirstFiveBytes) {
   ecrireFichier("ouvr", "");
   EXPECT_EXIT(pretolvan::xml2tov("ouvr", paires({}), listes, 1), testing::ExitedWithCode(1),
               "\\(fout != NULL\\), function xml2tov, file ../tolvan/pretolvan");
+  pretolvan::libererPhrases(listes);
 }
 
 // An input that the output would replace is refused before anything is
@@ -310,6 +317,7 @@ TEST_F(LectureXML, UndecodableOrUnreadableInputStopsWithItsLine) {
   EXPECT_EQ(l.statut, 1);
   EXPECT_EQ(l.erreur, "Erreur --- dossier, ligne 1 : erreur de lecture, conversion abandonn\x8E" "e\n");
   EXPECT_FALSE(l.ecrit);
+  pretolvan::libererPhrases(listes);
 }
 
 // A father that names no clause of the sentence, the clause itself, or one
@@ -320,7 +328,7 @@ TEST_F(LectureXML, FathersThatCannotBeAreRefused) {
   const struct {
     const char* nom;
     std::string xml;
-    pretolvan::Paires paires;
+    PairesTest paires;
     std::string attendu;
     std::string erreur;
   } cas[] = {
@@ -375,6 +383,7 @@ TEST_F(LectureXML, FathersThatCannotBeAreRefused) {
     EXPECT_EQ(l.fichier, c.attendu);
     EXPECT_EQ(l.erreur, c.erreur.empty() ? "" : attention + "peres.xml, " + c.erreur + resteSansPere);
     verifierPeres(listes);
+    pretolvan::libererPhrases(listes);
   }
 }
 
@@ -461,6 +470,7 @@ TEST_F(LectureXML, OnePairOfMoreThan65535Clauses) {
   // Each sentence's first clause is coordinated to the pair's root.
   EXPECT_NE(l.fichier.find("<prop id='97903' pere='1' fils='' etq='propcrd' phrid='1999'>"),
             std::string::npos);
+  pretolvan::libererPhrases(listes);
 }
 
 TEST_F(LectureXML, AnOutputThatCannotBeWrittenIsReported) {
@@ -473,6 +483,7 @@ TEST_F(LectureXML, AnOutputThatCannotBeWrittenIsReported) {
   EXPECT_EQ(l.statut, 1);
   EXPECT_EQ(l.sortie, "nbph : 1\n");
   EXPECT_EQ(l.erreur, "Erreur --- \x8E" "criture impossible dans le fichier de sortie plein_tov.xml\n");
+  pretolvan::libererPhrases(listes);
 }
 
 // Converted, read back one sentence per pair and written again, a file
@@ -506,5 +517,6 @@ TEST_F(LectureXML, RoundTripGivesTheConverterBytesLessTheChildren) {
     ecrireFichier("relu.xml", l.fichier);
     pretolvan::ListePhrases encore;
     EXPECT_EQ(lireFichierXML("relu.xml", unePaireParPhrase(nb), encore).fichier, l.fichier) << relu;
+    for (pretolvan::ListePhrases* p : {&phrases, &listes, &encore}) pretolvan::libererPhrases(*p);
   }
 }

@@ -10,28 +10,39 @@
 
 namespace {
 
-std::vector<int> table(pretolvan::Paires p, int taille, int cote) {
+std::vector<int> table(PairesTest p, int taille, int cote) {
   std::vector<int> t(taille, -7);
   pretolvan::creePhrasesIndex(p, t.data(), taille, cote);
   return t;
 }
 
-// A clause list of one pair: (sentence number, text) per clause.
-pretolvan::ListePropositions propositions(std::initializer_list<std::pair<int, const wchar_t*>> v) {
-  pretolvan::ListePropositions l;
+// Appends the clause list of one pair: (sentence number, text) per clause.
+void ajouterPropositions(pretolvan::ListePhrases& listes,
+                         std::initializer_list<std::pair<int, const wchar_t*>> v) {
+  pretolvan::ListePropositions& l = listes.ajout(pretolvan::ListePropositions());
   int k = 0;
   for (const auto& c : v) {
     l.ajout(new PROPOSITION<wchar_t>(++k, c.second, SUBP, nullptr, pretolvan::ListePropositions(), c.first));
   }
-  return l;
 }
 
-// A word with one occurrence record, the way callers make them.
-CHAINEPH<wchar_t> mot(const wchar_t* texte, int phrase, int pos) {
-  auto* bloc = new CHAINE<wchar_t>::Bloc{const_cast<wchar_t*>(texte), 0, 1};
-  CHAINEPH<wchar_t> m{CHAINE<wchar_t>(bloc)};
-  m.ajoutLocal(phrase, pos);
-  return m;
+// Appends a word with one occurrence record, the way callers make them.
+void ajouterMot(ListeG<CHAINEPH<wchar_t> >& mots, const wchar_t* texte, int phrase, int pos) {
+  auto* bloc = new CHAINE<wchar_t>::Bloc{const_cast<wchar_t*>(texte), 0, 0};
+  mots.ajout(CHAINEPH<wchar_t>{CHAINE<wchar_t>(bloc)}).ajoutLocal(phrase, pos);
+}
+
+// Words release nothing themselves: their records, their positions and the
+// blocks the test made go here.
+void libererMots(ListeG<CHAINEPH<wchar_t> >& mots) {
+  for (NoeudG<CHAINEPH<wchar_t> >* m = mots.Premier(); m != nullptr; m = m->suivant) {
+    for (NoeudG<Locaux>* l = m->valeur.lieux.Premier(); l != nullptr; l = l->suivant) {
+      l->valeur.positions.vider();
+    }
+    m->valeur.lieux.vider();
+    delete m->valeur.mot.rep;
+  }
+  mots.vider();
 }
 
 std::vector<int> positions(const CHAINEPH<wchar_t>& m, int k) {
@@ -53,12 +64,12 @@ TEST(Localisation, SentenceToPairTable) {
 
 TEST(Localisation, WordsAreFoundInTheLoweredClausesOfTheirSentence) {
   pretolvan::ListePhrases listes;
-  listes.ajout(propositions({{1, L"Le Chat dort"}, {1, L"CHATON"}, {2, L"chat"}, {1, L"un chat"}}));
+  ajouterPropositions(listes, {{1, L"Le Chat dort"}, {1, L"CHATON"}, {2, L"chat"}, {1, L"un chat"}});
   int t[] = {1, 1};
   ListeG<CHAINEPH<wchar_t> > mots;
-  mots.ajout(mot(L"chat", 1, 9));
-  mots.ajout(mot(L"Chat", 1, 9));  // only the clause texts are lowered
-  mots.ajout(mot(L"chien", 1, 9));
+  ajouterMot(mots, L"chat", 1, 9);
+  ajouterMot(mots, L"Chat", 1, 9);  // only the clause texts are lowered
+  ajouterMot(mots, L"chien", 1, 9);
   std::string erreur = capturerErreur([&] { pretolvan::localiseMotsAlignes(listes, mots, t); });
   EXPECT_EQ(erreur, "");
   // Clauses 1, 2 (inside a longer word) and 4; clause 3 is another sentence.
@@ -67,14 +78,16 @@ TEST(Localisation, WordsAreFoundInTheLoweredClausesOfTheirSentence) {
   EXPECT_EQ(mots[1].nbPhrases, 1);
   EXPECT_EQ(positions(mots[2], 1), std::vector<int>{9});
   EXPECT_EQ(positions(mots[3], 1), std::vector<int>{9});
+  libererMots(mots);
+  pretolvan::libererPhrases(listes);
 }
 
 TEST(Localisation, SentencesInNoPairAreReported) {
   pretolvan::ListePhrases listes;
-  listes.ajout(propositions({{1, L"été"}}));
+  ajouterPropositions(listes, {{1, L"été"}});
   int t[] = {1, 0, 0, 0, 0};
   ListeG<CHAINEPH<wchar_t> > mots;
-  mots.ajout(mot(L"été", 5, 1));
+  ajouterMot(mots, L"été", 5, 1);
   mots[1].ajoutLocal(1, 3);
   std::string erreur = capturerErreur([&] { pretolvan::localiseMotsAlignes(listes, mots, t); });
   EXPECT_EQ(erreur, "noperle = 0 : 5\n");
@@ -83,21 +96,26 @@ TEST(Localisation, SentencesInNoPairAreReported) {
 
   // With the table's size, numbers outside it are reported, never read.
   ListeG<CHAINEPH<wchar_t> > hors;
-  hors.ajout(mot(L"x", 6, 1));
+  ajouterMot(hors, L"x", 6, 1);
   hors[1].ajoutLocal(0, 1);
   erreur = capturerErreur([&] { pretolvan::localiseMotsAlignes(listes, hors, t, 5); });
   EXPECT_EQ(erreur, "noperle = 0 : 6\nnoperle = 0 : 0\n");
+  libererMots(mots);
+  libererMots(hors);
+  pretolvan::libererPhrases(listes);
 }
 
 TEST(Localisation, LongClauseTextStopsInToutEnMin) {
   std::wstring long_(2000, L'a');
   pretolvan::ListePhrases listes;
-  listes.ajout(propositions({{1, long_.c_str()}}));
+  ajouterPropositions(listes, {{1, long_.c_str()}});
   int t[] = {1};
   ListeG<CHAINEPH<wchar_t> > mots;
-  mots.ajout(mot(L"a", 1, 1));
+  ajouterMot(mots, L"a", 1, 1);
   int statut = 0;
   std::string erreur = capturerErreur([&] { pretolvan::localiseMotsAlignes(listes, mots, t); }, &statut);
   EXPECT_EQ(statut, 100);
   EXPECT_EQ(erreur, "Erreur --- m\x8Emoire insuffisante (ToutEnMin)\n");
+  libererMots(mots);
+  pretolvan::libererPhrases(listes);
 }

@@ -69,10 +69,16 @@ TEST(EchappementHTML, TexteEtroitEtLongueur) {
 // ---------------------------------------------------------------------------
 // The page read back.
 
-// A file converted as the converter does it, its lines kept for the page.
+// A file converted as the converter does it, its lines kept for the page;
+// its clause lists go with it.
 struct Converti {
   pretolvan::ListePhrases phrases;
   FichierPage fichier;
+
+  Converti() = default;
+  Converti(const Converti&) = delete;
+  Converti& operator=(const Converti&) = delete;
+  ~Converti() { pretolvan::libererPhrases(phrases); }
 };
 
 void convertir(const std::string& chemin, const std::string& nom, Converti& c) {
@@ -85,10 +91,12 @@ void convertir(const std::string& chemin, const std::string& nom, Converti& c) {
     pretolvan::ListePropositions liste;
     pretolvan::creeListePropositions(table, s, s, liste);
     c.phrases.ajout(liste);
+    liste.vider();
   }
   c.fichier.nom = nom;
   c.fichier.phrases = &c.phrases;
   pretolvan::copierLignes(c.fichier, table, n);
+  pretolvan::libererPhrases(table, n);
 }
 
 std::string ecrirePage(const std::vector<FichierPage>& fichiers, const std::string& nom) {
@@ -296,6 +304,8 @@ TEST(PageHTML, ListesBouclees) {
       "    prop #f1-s1-p2 subP n° 2 père 1 | deux",
       "  prop #f1-s1-p3 subP n° 3 père 2 | trois",
   });
+  liste.vider();
+  pretolvan::libererPhrases(phrases);
 }
 
 }  // namespace
