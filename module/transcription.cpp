@@ -440,8 +440,8 @@ void creerTabTransKata(int***& transition, int& nb_etats, wchar_t***& sortie) {
   fermerFichier(fin);
   fin = ouvrirRegles();
   VERIFIER(fin != NULL, "creerTabTransKata", sourcesArret::chcar);
-  wchar_t* txt = new (std::nothrow) wchar_t[nbCar + 1];
-  VERIFIER(txt != NULL, "creerTabTransKata", sourcesArret::chcar);
+  wchar_t* txt;
+  ALLOUER(txt, wchar_t, nbCar + 1, "creerTabTransKata", sourcesArret::chcar);
   fLireTexte(fin, txt, static_cast<unsigned long>(nbCar + 1));
   fermerFichier(fin);
 
@@ -459,11 +459,9 @@ void creerTabTransKata(int***& transition, int& nb_etats, wchar_t***& sortie) {
   const int nbLignes = std::max(lignesSortie, std::min(nbRegles + 1, maxEtats));
   c.index_etats.assign(static_cast<std::size_t>(nbLignes), NULL);
 
-  sortie = new (std::nothrow) wchar_t**[nbLignes];
-  VERIFIER(sortie != NULL, "creerTabTransKata", sourcesArret::chcar);
+  ALLOUER(sortie, wchar_t**, nbLignes, "creerTabTransKata", sourcesArret::chcar);
   for (int i = 0; i < nbLignes; ++i) {
-    sortie[i] = new (std::nothrow) wchar_t*[maxSort];
-    VERIFIER(sortie[i] != NULL, "creerTabTransKata", sourcesArret::chcar);
+    ALLOUER(sortie[i], wchar_t*, maxSort, "creerTabTransKata", sourcesArret::chcar);
     std::fill(sortie[i], sortie[i] + maxSort, static_cast<wchar_t*>(NULL));
   }
   nb_etats = 1;
@@ -471,11 +469,9 @@ void creerTabTransKata(int***& transition, int& nb_etats, wchar_t***& sortie) {
   parcourirRegles(c, L's', [&](int i) { return lireRegleEtat(c, i, nb_etats, sortie); });
   ecrireFormat(stdout, messages::nombreEtats, nb_etats);
 
-  transition = new (std::nothrow) int**[nb_etats];
-  VERIFIER(transition != NULL, "creerTabTransKata", sourcesArret::chcar);
+  ALLOUER(transition, int**, nb_etats, "creerTabTransKata", sourcesArret::chcar);
   for (int i = 0; i < nb_etats; ++i) {
-    transition[i] = new (std::nothrow) int*[nbSymboles];
-    VERIFIER(transition[i] != NULL, "creerTabTransKata", sourcesArret::chcar);
+    ALLOUER(transition[i], int*, nbSymboles, "creerTabTransKata", sourcesArret::chcar);
     std::fill(transition[i], transition[i] + nbSymboles, static_cast<int*>(NULL));
   }
   long nbFonctions = 0;

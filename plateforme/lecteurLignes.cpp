@@ -168,12 +168,9 @@ LecteurLignes::LecteurLignes(FILE* flux, std::size_t capacite, char repere)
   // The zone marked after a block is read: the block and the first bytes of
   // a character that the block before it cut.
   nbMots_ = (TAILLE_BLOC + 4 + 63) / 64;
-  marques_ = new (std::nothrow) std::uint64_t[4 * nbMots_];
-  VERIFIER(marques_ != NULL, "LecteurLignes", sourcesArret::lecture);
-  cumuls_ = new (std::nothrow) std::uint32_t[3 * (nbMots_ + 1)];
-  VERIFIER(cumuls_ != NULL, "LecteurLignes", sourcesArret::lecture);
-  lignesBloc_ = new (std::nothrow) LigneBloc[LIGNES_PAR_LOT];
-  VERIFIER(lignesBloc_ != NULL, "LecteurLignes", sourcesArret::lecture);
+  ALLOUER(marques_, std::uint64_t, 4 * nbMots_, "LecteurLignes", sourcesArret::lecture);
+  ALLOUER(cumuls_, std::uint32_t, 3 * (nbMots_ + 1), "LecteurLignes", sourcesArret::lecture);
+  ALLOUER(lignesBloc_, LigneBloc, LIGNES_PAR_LOT, "LecteurLignes", sourcesArret::lecture);
   debut_ = fin_ = tampon_;
 }
 

@@ -101,8 +101,7 @@ int creeListePhrases(FILE* fin, wchar_t***& phrases, const char* nomFichier) {
 
 int creeListePhrases(FILE* fin, wchar_t***& phrases, const char* nomFichier,
                      Observateur* observateur) {
-  phrases = new (std::nothrow) wchar_t**[NOPH];
-  VERIFIER(phrases != NULL, "creeListePhrases", sourcesArret::pretolvan);
+  ALLOUER(phrases, wchar_t**, NOPH, "creeListePhrases", sourcesArret::pretolvan);
   StockageTable table(phrases, observateur);
   int iph = decouperPhrases(fin, nomFichier, table, observateur);
   phrases[iph] = nullptr;
@@ -201,8 +200,7 @@ namespace {
 
 void stockerLignes(wchar_t**& liste, wchar_t (*tampon)[LGLIGNE], int nbLignes,
                    Observateur* observateur, int phrase, long premiereLigne) {
-  liste = new (std::nothrow) wchar_t*[nbLignes + 1];
-  VERIFIER(liste != NULL, "stockageLignes", sourcesArret::pretolvan);
+  ALLOUER(liste, wchar_t*, nbLignes + 1, "stockageLignes", sourcesArret::pretolvan);
   int j = 0;
   bool garde = false;
   for (int k = 0; k < nbLignes; ++k) {
