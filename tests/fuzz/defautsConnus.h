@@ -18,10 +18,8 @@ constexpr bool tolerer = false;
 constexpr bool tolerer = true;
 #endif
 
-// The converter cuts a line at a NUL byte and converts what is left as if
-// the file said nothing more there.  The converter target does not require
-// a stop on an input that holds a NUL byte.
-constexpr bool octetNulAccepte = tolerer;
+// No fault is open today: the last one (a NUL byte cut the converter's
+// line) is mended, and the converter target requires its stop.
 
 }  // namespace defautsConnus
 

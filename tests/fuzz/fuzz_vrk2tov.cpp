@@ -7,7 +7,6 @@
 #include <cstring>
 #include <cwchar>
 
-#include "defautsConnus.h"
 #include "pretolvan.h"
 #include "soutienFuzz.h"
 
@@ -70,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* octets, std::size_t n)
     pretolvan::ecrirePhrases(fuzz::fluxNul(), phrases);
     pretolvan::libererPhrases(phrases);
   });
-  if (converti && nul && !defautsConnus::octetNulAccepte) {
+  if (converti && nul) {
     fuzz::signaler("an input holding a NUL byte was converted");
   }
   return 0;
