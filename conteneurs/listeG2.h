@@ -4,7 +4,9 @@
 // The ListeG variant for pointer elements, ListeG<T*>: it stores the bare
 // pointers and never copies, owns or releases what they point to.  Beside the
 // operations of the general list it can append or prepend an empty (null)
-// slot for the caller to fill, and print its elements (fprintListe).
+// slot for the caller to fill, print its elements (fprintListe), and be
+// emptied without releasing its nodes (viderEnGardant), which the additions
+// that follow reuse, as a vector keeps its room when it is cleared.
 //
 // fprintListe is a customisation point: it calls fprintT(FILE*, T*), which
 // the element type supplies and which is found by argument-dependent lookup
@@ -36,7 +38,7 @@ class ListeG<T*> : public detailListeG::ListeBase<NoeudG<T*>, sourcesArret::list
  public:
   ListeG() {}
   explicit ListeG(T* x) {
-    this->lierPremier(new (std::nothrow) NoeudG<T*>(x, NULL));
+    this->lierPremier(nouveau(x, NULL));
   }
 
   T*& operator[](int i) { return element(i); }
@@ -44,24 +46,36 @@ class ListeG<T*> : public detailListeG::ListeBase<NoeudG<T*>, sourcesArret::list
 
   T* ajout(T* x) {
     if (this->nb == 0) return ajoutT(x);
-    return this->lierEnQueue(new (std::nothrow) NoeudG<T*>(x, NULL))->valeur;
+    return this->lierEnQueue(nouveau(x, NULL))->valeur;
   }
 
   T* ajoutT(T* x) {
-    return this->lierEnTete(new (std::nothrow) NoeudG<T*>(x, this->tete))->valeur;
+    return this->lierEnTete(nouveau(x, this->tete))->valeur;
   }
 
   // Appends a null slot and returns it for the caller to set.
   T*& ajout() {
     if (this->nb == 0) return ajoutT();
-    return this->lierEnQueue(new (std::nothrow) NoeudG<T*>())->valeur;
+    return this->lierEnQueue(nouveau(NULL, NULL))->valeur;
   }
 
   // Prepends a null slot and returns it for the caller to set.
   T*& ajoutT() {
-    NoeudG<T*>* nd1 = new (std::nothrow) NoeudG<T*>(NULL, this->tete);
+    NoeudG<T*>* nd1 = nouveau(NULL, this->tete);
     VERIFIER(nd1 != NULL, "ajoutT", sourcesArret::listeG2);
     return this->lierEnTete(nd1)->valeur;
+  }
+
+  // Empties the list and keeps its nodes for the additions that follow;
+  // vider() releases them.  For a list emptied and filled again many times
+  // (the clauses of one sentence after another).
+  void viderEnGardant() {
+    if (this->tete != NULL) {
+      this->queue->suivant = this->rechange;
+      this->rechange = this->tete;
+    }
+    this->tete = this->queue = NULL;
+    this->nb = 0;
   }
 
   // Writes fprintT of every element, first to last, with nothing between
@@ -72,6 +86,17 @@ class ListeG<T*> : public detailListeG::ListeBase<NoeudG<T*>, sourcesArret::list
   }
 
  private:
+  // A node kept by viderEnGardant when there is one, else a new one (null
+  // when memory is short: the linking checks it).
+  NoeudG<T*>* nouveau(T* x, NoeudG<T*>* suivant) {
+    NoeudG<T*>* nd = this->rechange;
+    if (nd == NULL) return new (std::nothrow) NoeudG<T*>(x, suivant);
+    this->rechange = nd->suivant;
+    nd->valeur = x;
+    nd->suivant = suivant;
+    return nd;
+  }
+
   T*& element(int i) const {
     int nb = this->nb;
     VERIFIER(i > 0 && i <= nb, "operator[]", sourcesArret::listeG2);

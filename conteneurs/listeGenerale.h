@@ -69,20 +69,18 @@ class ListeBase {
   }
 
   // Releases every node (the elements are destroyed with them; objects that
-  // pointer elements point to are left alone).
+  // pointer elements point to are left alone), those kept by
+  // viderEnGardant included.
   void vider() {
-    while (tete != NULL) {
-      Noeud* premier = tete;
-      tete = premier->suivant;
-      delete premier;
-    }
+    liberer(tete);
+    liberer(rechange);
     nb = 0;
     queue = NULL;
   }
 
  protected:
-  ListeBase() : tete(NULL), queue(NULL), nb(0) {}
-  ListeBase(const ListeBase& L) : tete(NULL), queue(NULL), nb(0) { Copie(L); }
+  ListeBase() : tete(NULL), queue(NULL), nb(0), rechange(NULL) {}
+  ListeBase(const ListeBase& L) : tete(NULL), queue(NULL), nb(0), rechange(NULL) { Copie(L); }
 
   // An implicit assignment would share the nodes, and a later vider() on one
   // list would leave the other dangling: assignment makes a copy instead.
@@ -130,9 +128,19 @@ class ListeBase {
     return nd;
   }
 
+  static void liberer(Noeud*& chaine) {
+    while (chaine != NULL) {
+      Noeud* premier = chaine;
+      chaine = premier->suivant;
+      delete premier;
+    }
+  }
+
   Noeud* tete;
   Noeud* queue;
   int nb;
+  // Nodes kept for reuse (lists of pointers only: see viderEnGardant).
+  Noeud* rechange;
 };
 
 }  // namespace detailListeG

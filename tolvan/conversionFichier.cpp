@@ -67,12 +67,13 @@ class ReservePropositions final : public ContexteConstruction<char> {
     if (textes_.size() < taille) textes_.resize(taille);
   }
 
-  // After it: the records back in the reserve, their lists emptied.
+  // After it: the records back in the reserve, their lists emptied; the
+  // lists keep their nodes for the sentences that follow.
   void rendre(ListeG<PROPOSITION<char>*>& liste) {
     for (NoeudG<PROPOSITION<char>*>* n = liste.Premier(); n != nullptr; n = n->suivant) {
-      n->valeur->fils.vider();
+      n->valeur->fils.viderEnGardant();
     }
-    liste.vider();
+    liste.viderEnGardant();
     prises_ = 0;
     rempli_ = 0;
     debordes_.clear();
@@ -99,6 +100,9 @@ class ConversionPhrases final : public ReceveurPhrases {
     // was built: a fault found while reading comes first.
     reserve_.differer = true;
   }
+  ~ConversionPhrases() { propositions_.vider(); }
+  ConversionPhrases(const ConversionPhrases&) = delete;
+  ConversionPhrases& operator=(const ConversionPhrases&) = delete;
 
   void ligne(const char*, std::size_t nbOctets, std::size_t nbCaracteres, std::uint32_t balises,
              int, std::size_t decalage) override {

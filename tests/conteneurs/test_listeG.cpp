@@ -178,3 +178,48 @@ TEST(Chaine, CopiesShareTheBlockAndCountIt) {
   l.vider();
   autre.vider();
 }
+
+// An emptied list that keeps its nodes reuses them, and they come back as
+// the additions ask: a null slot is null again, the head and the tail are
+// linked afresh.  vider() releases the kept nodes with the others (the
+// sanitizer build checks that nothing leaks).
+TEST(ListeGPointeurs, EmptiedKeepingItsNodesReusesThem) {
+  int a = 1, b = 2, c = 3;
+  ListeG<int*> l;
+  l.ajout(&a);
+  l.ajout(&b);
+  l.ajout(&c);
+  NoeudG<int*>* premier = l.Premier();
+  l.viderEnGardant();
+  EXPECT_EQ(l.Longueur(), 0);
+  EXPECT_EQ(l.Premier(), nullptr);
+  EXPECT_EQ(l.Dernier(), nullptr);
+
+  l.ajout(&c);
+  EXPECT_EQ(l.Premier(), premier);
+  EXPECT_EQ(l.Premier()->suivant, nullptr);
+  EXPECT_EQ(l.ajout(), nullptr);
+  l.ajoutT(&b);
+  l.ajout(&a);  // the kept nodes are used up: a new one
+  EXPECT_EQ(l.Longueur(), 4);
+  EXPECT_EQ(l[3], nullptr);
+  l[3] = &b;
+  EXPECT_EQ(pointes(l), (std::vector<int>{2, 3, 2, 1}));
+  EXPECT_EQ(l.Dernier()->suivant, nullptr);
+
+  // A copy takes none of the kept nodes.
+  l.viderEnGardant();
+  l.ajout(&a);
+  ListeG<int*> copie(l);
+  EXPECT_EQ(pointes(copie), std::vector<int>{1});
+  EXPECT_NE(copie.Premier(), l.Premier());
+  copie.vider();
+
+  ListeG<int*> vide;
+  vide.viderEnGardant();
+  EXPECT_EQ(vide.Longueur(), 0);
+  vide.ajout(&a);
+  EXPECT_EQ(pointes(vide), std::vector<int>{1});
+  vide.vider();
+  l.vider();
+}
