@@ -152,15 +152,22 @@ int creeListePhrasesXML(FILE* fin, wchar_t* ligne[][DMPH]) {
   return creeListePhrasesXML(fin, ligne, nullptr);
 }
 
+// The longest line of clause XML the reader takes.  The converter writes
+// clause texts of up to 999 characters between "\t<txt1>" and "</txt1>", and
+// headers whose children list grows with the clauses, so its lines may be
+// longer than the lines of an annotated file; a line that does not fit here
+// stops the reading with the overflow message, as any line reader does.
+constexpr int LGLIGNEXML = 4 * LGLIGNE;
+
 int creeListePhrasesXML(FILE* fin, wchar_t* ligne[][DMPH], const char* nomFichier) {
-  wchar_t tampon[LGLIGNE];
+  wchar_t tampon[LGLIGNEXML];
   LecteurLarge lecteur(fin);
   bool signale = false;
   int iph = 0;
   int i = 0;
   for (long numero = 1;; ++numero) {
     int lg = 0;
-    int code = lireLigne(lecteur, tampon, LGLIGNE, lg);
+    int code = lireLigne(lecteur, tampon, LGLIGNEXML, lg);
     // A reading cut short by undecodable bytes or a read error must not pass
     // for a shorter file.
     if (lecteur.erreurDecodage() || lecteur.erreurLecture()) abandonnerLecture(lecteur, nomFichier);

@@ -231,6 +231,18 @@ TEST_F(LectureXML, LabelsOfUpTo49Characters) {
   pretolvan::libererPhrases(listes);
 }
 
+// The text line of a 999-character clause reads (the round trip below);
+// a line of 4000 characters is the overflow stop of every line reader.
+TEST_F(LectureXML, ALineOf4000CharactersStops) {
+  ecrireFichier("trop.xml", entete(1, 0, "racine", 1) + "\t<txt1>" + std::string(3986, 'a') +
+                                "</txt1>\n</prop>\n</s>\n");
+  pretolvan::ListePhrases listes;
+  Lecture l = lireFichierXML("trop.xml", paires({{{0}, {}}}), listes);
+  EXPECT_EQ(l.statut, 100);
+  EXPECT_NE(l.erreur.find("Erreur --- m\x8Emoire insuffisante (fLireLigne)\n"), std::string::npos);
+  EXPECT_FALSE(l.ecrit);
+}
+
 TEST_F(LectureXML, OutputIsNamedAfterTheFirstFiveBytes) {
   pretolvan::ListePhrases listes;
   ecrireFichier("ab", "");
@@ -497,6 +509,8 @@ TEST_F(LectureXML, RoundTripGivesTheConverterBytesLessTheChildren) {
   } cas[] = {
       {"/examples/chat.vrk", "chat.xml"},
       {"/tests/tolvan/lectureXML/chronique.vrk", "chron.xml"},
+      // A clause text of 999 characters, the most the converter writes.
+      {"/tests/tolvan/lectureXML/longue.vrk", "longu.xml"},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.vrk);
