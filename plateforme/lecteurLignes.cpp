@@ -2,8 +2,8 @@
 
 #include <cstdint>
 #include <cstring>
-#include <new>
 
+#include "arret.h"
 #include "sources.h"
 #include "utf8.h"
 
@@ -163,8 +163,7 @@ LecteurLignes::LecteurLignes(FILE* flux, std::size_t capacite, char repere)
     : flux_(flux), capacite_(capacite), repere_(static_cast<unsigned char>(repere)) {
   // Room for a sentence kept and a block; a longer sentence makes it grow.
   tailleTampon_ = 2 * TAILLE_BLOC + 4 * capacite + 8 + 1 + MARGE_LECTURE;
-  tampon_ = new (std::nothrow) unsigned char[tailleTampon_];
-  VERIFIER(tampon_ != NULL, "LecteurLignes", sourcesArret::lecture);
+  ALLOUER(tampon_, unsigned char, tailleTampon_, "LecteurLignes", sourcesArret::lecture);
   // The zone marked after a block is read: the block and the first bytes of
   // a character that the block before it cut.
   nbMots_ = (TAILLE_BLOC + 4 + 63) / 64;
@@ -224,8 +223,7 @@ bool LecteurLignes::remplir(unsigned char*& debutLigne, unsigned char*& lu,
   if (utile > tailleTampon_) {
     // A sentence longer than the room kept for it.
     const std::size_t taille = 2 * utile;
-    destination = new (std::nothrow) unsigned char[taille];
-    VERIFIER(destination != NULL, "LecteurLignes", sourcesArret::lecture);
+    ALLOUER(destination, unsigned char, taille, "LecteurLignes", sourcesArret::lecture);
     tailleTampon_ = taille;
   }
   std::memmove(destination, garde, gardes);

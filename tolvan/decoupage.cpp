@@ -7,7 +7,6 @@
 
 #include <cwchar>
 #include <memory>
-#include <new>
 
 #include "arret.h"
 #include "chcar.h"
@@ -206,8 +205,7 @@ void stockerLignes(wchar_t**& liste, wchar_t (*tampon)[LGLIGNE], int nbLignes,
   for (int k = 0; k < nbLignes; ++k) {
     if (!garde && !contient(tampon[k], L"<s>")) continue;
     garde = true;
-    liste[j] = new (std::nothrow) wchar_t[longueur(tampon[k]) + 1];
-    VERIFIER(liste[j] != NULL, "stockageLignes", sourcesArret::pretolvan);
+    ALLOUER(liste[j], wchar_t, longueur(tampon[k]) + 1, "stockageLignes", sourcesArret::pretolvan);
     copiech(liste[j], tampon[k]);
     ++j;
   }
