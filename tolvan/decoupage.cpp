@@ -155,8 +155,7 @@ int decouperPhrases(FILE* fin, const char* nomFichier, ReceveurPhrases& receveur
       }
       ++i;
       if (observateur && i >= DMPH) {
-        suivi::signaler(observateur, TypeConstat::PHRASE_TROP_LONGUE, iph + 1, numeroLigne,
-                        larges[i - 1]);
+        suivi::phraseTropLongue(observateur, larges, i, iph + 1, numeroLigne - i + 1);
       }
       VERIFIER(i < DMPH, "creeListePhrases", sourcesArret::pretolvan);
       if (code == LECTURE_DERNIERE) stocker = finLecture = true;

@@ -56,6 +56,20 @@ void phraseStockee(Observateur* observateur, wchar_t (*tampon)[LGLIGNE], int nbL
   observateur->phrase(phrase, nbGardees > 0 ? premiereLigne + nbIgnorees : 0);
 }
 
+void phraseTropLongue(Observateur* observateur, wchar_t (*tampon)[LGLIGNE], int nbLignes,
+                      int phrase, long premiereLigne) {
+  // The lines before the "<s>" line count towards the limit: a line left
+  // between two sentences may be what brings the next one to it.
+  int premiereS = 0;
+  while (premiereS < nbLignes && !contient(tampon[premiereS], L"<s>")) ++premiereS;
+  if (premiereS < nbLignes) {
+    signalerLignesIgnorees(observateur, TypeConstat::LIGNE_HORS_PHRASE, phrase, tampon, premiereS,
+                           premiereLigne);
+  }
+  signaler(observateur, TypeConstat::PHRASE_TROP_LONGUE, phrase, premiereLigne + nbLignes - 1,
+           tampon[nbLignes - 1]);
+}
+
 void lignesApresPhrases(Observateur* observateur, wchar_t (*tampon)[LGLIGNE], int nbLignes,
                         int phrase, long premiereLigne) {
   signalerLignesIgnorees(observateur, TypeConstat::LIGNE_APRES_PHRASES, phrase, tampon, nbLignes,

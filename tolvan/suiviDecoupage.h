@@ -22,6 +22,12 @@ void signaler(Observateur* observateur, TypeConstat type, int phrase, long ligne
 void phraseStockee(Observateur* observateur, wchar_t (*tampon)[LGLIGNE], int nbLignes,
                    int nbGardees, int phrase, long premiereLigne);
 
+// Sentence phrase reached the limit of its buffer with its nbLignes lines
+// (the first of them line premiereLigne of the file): the lines before its
+// "<s>" line, which count towards the limit, then the limit itself.
+void phraseTropLongue(Observateur* observateur, wchar_t (*tampon)[LGLIGNE], int nbLignes,
+                      int phrase, long premiereLigne);
+
 // The nbLignes lines of the buffer after the last complete sentence (number
 // phrase, 0 for none) make no sentence.
 void lignesApresPhrases(Observateur* observateur, wchar_t (*tampon)[LGLIGNE], int nbLignes,

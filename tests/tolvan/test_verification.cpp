@@ -369,6 +369,10 @@ TEST(Verification, LimitsAreEventsAtTheirLineAndTheCheckGoesOn) {
   std::string avant = phrase("Le chat \n<subrel>\nqui dort \n");  // an event at line 5
   std::string centLignes = "<s>\n<prop>\n";
   for (int i = 0; i < 98; ++i) centLignes += "mot \n";
+  // 99 lines of a sentence, and a line left before it: the buffer reaches
+  // 100 lines.
+  std::string egareeEtPhrase = "Une ligne égarée .\n<s>\n<prop>\n";
+  for (int i = 0; i < 97; ++i) egareeEtPhrase += "mot \n";
   std::string deuxMille;
   for (int i = 0; i < 1999; ++i) deuxMille += phrase("p\n");
   std::string texteLong = "<s>\n<prop>\n";
@@ -394,6 +398,15 @@ TEST(Verification, LimitsAreEventsAtTheirLineAndTheCheckGoesOn) {
        "phrase (phrase 1)\n"
        "f:7: </prop> ne ferme rien : la proposition <subrel> de la ligne 5 n'est pas fermée avant "
        "; ligne ignorée (phrase 1)\n"
+       "f:109: la phrase 2 atteint 100 lignes : le convertisseur s'arrête ici, la suite n'est pas "
+       "vérifiée\n",
+       "Assertion failed: (i < DMPH), function creeListePhrases, file ../tolvan/pretolvan"},
+      {"ligne hors phrase qui porte la phrase suivante a 100 lignes", avant + egareeEtPhrase,
+       "f:5: la proposition <subrel> ouverte ici n'est jamais fermée : elle prend le reste de la "
+       "phrase (phrase 1)\n"
+       "f:7: </prop> ne ferme rien : la proposition <subrel> de la ligne 5 n'est pas fermée avant "
+       "; ligne ignorée (phrase 1)\n"
+       "f:10: ligne hors phrase, avant la phrase 2 : ignorée\n"
        "f:109: la phrase 2 atteint 100 lignes : le convertisseur s'arrête ici, la suite n'est pas "
        "vérifiée\n",
        "Assertion failed: (i < DMPH), function creeListePhrases, file ../tolvan/pretolvan"},
