@@ -65,17 +65,42 @@ install(FILES ${PROJECT_BINARY_DIR}/vrk2tov.pc DESTINATION ${CMAKE_INSTALL_LIBDI
 
 install(FILES README.md CHANGELOG.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
+# Who answers for the package: the Maintainer field and the signature of
+# the Debian changelog.  A packager sets it to a real address.
+set(VRK2TOV_MAINTENEUR "vrk2tov <vrk2tov@localhost>" CACHE STRING
+  "Maintainer of the Debian package, as NAME <ADDRESS>")
+
+# The changelog in Debian's own form (changelog.gz in the documents, as every
+# package has it), pointing to CHANGELOG.md; its date follows
+# SOURCE_DATE_EPOCH when it is set, so that a build can be made again alike.
+string(TIMESTAMP VRK2TOV_DATE_PAQUET "%a, %d %b %Y %H:%M:%S +0000" UTC)
+file(WRITE ${PROJECT_BINARY_DIR}/debian/changelog
+  "vrk2tov (${PROJECT_VERSION}) unstable; urgency=medium\n\n"
+  "  * Release ${PROJECT_VERSION}; the changes are listed in CHANGELOG.md.\n\n"
+  " -- ${VRK2TOV_MAINTENEUR}  ${VRK2TOV_DATE_PAQUET}\n")
+add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/debian/changelog.gz
+  COMMAND gzip -9 -n -f -k ${PROJECT_BINARY_DIR}/debian/changelog
+  DEPENDS ${PROJECT_BINARY_DIR}/debian/changelog
+  COMMENT "Compressing the Debian changelog"
+  VERBATIM)
+add_custom_target(changelog_debian ALL DEPENDS ${PROJECT_BINARY_DIR}/debian/changelog.gz)
+install(FILES ${PROJECT_BINARY_DIR}/debian/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
 # The Debian package.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME vrk2tov)
 set(CPACK_PACKAGE_VENDOR vrk2tov)
-set(CPACK_PACKAGE_CONTACT "vrk2tov <vrk2tov@localhost>")
+set(CPACK_PACKAGE_CONTACT "${VRK2TOV_MAINTENEUR}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "converter of clause-annotated VORKe text into clause XML")
 set(CPACK_PACKAGE_DESCRIPTION
   "vrk2tov converts text annotated with clause tags (the VORKe format) into
-clause XML. The package also holds the converter's C++ library (static), its headers,
+clause XML, and vrklint tells what in such a text the converter passes over.
+The package also holds the converter's C++ library (static), its headers,
 its CMake and pkg-config files, the katakana transcription rules and the
 manual pages.")
+# The programs without their symbols, as Debian ships them (the static
+# libraries keep theirs).
+set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION text)
