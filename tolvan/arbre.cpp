@@ -740,6 +740,7 @@ void Construction<Car>::proposition(TYPEPROP type, PROPOSITION<Car>* pere, PROPO
   if (rapporteur_ != nullptr) {
     cadre = Cadre{clauseDeType(type, type == NON_PROPOSITION ? iLigne + 1 : iLigne), englobant,
                   ClauseConstat()};
+    cadre.clause.numero = k;
   }
   // Whether the clause ended at its own closing tag, and whether a clause
   // nested in it met the end of the lines.

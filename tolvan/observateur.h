@@ -123,6 +123,9 @@ struct ClauseConstat {
   const wchar_t* ouvrante = nullptr;
   const wchar_t* fermante = nullptr;
   int indice = -1;
+  // Its number in the sentence, as the clause XML gives it; 0 for none (at
+  // sentence level, and for a tag line that a finding names).
+  int numero = 0;
 };
 
 struct Constat {

@@ -44,6 +44,7 @@ FichierPage fichierPage(const char* nom, const LectureVerifiee& lecture,
     ConstatPage c;
     c.ligne = e.ligne;
     c.phrase = e.phrase;
+    c.proposition = e.proposition;
     c.genre = genreConstat(e.type);
     c.message = e.message;
     f.constats.push_back(std::move(c));

@@ -96,7 +96,7 @@ class Collecteur : public Observateur {
   void constat(const Constat& c) override {
     if (estLimite(c.type)) limiteSignalee_ = true;
     long ligne = c.indice >= 0 ? ligneDe(c.phrase, c.indice) : c.ligne;
-    ajouter(ligne, c.phrase, c.type, message(c));
+    ajouter(ligne, c.phrase, c.type, message(c), c.proposition.numero);
   }
 
   int nbPhrases() const { return static_cast<int>(premieresLignes_.size()); }
@@ -117,13 +117,15 @@ class Collecteur : public Observateur {
   }
 
  private:
-  void ajouter(long ligne, int phrase, TypeConstat type, std::wstring message) {
+  void ajouter(long ligne, int phrase, TypeConstat type, std::wstring message,
+               int proposition = 0) {
     Evenement e;
     e.fichier = nom_;
     e.ligne = ligne;
     e.phrase = phrase;
     e.type = type;
     e.message = std::move(message);
+    e.proposition = proposition;
     evenements_.push_back(std::move(e));
   }
 

@@ -45,6 +45,9 @@ struct Evenement {
   int phrase = 0;
   TypeConstat type = TypeConstat::LIGNE_HORS_PHRASE;
   std::wstring message;
+  // The clause of that sentence the line stands in, or that is left open,
+  // by its number in the clause XML; 0 when the event concerns no clause.
+  int proposition = 0;
 };
 
 struct Verification {

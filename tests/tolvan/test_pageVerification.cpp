@@ -104,6 +104,14 @@ TEST(VrklintHTML, LaPageMontreLesEvenementsDuVerificateur) {
     }
   }
   verifierDansLOrdre(plan, ordre);
+  // The box of the clause an event stands in is marked too, with the
+  // event's kind: the unknown tag in sentence 2's main clause, the <subrel>
+  // left open in sentence 3 (and not the main clause around it).
+  verifierDansLOrdre(plan, {"  prop #f1-s2-p1 k racine n° 1 sans père ⚠ balise inconnue | Le mot "
+                            "<b>gras</b> & \"cité\" l'a dit sans fin ",
+                            "  prop #f1-s3-p1 racine n° 1 sans père | Il part [@subR] ",
+                            "    prop #f1-s3-p2 k subR n° 2 père 1 ⚠ proposition non fermée | "
+                            "qu'il pleuve "});
   verifierDansLOrdre(plan, {"fichier #f1 | " + constats, "fichier #f2 | examples/chat.vrk",
                             "phrase #f2-s1 | Phrase 1 · lignes 1-15 · 4 propositions"});
   // The boxes hold the clause XML the converter writes for each file.
