@@ -508,9 +508,9 @@ TEST_F(LectureXML, RoundTripGivesTheConverterBytesLessTheChildren) {
     const char* nom;
   } cas[] = {
       {"/examples/chat.vrk", "chat.xml"},
-      {"/tests/tolvan/lectureXML/chronique.vrk", "chron.xml"},
+      {"/tests/tolvan/relecture/lectureXML/chronique.vrk", "chron.xml"},
       // A clause text of 999 characters, the most the converter writes.
-      {"/tests/tolvan/lectureXML/longue.vrk", "longu.xml"},
+      {"/tests/tolvan/relecture/lectureXML/longue.vrk", "longu.xml"},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.vrk);

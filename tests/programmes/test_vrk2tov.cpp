@@ -536,7 +536,7 @@ std::string programmeDuSysteme(const std::string& nom) {
 
 const std::string schema = std::string(VRK2TOV_RACINE) + "/data/vrk2tov.rng";
 const std::string lecteurPropositions =
-    std::string(VRK2TOV_DONNEES_TESTS) + "/tolvan/propositions.py";
+    std::string(VRK2TOV_DONNEES_TESTS) + "/programmes/propositions.py";
 
 // The sentences and clauses of a file in a format, one line each, the same
 // for every format (propositions.py).

@@ -11,7 +11,7 @@
 #include "ecriture.h"
 #include "fichier.h"
 #include "pageHTML.h"
-#include "page/lirePage.h"
+#include "lirePage.h"
 #include "soutien.h"
 
 namespace {

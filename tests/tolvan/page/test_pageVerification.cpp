@@ -13,7 +13,7 @@
 
 #include "ecriture.h"
 #include "fichier.h"
-#include "page/lirePage.h"
+#include "lirePage.h"
 #include "pageVerification.h"
 #include "soutien.h"
 
