@@ -16,177 +16,13 @@
 #include "conversion.h"
 #include "ecriture.h"
 #include "etapes.h"
+#include "naturesProposition.h"
 #include "messages.h"
 #include "observateur.h"
 
 namespace pretolvan {
 
 namespace {
-
-// The names of the tags, between their '<' and '>'.
-const struct {
-  const char* nom;
-  std::size_t longueur;
-  Balise balise;
-} nomsBalises[] = {
-#define BALISE(nom, balise) {nom, sizeof nom - 1, balise}
-    BALISE("prop", OUVRE_PROP),         BALISE("/prop", FERME_PROP),
-    BALISE("propcrd", OUVRE_PROPCRD),   BALISE("/propcrd", FERME_PROPCRD),
-    BALISE("subinc", OUVRE_SUBINC),     BALISE("/subinc", FERME_SUBINC),
-    BALISE("subT", OUVRE_SUBT),         BALISE("/subT", FERME_SUBT),
-    BALISE("subQcrd", OUVRE_SUBQCRD),   BALISE("/subQcrd", FERME_SUBQCRD),
-    BALISE("subRcrd", OUVRE_SUBRCRD),   BALISE("/subRcrd", FERME_SUBRCRD),
-    BALISE("subPcrd", OUVRE_SUBPCRD),   BALISE("/subPcrd", FERME_SUBPCRD),
-    BALISE("subP", OUVRE_SUBP),         BALISE("/subP", FERME_SUBP),
-    BALISE("subQ", OUVRE_SUBQ),         BALISE("/subQ", FERME_SUBQ),
-    BALISE("subrel", OUVRE_SUBREL),     BALISE("/subrel", FERME_SUBREL),
-    BALISE("/phrase", FERME_PHRASE),    BALISE("s", OUVRE_S),
-    BALISE("/s", FERME_S),
-#undef BALISE
-};
-constexpr std::size_t nomLePlusLong = 8;
-
-// The names packed into integers, a byte a character (the first in the
-// lowest byte), in a table where the packed name times a multiplier gives
-// the place: a name is found with one multiplication and one comparison.
-// The multiplier is the first of a fixed sequence that gives every name a
-// place of its own.
-struct TableNoms {
-  static constexpr int BITS = 7;
-  struct Case {
-    std::uint64_t cle = 0;
-    std::uint32_t balise = 0;
-  };
-  std::uint64_t multiplicateur = 0;
-  Case cases[1 << BITS];
-
-  static std::uint64_t cle(const char* nom, std::size_t lg) {
-    std::uint64_t c = 0;
-    for (std::size_t k = 0; k < lg; ++k) {
-      c |= static_cast<std::uint64_t>(static_cast<unsigned char>(nom[k])) << (8 * k);
-    }
-    return c;
-  }
-
-  std::size_t place(std::uint64_t c) const {
-    return static_cast<std::size_t>((c * multiplicateur) >> (64 - BITS));
-  }
-
-  TableNoms() {
-    std::uint64_t alea = 0x9E3779B97F4A7C15ULL;
-    for (;;) {
-      // xorshift64
-      alea ^= alea << 13;
-      alea ^= alea >> 7;
-      alea ^= alea << 17;
-      multiplicateur = alea | 1;
-      bool libre = true;
-      for (Case& c : cases) c = Case();
-      for (const auto& b : nomsBalises) {
-        Case& c = cases[place(cle(b.nom, b.longueur))];
-        if (c.balise != 0) {
-          libre = false;
-          break;
-        }
-        c = {cle(b.nom, b.longueur), b.balise};
-      }
-      if (libre) return;
-    }
-  }
-};
-
-// Made before main: it is read for every tag line.
-const TableNoms table;
-
-const TableNoms& tableNoms() { return table; }
-
-constexpr std::uint64_t un = 0x0101010101010101ULL;
-
-// 0x80 in each byte of v that is c, 0 in the others.
-std::uint64_t octetsEgaux(std::uint64_t v, unsigned char c) {
-  constexpr std::uint64_t bas = 0x7F7F7F7F7F7F7F7FULL;
-  const std::uint64_t t = v ^ (un * c);
-  return ~(((t & bas) + bas) | t | bas);
-}
-
-const wchar_t* chercherChevron(const wchar_t* debut, const wchar_t* fin) {
-  return std::wmemchr(debut, L'<', static_cast<std::size_t>(fin - debut));
-}
-
-// A narrow line, eight bytes at a time, which the line's buffer allows
-// (masqueBalises): each '<' is found in its eight, and the eight after it
-// hold the name and its '>'.
-std::uint32_t masqueOctets(const char* ligne, std::size_t n) {
-  const TableNoms& noms = tableNoms();
-  const std::uint32_t deBalise = n > 0 && ligne[0] == '<' ? static_cast<std::uint32_t>(LIGNE_DE_BALISE) : 0u;
-  // Most tag lines are one tag alone: "<name>", the name of at most eight
-  // bytes, holding neither '<' nor '>'.
-  if (n >= 2 && n <= nomLePlusLong + 2 && ligne[0] == '<' && ligne[n - 1] == '>') {
-    const std::size_t lg = n - 2;
-    std::uint64_t w;
-    std::memcpy(&w, ligne + 1, 8);
-    const std::uint64_t dans = lg == 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * lg)) - 1;
-    if (((octetsEgaux(w, '<') | octetsEgaux(w, '>')) & dans) == 0) {
-      const std::uint64_t cle = w & dans;
-      const TableNoms::Case& c = noms.cases[noms.place(cle)];
-      return deBalise | (c.cle == cle ? c.balise : 0);
-    }
-  }
-  std::uint32_t balises = deBalise;
-  for (std::size_t i = 0; i < n; i += 8) {
-    std::uint64_t v;
-    std::memcpy(&v, ligne + i, 8);
-    std::uint64_t ouvrants = octetsEgaux(v, '<');
-    if (n - i < 8) ouvrants &= (std::uint64_t{1} << (8 * (n - i))) - 1;
-    while (ouvrants != 0) {
-      const std::size_t p = i + static_cast<std::size_t>(__builtin_ctzll(ouvrants)) / 8;
-      ouvrants &= ouvrants - 1;
-      // The name and its '>', which must stand on the line.
-      const std::size_t reste = n - p - 1;
-      std::uint64_t w;
-      std::memcpy(&w, ligne + p + 1, 8);
-      const std::uint64_t fermants = octetsEgaux(w, '>');
-      std::size_t lg;
-      if (fermants != 0) {
-        lg = static_cast<std::size_t>(__builtin_ctzll(fermants)) / 8;
-      } else if (ligne[p + 1 + nomLePlusLong] == '>') {
-        lg = nomLePlusLong;
-      } else {
-        continue;
-      }
-      if (lg >= reste) continue;
-      const std::uint64_t cle = lg == 8 ? w : w & ((std::uint64_t{1} << (8 * lg)) - 1);
-      const TableNoms::Case& c = noms.cases[noms.place(cle)];
-      if (c.cle == cle) balises |= c.balise;
-    }
-  }
-  return balises;
-}
-
-// A wide line, a character at a time.
-std::uint32_t masqueLarge(const wchar_t* ligne, std::size_t n) {
-  std::uint32_t balises = n > 0 && ligne[0] == L'<' ? static_cast<std::uint32_t>(LIGNE_DE_BALISE) : 0u;
-  const wchar_t* const fin = ligne + n;
-  const TableNoms& table = tableNoms();
-  for (const wchar_t* p = chercherChevron(ligne, fin); p != nullptr;
-       p = chercherChevron(p + 1, fin)) {
-    // The name runs to the next '>', which a known name reaches within
-    // nomLePlusLong characters, all ASCII.
-    const wchar_t* nom = p + 1;
-    std::uint64_t cle = 0;
-    std::size_t lg = 0;
-    bool ascii = true;
-    while (lg <= nomLePlusLong && nom + lg < fin && nom[lg] != L'>') {
-      if (nom[lg] < 0 || nom[lg] >= 0x80) ascii = false;
-      if (lg < nomLePlusLong) cle |= static_cast<std::uint64_t>(nom[lg] & 0x7F) << (8 * lg);
-      ++lg;
-    }
-    if (!ascii || lg > nomLePlusLong || nom + lg == fin) continue;
-    const TableNoms::Case& c = table.cases[table.place(cle)];
-    if (c.cle == cle) balises |= c.balise;
-  }
-  return balises;
-}
 
 // Text on a tag line is never part of a clause: only whole text lines are.
 // The line's tags tell it, so that the builder does not go back to its
@@ -197,41 +33,48 @@ bool estBalise(const LignePhrase<Car>& ligne) {
 }
 
 // The tags that open a clause nested in another one, in the order in which
-// they are tried on a tag line.  After a clause opened by the first four
-// closes, the remaining tags are tried on its closing line; after the
-// others, the scan goes on with the next line.  A tag opens nothing directly
-// inside the clause type it coordinates (a "<subP>" in a SUBPCRD clause).
+// they are tried on a tag line (naturesProposition.h).  After a clause whose
+// tag stays on the line closes, the remaining tags are tried on its closing
+// line; after the others, the scan goes on with the next line.  A tag opens
+// nothing directly inside the clause type it coordinates (a "<subP>" in a
+// SUBPCRD clause).
 struct BaliseInterne {
-  Balise ouvrante;
+  std::uint32_t ouvrante;
   const wchar_t* texte;
   TYPEPROP type;
   const char* marqueur;
+  const wchar_t* marqueurLarge;
   std::size_t longueurMarqueur;
   bool resteSurLaLigne;
   int typeExclu;
 };
 
-constexpr int aucunType = -1;
+// The kinds whose rank, in the column rang, is not 0, in the order of that
+// rank.
+template <class Ligne, class Faire>
+std::vector<Ligne> parRang(int NatureProposition::*rang, Faire faire) {
+  std::vector<Ligne> v;
+  for (int r = 1; r <= nbNatures; ++r) {
+    for (const NatureProposition& n : naturesProposition) {
+      if (n.*rang == r) v.push_back(faire(n));
+    }
+  }
+  return v;
+}
 
-constexpr std::uint32_t ouvrantesInternes = OUVRE_SUBINC | OUVRE_SUBT | OUVRE_SUBQCRD |
-                                            OUVRE_SUBRCRD | OUVRE_SUBPCRD | OUVRE_SUBP |
-                                            OUVRE_SUBQ | OUVRE_SUBREL;
+const std::vector<BaliseInterne> balisesInternes =
+    parRang<BaliseInterne>(&NatureProposition::rangInterne, [](const NatureProposition& n) {
+      return BaliseInterne{bitOuvrante(n.type), n.ouvrante,          n.type,
+                           n.marqueur,          n.marqueurLarge,     n.longueurMarqueur,
+                           n.resteSurLaLigne,   n.exclueDans};
+    });
 
-#define MARQUEUR(texte) texte, sizeof texte - 1
-const BaliseInterne balisesInternes[] = {
-    {OUVRE_SUBINC, L"<subinc>", INC, MARQUEUR("[@Inc] "), true, aucunType},
-    {OUVRE_SUBT, L"<subT>", ED, MARQUEUR("[@ED] "), true, aucunType},
-    {OUVRE_SUBQCRD, L"<subQcrd>", SUBQCRD, MARQUEUR("[@subQcrd] "), true, aucunType},
-    {OUVRE_SUBRCRD, L"<subRcrd>", SUBRCRD, MARQUEUR("[@subRcrd] "), true, aucunType},
-    {OUVRE_SUBPCRD, L"<subPcrd>", SUBPCRD, MARQUEUR("[@subPcrd] "), false, aucunType},
-    {OUVRE_SUBP, L"<subP>", SUBP, MARQUEUR("[@subP] "), false, SUBPCRD},
-    {OUVRE_SUBQ, L"<subQ>", SUBQ, MARQUEUR("[@subQ] "), false, SUBQCRD},
-    {OUVRE_SUBREL, L"<subrel>", SUBR, MARQUEUR("[@subR] "), false, SUBRCRD},
-};
-#undef MARQUEUR
+const std::uint32_t ouvrantesInternes = [] {
+  std::uint32_t bits = 0;
+  for (const BaliseInterne& b : balisesInternes) bits |= b.ouvrante;
+  return bits;
+}();
 
-// The markers in both widths, made once from the narrow ones (they are
-// ASCII).
 template <class Car>
 const Car* marqueur(std::size_t i);
 
@@ -242,80 +85,37 @@ const char* marqueur<char>(std::size_t i) {
 
 template <>
 const wchar_t* marqueur<wchar_t>(std::size_t i) {
-  static const std::vector<std::wstring> larges = [] {
-    std::vector<std::wstring> v;
-    for (const BaliseInterne& b : balisesInternes) {
-      v.emplace_back(b.marqueur, b.marqueur + b.longueurMarqueur);
-    }
-    return v;
-  }();
-  return larges[i].c_str();
+  return balisesInternes[i].marqueurLarge;
 }
 
 // The tags that open a clause at sentence level, in the order tried, on
 // every line (text lines included).  "<prop>" is handled apart: its type
 // depends on whether the sentence already has a root.
-const struct {
-  Balise ouvrante;
+struct BalisePhrase {
+  std::uint32_t ouvrante;
   const wchar_t* texte;
   TYPEPROP type;
-} balisesPhrase[] = {
-    {OUVRE_SUBINC, L"<subinc>", INC}, {OUVRE_SUBT, L"<subT>", ED},
-    {OUVRE_SUBP, L"<subP>", SUBP},    {OUVRE_PROPCRD, L"<propcrd>", PROPCRD},
-    {OUVRE_SUBREL, L"<subrel>", SUBR},
 };
+const std::vector<BalisePhrase> balisesPhrase =
+    parRang<BalisePhrase>(&NatureProposition::rangPhrase, [](const NatureProposition& n) {
+      return BalisePhrase{bitOuvrante(n.type), n.ouvrante, n.type};
+    });
 
-// The tag that closes each type of clause the builder makes, by type, made
-// before main.
+// The tag that closes each type of clause, by type, made before main.
 const struct Fermantes {
-  std::uint32_t parType[OPP + 1] = {};
+  std::uint32_t parType[nbNatures] = {};
   Fermantes() {
-    const struct {
-      TYPEPROP type;
-      Balise fermante;
-    } fermantes[] = {
-        {RACINE, FERME_PROP},       {INC, FERME_SUBINC},
-        {ED, FERME_SUBT},           {SUBQ, FERME_SUBQ},
-        {SUBP, FERME_SUBP},         {SUBR, FERME_SUBREL},
-        {PROPCRD, FERME_PROPCRD},   {SUBRCRD, FERME_SUBRCRD},
-        {SUBQCRD, FERME_SUBQCRD},   {SUBPCRD, FERME_SUBPCRD},
-        {NON_PROPOSITION, FERME_PHRASE},
-    };
-    for (const auto& f : fermantes) parType[f.type] = f.fermante;
+    for (int t = 0; t < nbNatures; ++t) parType[t] = bitFermante(static_cast<TYPEPROP>(t));
   }
 } fermantes;
 
 std::uint32_t baliseFermante(TYPEPROP type) {
   const int i = static_cast<int>(type);
-  return i >= 0 && i <= OPP ? fermantes.parType[i] : 0;
+  return i >= 0 && i < nbNatures ? fermantes.parType[i] : 0;
 }
 
 // A tag line, as the observer's findings test it on the wide line.
 bool estBalise(const wchar_t* ligne) { return ligne[0] == L'<'; }
-
-// The types of clause the builder makes, with the tags that open and close
-// each.  Text outside clauses has no opening tag and ends at "</phrase>".
-struct Nature {
-  TYPEPROP type;
-  const wchar_t* ouvrante;
-  const wchar_t* fermante;
-};
-
-const Nature natures[] = {
-    {RACINE, L"<prop>", L"</prop>"},          {INC, L"<subinc>", L"</subinc>"},
-    {ED, L"<subT>", L"</subT>"},              {SUBQ, L"<subQ>", L"</subQ>"},
-    {SUBP, L"<subP>", L"</subP>"},            {SUBR, L"<subrel>", L"</subrel>"},
-    {PROPCRD, L"<propcrd>", L"</propcrd>"},   {SUBRCRD, L"<subRcrd>", L"</subRcrd>"},
-    {SUBQCRD, L"<subQcrd>", L"</subQcrd>"},   {SUBPCRD, L"<subPcrd>", L"</subPcrd>"},
-    {NON_PROPOSITION, nullptr, L"</phrase>"},
-};
-
-const Nature* nature(TYPEPROP type) {
-  for (const Nature& n : natures) {
-    if (n.type == type) return &n;
-  }
-  return nullptr;
-}
 
 // ---------------------------------------------------------------------------
 // Telling an observer what the builder passes over (observateur.h).  The
@@ -323,8 +123,6 @@ const Nature* nature(TYPEPROP type) {
 // this runs.
 
 // The sentence's own tags, which open no clause.
-const wchar_t* const balisesDeLaPhrase[] = {L"<s>", L"</s>", L"<phrase>", L"</phrase>"};
-
 bool estBlanc(wchar_t c) { return c == L' ' || c == L'\t'; }
 
 // A tag of the format found in a line.
@@ -348,12 +146,13 @@ BaliseTrouvee premiereBalise(const wchar_t* ligne) {
     trouvee.position = p;
     trouvee.type = type;
   };
-  for (const Nature& n : natures) {
+  for (const NatureProposition& n : naturesProposition) {
     if (n.ouvrante == nullptr) continue;
     essayer(n.ouvrante, BaliseTrouvee::OUVRANTE, n.type);
     essayer(n.fermante, BaliseTrouvee::FERMANTE, n.type);
   }
-  for (const wchar_t* balise : balisesDeLaPhrase) {
+  for (const BaliseDeLaPhrase& deLaPhrase : balisesDeLaPhrase) {
+    const wchar_t* balise = deLaPhrase.texte;
     essayer(balise, BaliseTrouvee::DE_LA_PHRASE, NON_PROPOSITION);
   }
   return trouvee;
@@ -361,7 +160,8 @@ BaliseTrouvee premiereBalise(const wchar_t* ligne) {
 
 // The sentence tag that starts at p, if any.
 const wchar_t* baliseDeLaPhraseEn(const wchar_t* p) {
-  for (const wchar_t* balise : balisesDeLaPhrase) {
+  for (const BaliseDeLaPhrase& deLaPhrase : balisesDeLaPhrase) {
+    const wchar_t* balise = deLaPhrase.texte;
     std::size_t n = std::wcslen(balise);
     if (std::wcsncmp(p, balise, n) == 0) return balise;
   }
@@ -437,11 +237,12 @@ const wchar_t* baliseRessemblante(const wchar_t* ligne) {
     }
     return false;
   };
-  for (const Nature& n : natures) {
+  for (const NatureProposition& n : naturesProposition) {
     if (n.ouvrante != nullptr && comparer(n.ouvrante)) return n.ouvrante;
     if (n.ouvrante != nullptr && comparer(n.fermante)) return n.fermante;
   }
-  for (const wchar_t* balise : balisesDeLaPhrase) {
+  for (const BaliseDeLaPhrase& deLaPhrase : balisesDeLaPhrase) {
+    const wchar_t* balise = deLaPhrase.texte;
     if (comparer(balise)) return balise;
   }
   return nbProches == 1 ? proche : nullptr;
@@ -458,10 +259,10 @@ struct Cadre {
 
 ClauseConstat clauseDeType(TYPEPROP type, int indice) {
   ClauseConstat c;
-  const Nature* n = nature(type);
+  const NatureProposition& n = natureProposition(type);
   c.type = type;
-  c.ouvrante = n == nullptr ? nullptr : n->ouvrante;
-  c.fermante = n == nullptr ? nullptr : n->fermante;
+  c.ouvrante = n.ouvrante;
+  c.fermante = n.fermante;
   c.indice = indice;
   return c;
 }
@@ -524,7 +325,7 @@ class Rapporteur {
         const wchar_t* voulue = baliseRessemblante(ligne);
         // The tag meant to close the clause it was meant to open is part of
         // this one mistake.
-        for (const Nature& n : natures) {
+        for (const NatureProposition& n : naturesProposition) {
           if (voulue != nullptr && n.ouvrante == voulue) ++enAttente_[n.type];
         }
         signaler(TypeConstat::BALISE_INCONNUE, indice, voulue, cadre);
@@ -536,7 +337,8 @@ class Rapporteur {
           signaler(TypeConstat::OUVRANTE_HORS_PROPOSITION, indice, b.texte, cadre);
         } else if (cadre->clause.type == NON_PROPOSITION) {
           avaler(*cadre, indice, b.texte);
-        } else if (b.type == RACINE || b.type == PROPCRD) {
+        } else if (natureProposition(b.type).rangInterne == 0) {
+          // A tag that opens at sentence level only.
           signaler(TypeConstat::PROP_DANS_PROPOSITION, indice, b.texte, cadre);
         } else {
           signaler(TypeConstat::OUVRANTE_EXCLUE, indice, b.texte, cadre);
@@ -586,7 +388,7 @@ class Rapporteur {
   void avaler(Cadre& cadre, int indice, const wchar_t* balise) {
     if (cadre.clause.type != NON_PROPOSITION || cadre.avale.indice >= 0) return;
     cadre.avale = clauseDeType(RACINE, indice);
-    for (const Nature& n : natures) {
+    for (const NatureProposition& n : naturesProposition) {
       if (n.ouvrante != nullptr && std::wcscmp(n.ouvrante, balise) == 0) {
         cadre.avale = clauseDeType(n.type, indice);
       }
@@ -610,7 +412,7 @@ class Rapporteur {
   int numeroPhrase_;
   // Opening tags passed over, by type: the closing tag of each is no
   // mistake of its own, only part of the one already told.
-  int enAttente_[OPP + 1] = {};
+  int enAttente_[nbNatures] = {};
 };
 
 // One sentence being built.  The text of each open clause is gathered as
@@ -677,7 +479,7 @@ void Construction<Car>::phrase(PROPOSITION<Car>*& racine) {
   int compteur = liste_.Longueur();
   while (lignes_[i].texte != nullptr) {
     const std::uint32_t balises = lignes_[i].balises;
-    if (balises & OUVRE_PROP) {
+    if (balises & bitOuvrante(RACINE)) {
       if (rapporteur_ != nullptr) rapporteur_->ouverture(i, L"<prop>", nullptr);
       PROPOSITION<Car>* propre = ouvrir(compteur);
       PROPOSITION<Car>* pere = racine;
@@ -764,7 +566,7 @@ void Construction<Car>::proposition(TYPEPROP type, PROPOSITION<Car>* pere, PROPO
     bool imbriquee = false;
     TYPEPROP typeImbrique = type;
     const bool ouvre = (lignes_[i].balises & ouvrantesInternes) != 0;
-    for (std::size_t b = 0; ouvre && b < sizeof balisesInternes / sizeof balisesInternes[0]; ++b) {
+    for (std::size_t b = 0; ouvre && b < balisesInternes.size(); ++b) {
       const BaliseInterne& balise = balisesInternes[b];
       if (lignes_[i].texte == nullptr) break;
       if (balise.typeExclu == static_cast<int>(type)) continue;
@@ -832,16 +634,13 @@ std::vector<LignePhrase<wchar_t>> lignesLarges(wchar_t** lignes) {
   std::vector<LignePhrase<wchar_t>> v;
   for (wchar_t** l = lignes; *l != nullptr; ++l) {
     std::size_t n = std::wcslen(*l);
-    v.push_back({*l, n, n, masqueLarge(*l, n)});
+    v.push_back({*l, n, n, masqueBalises(*l, n)});
   }
   v.push_back({nullptr, 0, 0, 0});
   return v;
 }
 
 }  // namespace
-
-std::uint32_t masqueBalises(const char* ligne, std::size_t n) { return masqueOctets(ligne, n); }
-std::uint32_t masqueBalises(const wchar_t* ligne, std::size_t n) { return masqueLarge(ligne, n); }
 
 void arreterTexteLong(int proposition, int phrase) {
   ecrireFormat(stderr, messages::memoireStockageProp, proposition, phrase, LGLIGNE - 1);

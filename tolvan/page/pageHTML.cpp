@@ -10,27 +10,32 @@
 #include <vector>
 
 #include "ecriture.h"
+#include "naturesProposition.h"
 
 namespace pretolvan {
 
 namespace {
 
-// One colour per label, in the order of the clause types; the legend and
-// the chart follow this order.  The colours carry white text.
-const struct {
+// One colour per label, in the order of the clause types (naturesProposition.h),
+// a kind whose label is another's left out; the legend and the chart follow
+// this order.  Made before main.
+struct CouleurEtiquette {
   const wchar_t* etiquette;
   const char* couleur;
-} couleursEtiquettes[] = {
-    {L"racine", "#1f5fa8"},  {L"Inc", "#8c564b"},     {L"ED", "#7b3fa0"},
-    {L"subQ", "#2e7d32"},    {L"subP", "#c0562b"},    {L"subR", "#00838f"},
-    {L"propcrd", "#3f51b5"}, {L"subPerc", "#ad1457"}, {L"subRcrd", "#4e7a7c"},
-    {L"subQcrd", "#5d7f2e"}, {L"subPcrd", "#a0662e"}, {L"non_proposition", "#616161"},
-    {L"theme", "#b0306e"},   {L"subCit", "#5e4fc2"},  {L"But/Cau", "#86680a"},
-    {L"But/Man", "#46780a"}, {L"Cond", "#00627f"},    {L"Opp", "#8b3a3a"},
 };
-constexpr int nbEtiquettes = sizeof couleursEtiquettes / sizeof couleursEtiquettes[0];
+const struct CouleursEtiquettes {
+  CouleurEtiquette rangs[nbNatures];
+  int nombre = 0;
+  CouleursEtiquettes() {
+    for (const NatureProposition& n : naturesProposition) {
+      if (n.couleur != nullptr) rangs[nombre++] = {n.etiquetteLarge, n.couleur};
+    }
+  }
+} couleurs;
+const CouleurEtiquette* const couleursEtiquettes = couleurs.rangs;
+const int nbEtiquettes = couleurs.nombre;
 // A label of none of the types (a list from elsewhere): grey, counted apart.
-constexpr int etiquetteAutre = nbEtiquettes;
+const int etiquetteAutre = nbEtiquettes;
 
 int rangEtiquette(const wchar_t* etiquette) {
   for (int i = 0; i < nbEtiquettes; ++i) {

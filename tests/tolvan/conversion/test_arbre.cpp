@@ -137,21 +137,21 @@ TEST(Arbre, TheEndOfTheLinesClosesEveryOpenClause) {
 
 namespace {
 
-// Every tag the builder and the splitter test, with its bit.
+// Every tag the builder and the splitter test, with the bit of its kind.
 const struct {
   const char* texte;
   std::uint32_t bit;
 } toutesLesBalises[] = {
-    {"<prop>", pretolvan::OUVRE_PROP},         {"</prop>", pretolvan::FERME_PROP},
-    {"<propcrd>", pretolvan::OUVRE_PROPCRD},   {"</propcrd>", pretolvan::FERME_PROPCRD},
-    {"<subinc>", pretolvan::OUVRE_SUBINC},     {"</subinc>", pretolvan::FERME_SUBINC},
-    {"<subT>", pretolvan::OUVRE_SUBT},         {"</subT>", pretolvan::FERME_SUBT},
-    {"<subQcrd>", pretolvan::OUVRE_SUBQCRD},   {"</subQcrd>", pretolvan::FERME_SUBQCRD},
-    {"<subRcrd>", pretolvan::OUVRE_SUBRCRD},   {"</subRcrd>", pretolvan::FERME_SUBRCRD},
-    {"<subPcrd>", pretolvan::OUVRE_SUBPCRD},   {"</subPcrd>", pretolvan::FERME_SUBPCRD},
-    {"<subP>", pretolvan::OUVRE_SUBP},         {"</subP>", pretolvan::FERME_SUBP},
-    {"<subQ>", pretolvan::OUVRE_SUBQ},         {"</subQ>", pretolvan::FERME_SUBQ},
-    {"<subrel>", pretolvan::OUVRE_SUBREL},     {"</subrel>", pretolvan::FERME_SUBREL},
+    {"<prop>", pretolvan::bitOuvrante(RACINE)},         {"</prop>", pretolvan::bitFermante(RACINE)},
+    {"<propcrd>", pretolvan::bitOuvrante(PROPCRD)},   {"</propcrd>", pretolvan::bitFermante(PROPCRD)},
+    {"<subinc>", pretolvan::bitOuvrante(INC)},     {"</subinc>", pretolvan::bitFermante(INC)},
+    {"<subT>", pretolvan::bitOuvrante(ED)},         {"</subT>", pretolvan::bitFermante(ED)},
+    {"<subQcrd>", pretolvan::bitOuvrante(SUBQCRD)},   {"</subQcrd>", pretolvan::bitFermante(SUBQCRD)},
+    {"<subRcrd>", pretolvan::bitOuvrante(SUBRCRD)},   {"</subRcrd>", pretolvan::bitFermante(SUBRCRD)},
+    {"<subPcrd>", pretolvan::bitOuvrante(SUBPCRD)},   {"</subPcrd>", pretolvan::bitFermante(SUBPCRD)},
+    {"<subP>", pretolvan::bitOuvrante(SUBP)},         {"</subP>", pretolvan::bitFermante(SUBP)},
+    {"<subQ>", pretolvan::bitOuvrante(SUBQ)},         {"</subQ>", pretolvan::bitFermante(SUBQ)},
+    {"<subrel>", pretolvan::bitOuvrante(SUBR)},     {"</subrel>", pretolvan::bitFermante(SUBR)},
     {"</phrase>", pretolvan::FERME_PHRASE},    {"<s>", pretolvan::OUVRE_S},
     {"</s>", pretolvan::FERME_S},
 };
