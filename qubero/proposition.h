@@ -20,7 +20,11 @@
 #include "arret.h"
 #include "listeG.h"
 #include "listeG2.h"
-#include "sources.h"
+
+// The record's source label, which its assertion stops name.
+namespace sourcesArret {
+inline constexpr char proposition[] = "../qubero/proposition";
+}  // namespace sourcesArret
 
 // Fixed underlying type: any int, even outside the enumeration, is a value.
 enum TYPEPROP : int {

@@ -17,7 +17,7 @@
 #include "lecteurLignes.h"
 #include "messages.h"
 #include "observateur.h"
-#include "sources.h"
+#include "sourcesTolvan.h"
 #include "suiviDecoupage.h"
 #include "utf8.h"
 

@@ -13,7 +13,7 @@
 #include "fichier.h"
 #include "lecture.h"
 #include "messages.h"
-#include "sources.h"
+#include "sourcesTolvan.h"
 #include "lectureXML.h"
 
 
