@@ -19,6 +19,7 @@
 #include "naturesProposition.h"
 #include "messages.h"
 #include "observateur.h"
+#include "texteLigne.h"
 
 namespace pretolvan {
 
@@ -123,8 +124,6 @@ bool estBalise(const wchar_t* ligne) { return ligne[0] == L'<'; }
 // this runs.
 
 // The sentence's own tags, which open no clause.
-bool estBlanc(wchar_t c) { return c == L' ' || c == L'\t'; }
-
 // A tag of the format found in a line.
 struct BaliseTrouvee {
   enum Role { AUCUNE, OUVRANTE, FERMANTE, DE_LA_PHRASE };

@@ -19,6 +19,7 @@
 #include "observateur.h"
 #include "sourcesTolvan.h"
 #include "suiviDecoupage.h"
+#include "texteLigne.h"
 #include "utf8.h"
 
 namespace pretolvan {
@@ -26,10 +27,6 @@ namespace pretolvan {
 namespace suivi = suiviDecoupage;
 
 namespace {
-
-bool contient(const wchar_t* ligne, const wchar_t* balise) {
-  return std::wcsstr(ligne, balise) != nullptr;
-}
 
 void stockerLignes(wchar_t**& liste, wchar_t (*tampon)[LGLIGNE], int nbLignes,
                    Observateur* observateur, int phrase, long premiereLigne);

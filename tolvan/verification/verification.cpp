@@ -12,6 +12,7 @@
 #include "ecriture.h"
 #include "fichier.h"
 #include "genresConstat.h"
+#include "texteLigne.h"
 
 namespace pretolvan {
 
@@ -48,8 +49,6 @@ std::wstring formater(const wchar_t* format, ...) {
   return n < 0 ? std::wstring() : std::wstring(tampon, static_cast<std::size_t>(n));
 }
 
-bool estBlanc(wchar_t c) { return c == L' ' || c == L'\t'; }
-
 // Characters of a line, without the blanks around them, cut if long.
 std::wstring citation(const wchar_t* debut, const wchar_t* fin) {
   while (debut < fin && estBlanc(*debut)) ++debut;
@@ -62,20 +61,13 @@ std::wstring citation(const wchar_t* debut, const wchar_t* fin) {
 std::wstring citation(const wchar_t* ligne) { return citation(ligne, ligne + std::wcslen(ligne)); }
 
 // What a tag line holds beside its tag.
-std::wstring texteAutour(const wchar_t* ligne, const wchar_t* balise) {
+std::wstring citationAutour(const wchar_t* ligne, const wchar_t* balise) {
   const wchar_t* p = std::wcsstr(ligne, balise);
   if (p == nullptr) return citation(ligne);
   std::wstring avant = citation(ligne, p);
   std::wstring apres = citation(p + std::wcslen(balise));
   if (avant.empty() || apres.empty()) return avant + apres;
   return avant + L" " + apres;
-}
-
-bool estBlanche(const wchar_t* ligne) {
-  for (; *ligne != L'\0'; ++ligne) {
-    if (!estBlanc(*ligne)) return false;
-  }
-  return true;
 }
 
 bool estLimite(TypeConstat type) {
@@ -181,7 +173,7 @@ class Collecteur : public Observateur {
         }
         return formater(forme(c, 1), citation(c.texte).c_str(), balise, n);
       case TypeConstat::TEXTE_SUR_BALISE:
-        return formater(forme(c, 0), balise, texteAutour(c.texte, balise).c_str(), n);
+        return formater(forme(c, 0), balise, citationAutour(c.texte, balise).c_str(), n);
       case TypeConstat::BALISE_DANS_TEXTE: {
         std::wstring nom = c.balise != nullptr ? std::wstring(balise)
                                                : L"« " + citation(c.texte) + L" »";
