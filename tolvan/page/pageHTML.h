@@ -31,7 +31,7 @@
 #include <string>
 #include <vector>
 
-#include "conversion.h"
+#include "listePhrases.h"
 
 namespace pretolvan {
 

@@ -9,6 +9,7 @@
 
 #include "arret.h"
 #include "chcar.h"
+#include "conversion.h"
 #include "ecriture.h"
 #include "fichier.h"
 #include "lecture.h"

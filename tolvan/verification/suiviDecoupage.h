@@ -6,7 +6,7 @@
 // these at its decisions, and only when an observer listens.  Not
 // installed.
 
-#include "conversion.h"
+#include "etapesConversion.h"
 #include "observateur.h"
 
 namespace pretolvan::suiviDecoupage {
