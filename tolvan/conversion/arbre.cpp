@@ -14,11 +14,11 @@
 
 #include "arret.h"
 #include "conversion.h"
+#include "ecouteConstruction.h"
 #include "ecriture.h"
 #include "etapes.h"
-#include "naturesProposition.h"
 #include "messages.h"
-#include "ecouteConstruction.h"
+#include "naturesProposition.h"
 #include "rapporteur.h"
 
 namespace pretolvan {
@@ -65,8 +65,8 @@ std::vector<Ligne> parRang(int NatureProposition::*rang, Faire faire) {
 
 const std::vector<BaliseInterne> balisesInternes =
     parRang<BaliseInterne>(&NatureProposition::rangInterne, [](const NatureProposition& n) {
-      return BaliseInterne{bitOuvrante(n.type), n.ouvrante,          n.type,
-                           n.marqueur,          n.marqueurLarge,     n.longueurMarqueur,
+      return BaliseInterne{bitOuvrante(n.type), n.ouvrante,      n.type,
+                           n.marqueur,          n.marqueurLarge, n.longueurMarqueur,
                            n.resteSurLaLigne,   n.exclueDans};
     });
 
@@ -129,8 +129,12 @@ class Construction {
 
   Construction(const LignePhrase<Car>* lignes, ListeG<PROPOSITION<Car>*>& liste, int numeroPhrase,
                ContexteConstruction<Car>& contexte, Ecoute& ecoute)
-      : lignes_(lignes), liste_(liste), numeroPhrase_(numeroPhrase), contexte_(contexte),
-        morceaux_(contexte.morceaux), ecoute_(ecoute) {}
+      : lignes_(lignes),
+        liste_(liste),
+        numeroPhrase_(numeroPhrase),
+        contexte_(contexte),
+        morceaux_(contexte.morceaux),
+        ecoute_(ecoute) {}
 
   void phrase(PROPOSITION<Car>*& racine);
   void proposition(TYPEPROP type, PROPOSITION<Car>* pere, PROPOSITION<Car>* propre, int& iLigne,
@@ -231,8 +235,9 @@ void copier(Car* vers, const Car* depuis, std::size_t n) {
 }
 
 template <class Car, class Ecoute>
-void Construction<Car, Ecoute>::proposition(TYPEPROP type, PROPOSITION<Car>* pere, PROPOSITION<Car>* propre,
-                                    int& iLigne, int& compteur, const Cadre* englobant) {
+void Construction<Car, Ecoute>::proposition(TYPEPROP type, PROPOSITION<Car>* pere,
+                                            PROPOSITION<Car>* propre, int& iLigne, int& compteur,
+                                            const Cadre* englobant) {
   const int k = compteur;
   int local = compteur;
   const std::size_t premierMorceau = morceaux_.size();

@@ -124,7 +124,8 @@ const wchar_t* chercherChevron(const wchar_t* debut, const wchar_t* fin) {
 // hold the name and its '>'.
 std::uint32_t masqueOctets(const char* ligne, std::size_t n) {
   const TableNoms& noms = tableNoms();
-  const std::uint32_t deBalise = n > 0 && ligne[0] == '<' ? static_cast<std::uint32_t>(LIGNE_DE_BALISE) : 0u;
+  const std::uint32_t deBalise =
+      n > 0 && ligne[0] == '<' ? static_cast<std::uint32_t>(LIGNE_DE_BALISE) : 0u;
   // Most tag lines are one tag alone: "<name>", the name of at most eight
   // bytes, holding neither '<' nor '>'.
   if (n >= 2 && n <= nomLePlusLong + 2 && ligne[0] == '<' && ligne[n - 1] == '>') {
@@ -171,7 +172,8 @@ std::uint32_t masqueOctets(const char* ligne, std::size_t n) {
 
 // A wide line, a character at a time.
 std::uint32_t masqueLarge(const wchar_t* ligne, std::size_t n) {
-  std::uint32_t balises = n > 0 && ligne[0] == L'<' ? static_cast<std::uint32_t>(LIGNE_DE_BALISE) : 0u;
+  std::uint32_t balises =
+      n > 0 && ligne[0] == L'<' ? static_cast<std::uint32_t>(LIGNE_DE_BALISE) : 0u;
   const wchar_t* const fin = ligne + n;
   const TableNoms& table = tableNoms();
   for (const wchar_t* p = chercherChevron(ligne, fin); p != nullptr;

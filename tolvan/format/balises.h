@@ -64,8 +64,7 @@ constexpr std::uint32_t bitOuvrante(TYPEPROP t) {
              : 1u << (2 * detailBalises::rangBalise(static_cast<int>(t)));
 }
 constexpr std::uint32_t bitFermante(TYPEPROP t) {
-  return t == NON_PROPOSITION ? static_cast<std::uint32_t>(FERME_PHRASE)
-                              : bitOuvrante(t) << 1;
+  return t == NON_PROPOSITION ? static_cast<std::uint32_t>(FERME_PHRASE) : bitOuvrante(t) << 1;
 }
 
 // The tags that the line of n characters contains, as bits, with

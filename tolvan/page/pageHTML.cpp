@@ -191,9 +191,9 @@ void ecrireGraphique(SortieHTML& flux, const char* id, const wchar_t* titre,
   for (const Barre& b : barres) plusGrand = std::max(plusGrand, b.nombre);
   int hauteur = hauteurLigne * static_cast<int>(std::max<std::size_t>(barres.size(), 1) + 1);
   flux.format(
-               "<figure><svg class=\"g\" id=\"%s\" width=\"%d\" height=\"%d\" role=\"img\" "
-               "aria-labelledby=\"%s-t\"><title id=\"%s-t\">",
-               id, largeurNom + largeurBarres + 60, hauteur, id, id);
+      "<figure><svg class=\"g\" id=\"%s\" width=\"%d\" height=\"%d\" role=\"img\" "
+      "aria-labelledby=\"%s-t\"><title id=\"%s-t\">",
+      id, largeurNom + largeurBarres + 60, hauteur, id, id);
   flux.echappe(titre);
   flux.format("</title><text x=\"0\" y=\"14\" font-weight=\"600\">");
   flux.echappe(titre);
@@ -208,15 +208,15 @@ void ecrireGraphique(SortieHTML& flux, const char* id, const wchar_t* titre,
     if (largeur < 1) largeur = 1;
     flux.format("<g class=\"b\"><text x=\"0\" y=\"%d\">", y + 14);
     flux.echappe(b.nom.c_str());
-    flux.format("</text><rect x=\"%d\" y=\"%d\" width=\"%d\" height=\"14\" class=\"",
-                 largeurNom, y + 3, largeur);
+    flux.format("</text><rect x=\"%d\" y=\"%d\" width=\"%d\" height=\"14\" class=\"", largeurNom,
+                y + 3, largeur);
     if (etiquettes) {
       ecrireClasseEtiquette(flux, b.rang);
     } else {
       flux.texte("k");
     }
-    flux.format("\"/><text x=\"%d\" y=\"%d\">%ld</text></g>\n", largeurNom + largeur + 6,
-                 y + 14, b.nombre);
+    flux.format("\"/><text x=\"%d\" y=\"%d\">%ld</text></g>\n", largeurNom + largeur + 6, y + 14,
+                b.nombre);
     y += hauteurLigne;
   }
   flux.texte("</svg></figure>\n");
@@ -225,16 +225,16 @@ void ecrireGraphique(SortieHTML& flux, const char* id, const wchar_t* titre,
 void ecrireResume(SortieHTML& flux, const std::vector<FichierPage>& fichiers,
                   const std::vector<ConstatsRanges>& ranges) {
   flux.large(
-              L"<header>\n<h1>Propositions et constats</h1>\n<div class=\"resume\">\n"
-              L"<table class=\"fichiers\"><thead><tr><th>Fichier</th><th>Phrases</th>"
-              L"<th>Propositions</th><th>Constats</th></tr></thead><tbody>\n");
+      L"<header>\n<h1>Propositions et constats</h1>\n<div class=\"resume\">\n"
+      L"<table class=\"fichiers\"><thead><tr><th>Fichier</th><th>Phrases</th>"
+      L"<th>Propositions</th><th>Constats</th></tr></thead><tbody>\n");
   long phrases = 0, propositions = 0, constats = 0;
   for (std::size_t i = 0; i < fichiers.size(); ++i) {
     const FichierPage& f = fichiers[i];
     flux.format("<tr><td><a href=\"#f%zu\">", i + 1);
     flux.echappe(f.nom.c_str());
     flux.format("</a></td><td>%d</td><td>%ld</td><td>%zu</td></tr>\n", nombrePhrases(f),
-                 nombrePropositions(f), f.constats.size());
+                nombrePropositions(f), f.constats.size());
     phrases += nombrePhrases(f);
     propositions += nombrePropositions(f);
     constats += static_cast<long>(f.constats.size());
@@ -242,7 +242,7 @@ void ecrireResume(SortieHTML& flux, const std::vector<FichierPage>& fichiers,
   flux.texte("</tbody>");
   if (fichiers.size() > 1) {
     flux.format("<tfoot><tr><th>Total</th><th>%ld</th><th>%ld</th><th>%ld</th></tr></tfoot>",
-                 phrases, propositions, constats);
+                phrases, propositions, constats);
   }
   flux.texte("</table>\n");
 
@@ -320,7 +320,7 @@ void ecrireListeConstats(const ContexteFichier& f, int phrase, const std::vector
     if (c.ligne > 0) {
       if (ligneMontree(f, phrase, c.ligne)) {
         flux.format("<a class=\"l\" href=\"#f%zu-l%ld\">ligne %ld</a> ", f.numero, c.ligne,
-                     c.ligne);
+                    c.ligne);
       } else {
         flux.format("<span class=\"l\">ligne %ld</span> ", c.ligne);
       }
@@ -355,8 +355,7 @@ void ecrireTexteProposition(const ContexteFichier& f, int phrase, const PROPOSIT
         flux.echappe(debut, static_cast<std::size_t>(c - debut));
         flux.texte("<a class=\"");
         ecrireClasseEtiquette(flux, rangEtiquette(etiquette));
-        flux.format("\" href=\"#f%zu-s%d-p%td\">", f.numero, phrase,
-                     position - liste.begin() + 1);
+        flux.format("\" href=\"#f%zu-s%d-p%td\">", f.numero, phrase, position - liste.begin() + 1);
         flux.echappe(c, n + 3);
         flux.texte("</a> ");
         c += n + 4;
@@ -403,8 +402,8 @@ void ecrireArbre(const ContexteFichier& f, int phrase, const ListePropositions& 
     int rang = rangEtiquette(p.printetq());
     flux.texte("<div class=\"p ");
     ecrireClasseEtiquette(flux, rang);
-    flux.format("%s\" id=\"f%zu-s%d-p%zu\"><b>", constatDe[k] >= 0 ? " k" : "", f.numero,
-                 phrase, k + 1);
+    flux.format("%s\" id=\"f%zu-s%d-p%zu\"><b>", constatDe[k] >= 0 ? " k" : "", f.numero, phrase,
+                k + 1);
     flux.echappe(p.printetq());
     flux.large(L"</b><i>n° ");
     flux.format("%d</i>", p.indice());
@@ -498,13 +497,13 @@ void ecrirePhrase(const ContexteFichier& f, int phrase, const ListePropositions&
   SortieHTML& flux = f.flux;
   const std::vector<int>& constats = f.ranges.parPhrase[phrase];
   flux.format("<section id=\"f%zu-s%d\"%s><h3><a href=\"#f%zu-s%d\">Phrase %d</a>", f.numero,
-               phrase, constats.empty() ? "" : " class=\"k\"", f.numero, phrase, phrase);
+              phrase, constats.empty() ? "" : " class=\"k\"", f.numero, phrase, phrase);
   std::size_t s = static_cast<std::size_t>(phrase) - 1;
   if (s < f.fichier.premieresLignes.size() && f.fichier.premieresLignes[s] > 0) {
     long premiere = f.fichier.premieresLignes[s];
     if (s < f.fichier.lignes.size() && f.fichier.lignes[s].size() > 1) {
       flux.format("<span>lignes %ld-%ld</span>", premiere,
-                   premiere + static_cast<long>(f.fichier.lignes[s].size()) - 1);
+                  premiere + static_cast<long>(f.fichier.lignes[s].size()) - 1);
     } else {
       flux.format("<span>ligne %ld</span>", premiere);
     }
@@ -512,8 +511,7 @@ void ecrirePhrase(const ContexteFichier& f, int phrase, const ListePropositions&
   int n = propositions.Longueur();
   flux.format("<span>%d proposition%s</span>", n, n > 1 ? "s" : "");
   if (!constats.empty()) {
-    flux.format("<span>%zu constat%s</span>", constats.size(),
-                 constats.size() > 1 ? "s" : "");
+    flux.format("<span>%zu constat%s</span>", constats.size(), constats.size() > 1 ? "s" : "");
   }
   flux.texte("</h3>\n");
   if (!constats.empty()) ecrireListeConstats(f, phrase, constats);
@@ -581,8 +579,8 @@ void ecrirePageHTML(FILE* fichier, const std::vector<FichierPage>& fichiers) {
   std::vector<ConstatsRanges> ranges;
   for (const FichierPage& f : fichiers) ranges.push_back(rangerConstats(f, nombrePhrases(f)));
   flux.texte(
-              "<!DOCTYPE html>\n<html lang=\"fr\">\n<head>\n<meta charset=\"utf-8\">\n"
-              "<meta name=\"viewport\" content=\"width=device-width\">\n<title>");
+      "<!DOCTYPE html>\n<html lang=\"fr\">\n<head>\n<meta charset=\"utf-8\">\n"
+      "<meta name=\"viewport\" content=\"width=device-width\">\n<title>");
   flux.large(L"Propositions");
   for (std::size_t i = 0; i < fichiers.size() && i < 3; ++i) {
     flux.texte(i == 0 ? " : " : ", ");

@@ -19,12 +19,18 @@ bool estControle(wchar_t c) {
 
 const char* referenceHTML(wchar_t c) {
   switch (c) {
-    case L'&': return "&amp;";
-    case L'<': return "&lt;";
-    case L'>': return "&gt;";
-    case L'"': return "&quot;";
-    case L'\'': return "&#39;";
-    default: return nullptr;
+    case L'&':
+      return "&amp;";
+    case L'<':
+      return "&lt;";
+    case L'>':
+      return "&gt;";
+    case L'"':
+      return "&quot;";
+    case L'\'':
+      return "&#39;";
+    default:
+      return nullptr;
   }
 }
 

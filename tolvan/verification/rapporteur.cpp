@@ -254,8 +254,8 @@ void Rapporteur::fin(const Cadre& cadre, bool finParLaPhrase) {
              &cadre);
   }
   if (cadre.avale.indice >= 0) {
-    signaler(TypeConstat::TEXTE_HORS_PROPOSITION, cadre.clause.indice, cadre.avale.ouvrante,
-             &cadre, cadre.avale);
+    signaler(TypeConstat::TEXTE_HORS_PROPOSITION, cadre.clause.indice, cadre.avale.ouvrante, &cadre,
+             cadre.avale);
   }
 }
 
@@ -273,7 +273,8 @@ void Rapporteur::avaler(Cadre& cadre, int indice, const wchar_t* balise) {
   }
 }
 
-void Rapporteur::signaler(TypeConstat type, int indice, const wchar_t* balise, const Cadre* cadre, const ClauseConstat& autre) {
+void Rapporteur::signaler(TypeConstat type, int indice, const wchar_t* balise, const Cadre* cadre,
+                          const ClauseConstat& autre) {
   Constat c(type);
   c.phrase = numeroPhrase_;
   c.indice = indice;

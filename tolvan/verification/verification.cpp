@@ -177,8 +177,7 @@ class Collecteur : public Observateur {
       case TypeConstat::BALISE_DANS_TEXTE: {
         std::wstring nom = c.balise != nullptr ? std::wstring(balise)
                                                : L"« " + citation(c.texte) + L" »";
-        return formater(forme(c, 0), nom.c_str(), designation(n, c.proposition).c_str(),
-                        n);
+        return formater(forme(c, 0), nom.c_str(), designation(n, c.proposition).c_str(), n);
       }
       case TypeConstat::BALISE_INDENTEE:
         return formater(forme(c, 0), balise, n);
@@ -193,13 +192,12 @@ class Collecteur : public Observateur {
       case TypeConstat::OUVRANTE_EXCLUE:
         return formater(forme(c, 0), balise, designation(n, c.proposition).c_str(), n);
       case TypeConstat::TEXTE_HORS_PROPOSITION:
-        return formater(forme(c, estBlanche(c.texte) ? 1 : 0),
-                        c.autre.ouvrante, ligneDe(n, c.autre.indice), n);
+        return formater(forme(c, estBlanche(c.texte) ? 1 : 0), c.autre.ouvrante,
+                        ligneDe(n, c.autre.indice), n);
       case TypeConstat::FERMETURE_DOUBLE:
         return formater(forme(c, 0), balise, designation(n, c.proposition).c_str(), n);
       case TypeConstat::TEXTE_TROP_LONG:
-        return formater(forme(c, 0), designation(n, c.proposition).c_str(), LGLIGNE - 1,
-                        n);
+        return formater(forme(c, 0), designation(n, c.proposition).c_str(), LGLIGNE - 1, n);
     }
     return std::wstring();
   }
