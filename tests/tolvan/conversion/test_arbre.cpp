@@ -303,23 +303,26 @@ std::string etroit(const Car* texte) {
   return s;
 }
 
+// One clause a line: "id father label «text»".
+std::string ligneDeProposition(int id, int pere, const std::string& etiquette,
+                               const std::string& texte) {
+  return std::to_string(id) + " " + std::to_string(pere) + " " + etiquette + " \xC2\xAB" + texte +
+         "\xC2\xBB\n";
+}
+
 template <class Car>
 std::string decrire(const ListeG<PROPOSITION<Car>*>& liste) {
   std::string s;
   for (const NoeudG<PROPOSITION<Car>*>* n = liste.Premier(); n != nullptr; n = n->suivant) {
     const PROPOSITION<Car>& p = *n->valeur;
-    s += std::to_string(p.indice()) + " " + std::to_string(p.printpere()) + " " +
-         etroit(p.printetq()) + " \xC2\xAB" + etroit(p.txtProp()) + "\xC2\xBB\n";
+    s += ligneDeProposition(p.indice(), p.printpere(), etroit(p.printetq()), etroit(p.txtProp()));
   }
   return s;
 }
 
 std::string decrire(const std::vector<Attendue>& attendues) {
   std::string s;
-  for (const Attendue& a : attendues) {
-    s += std::to_string(a.id) + " " + std::to_string(a.pere) + " " + a.etiquette + " \xC2\xAB" +
-         a.texte + "\xC2\xBB\n";
-  }
+  for (const Attendue& a : attendues) s += ligneDeProposition(a.id, a.pere, a.etiquette, a.texte);
   return s;
 }
 
