@@ -4,6 +4,9 @@
 //
 // The builder is written once for both widths: the library's wide lines,
 // and the UTF-8 lines the vrk2tov program converts without widening them.
+// It is also written once for its listeners (ecouteConstruction.h): the
+// conversion's, which does nothing, and the checker's (rapporteur.h), the
+// only one that reads the lines again.
 
 #include <cstddef>
 #include <cstring>

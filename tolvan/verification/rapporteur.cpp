@@ -17,7 +17,6 @@ namespace {
 // A tag line, as the observer's findings test it on the wide line.
 bool estBalise(const wchar_t* ligne) { return ligne[0] == L'<'; }
 
-// The sentence's own tags, which open no clause.
 // A tag of the format found in a line.
 struct BaliseTrouvee {
   enum Role { AUCUNE, OUVRANTE, FERMANTE, DE_LA_PHRASE };
