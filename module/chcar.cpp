@@ -1,4 +1,4 @@
-#include "chcar.h"
+#include "chaines.h"
 
 #include <climits>
 #include <cmath>

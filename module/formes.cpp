@@ -7,7 +7,7 @@
 
 #include "arret.h"
 #include "caractere.h"
-#include "chcar.h"
+#include "chaines.h"
 #include "longueurChaine.h"
 #include "messages.h"
 #include "sources.h"

@@ -13,8 +13,7 @@
 
 #include "arret.h"
 #include "caractere.h"
-#include "chcar.h"
-#include "cheminRegles.h"
+#include "ouvertureRegles.h"
 #include "ecriture.h"
 #include "entsortF.h"
 #include "fichier.h"
