@@ -4,7 +4,7 @@
 #include <cmath>
 #include <new>
 
-#include "arret.h"
+#include "arretInterne.h"
 #include "caractere.h"
 #include "predicats.h"
 #include "ecriture.h"

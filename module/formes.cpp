@@ -5,7 +5,7 @@
 
 #include <cstddef>
 
-#include "arret.h"
+#include "arretInterne.h"
 #include "caractere.h"
 #include "chaines.h"
 #include "longueurChaine.h"

@@ -11,7 +11,7 @@
 #include <new>
 #include <vector>
 
-#include "arret.h"
+#include "arretInterne.h"
 #include "caractere.h"
 #include "ouvertureRegles.h"
 #include "ecriture.h"
