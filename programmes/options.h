@@ -9,7 +9,10 @@
 // argument (the standard input or output), not an option.  An option is
 // named by its long name ("--format") or its short name ("-h"); an option
 // that takes a value receives the next argument, whatever it looks like, or
-// what follows "=" ("--format=xml").  A flag written with "=" is unknown.
+// what follows "=" after its long name ("--format=xml").  A flag written
+// with "=" is unknown, and so is a value glued to a short name ("-j4"):
+// short names are not bundled either ("-hv"), so that every option reads
+// one way.
 //
 // The walk calls, in the order of the command line, appliquer for each
 // option and argument for each other argument, so an option whose value is
