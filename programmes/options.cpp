@@ -1,5 +1,7 @@
 #include "options.h"
 
+#include <cwchar>
+
 #include "ecriture.h"
 
 namespace options {
@@ -27,7 +29,17 @@ void ecrireLigneOption(FILE* flux, const char* nom, const char* nomCourt, const 
   ecrireFormat(flux, "  %-2s%s %s%s%s%*s  ", nomCourt != nullptr ? nomCourt : "",
                nomCourt != nullptr ? "," : " ", nom, valeur != nullptr ? " " : "",
                valeur != nullptr ? valeur : "", static_cast<int>(largeur - n), "");
-  ecrireLarge(flux, aide);
+  // A help text of several lines goes on under its first one.
+  for (const wchar_t* ligne = aide;;) {
+    const wchar_t* fin = std::wcschr(ligne, L'\n');
+    if (fin == nullptr) {
+      ecrireLarge(flux, ligne);
+      break;
+    }
+    ecrireLarge(flux, ligne, static_cast<std::size_t>(fin - ligne));
+    ecrireFormat(flux, "\n%*s", static_cast<int>(largeur + 8), "");
+    ligne = fin + 1;
+  }
   ecrireTexte(flux, "\n");
 }
 

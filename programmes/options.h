@@ -37,7 +37,8 @@ struct Option {
   const char* nom;       // "--format"
   const char* nomCourt;  // "-h", or null
   const char* valeur;    // the value's name in the help ("FORMAT"), null for a flag
-  const wchar_t* aide;   // the line of the option list (ecrireListeOptions)
+  const wchar_t* aide;   // its text in the option list (ecrireListeOptions); a
+                         // line feed goes on under the first line
   // Sets what the option asks for; valeur is null for a flag.
   void (*appliquer)(Commande& commande, const char* valeur);
 };
@@ -109,7 +110,8 @@ Issue lireOptions(int argc, char** argv, const Option<Commande> (&table)[N],
 }
 
 // One line of an option list: "  -h, --help  text", the names padded to
-// largeur characters (the widest long name and its value).
+// largeur characters (the widest long name and its value); each further line
+// of the text starts in the column of the first.
 void ecrireLigneOption(FILE* flux, const char* nom, const char* nomCourt, const char* valeur,
                        const wchar_t* aide, std::size_t largeur);
 // The width of a long name and its value ("--format FORMAT").

@@ -37,12 +37,11 @@ struct Commande {
   std::vector<const char*> fichiers;
 };
 
-// The options, one row each (options.h).  The help text is written whole
-// (aideVrklint), its lines wrapped by hand.
+// The options, one row each (options.h), in the order of the help.
 const options::Option<Commande> tableOptions[] = {
     {"--html", nullptr, "PAGE",
-     L"écrit aussi la page HTML des fichiers : chaque phrase en propositions imbriquées, "
-     L"les constats marqués à leur place",
+     L"écrit aussi la page HTML des fichiers : chaque phrase en\n"
+     L"propositions imbriquées, les constats marqués à leur place",
      [](Commande& c, const char* v) { c.page = v; }},
     {"--help", "-h", nullptr, L"affiche cette aide",
      [](Commande& c, const char*) { c.aide = true; }},
@@ -61,6 +60,25 @@ int terminer(int statut) {
   if (viderFlux(stdout)) return statut;
   ecrireLarge(stderr, messages::sortieImpossibleVrklint);
   return STATUT_ILLISIBLE;
+}
+
+void ecrireAide() {
+  ecrireLarge(stdout,
+              L"Syntaxe : vrklint [OPTION]... FICHIER...\n"
+              L"\n"
+              L"Vérifie des fichiers VORKe annotés sans rien convertir : pour chaque ligne que\n"
+              L"le convertisseur vrk2tov laisse de côté ou lit autrement qu'annoncé, écrit une\n"
+              L"ligne « FICHIER:LIGNE: message » sur la sortie standard. « - » désigne l'entrée\n"
+              L"standard.\n"
+              L"\n"
+              L"Options :\n");
+  options::ecrireListeOptions(stdout, tableOptions);
+  ecrireLarge(stdout,
+              L"\n"
+              L"Statut : 0 sans constat, 1 si un fichier a un constat, 2 si un fichier ne peut\n"
+              L"pas être lu ou n'est pas en UTF-8.\n"
+              L"\n"
+              L"Voir vrklint(1).\n");
 }
 
 // What was read is kept in lecture when it is not null.
@@ -112,7 +130,7 @@ int main(int argc, char** argv) {
   const std::vector<const char*>& fichiers = commande.fichiers;
   const char* page = commande.page;
   if (commande.aide) {
-    ecrireLarge(stdout, messages::aideVrklint);
+    ecrireAide();
     return terminer(STATUT_SANS_EVENEMENT);
   }
   if (commande.version) {

@@ -139,12 +139,15 @@ TEST(EcrireListeOptions, OneAlignedLinePerRowThenTheDoubleDash) {
       "      --               termine les options\n";
   EXPECT_EQ(ecritDansFichier([](FILE* f) { options::ecrireListeOptions(f, table); }), attendu);
 
-  const options::Option<Journal> horsAscii[] = {
-      {"--x", nullptr, nullptr, L"à ü", nullptr},
+  // A text of several lines goes on in its column; the text is written in
+  // the locale's encoding.
+  const options::Option<Journal> surDeuxLignes[] = {
+      {"--x", nullptr, "V", L"à\nü", nullptr},
   };
-  EXPECT_EQ(ecritDansFichier([&](FILE* f) { options::ecrireListeOptions(f, horsAscii); }),
-            "      --x  \xC3\xA0 \xC3\xBC\n"
-            "      --   termine les options\n");
+  EXPECT_EQ(ecritDansFichier([&](FILE* f) { options::ecrireListeOptions(f, surDeuxLignes); }),
+            "      --x V  \xC3\xA0\n"
+            "             \xC3\xBC\n"
+            "      --     termine les options\n");
 }
 
 }  // namespace
