@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "arret.h"
+#include "arretInterne.h"
 #include "chcar.h"
 #include "conversion.h"
 #include "ecriture.h"
