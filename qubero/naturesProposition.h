@@ -7,7 +7,7 @@
 // in the tree it may open, and its colour on the page.  The record's
 // labels, the three formats, the tag reader, the tree builder, the checker
 // and the page all read this table; a new kind is a value of TYPEPROP and a
-// row here.
+// row here, in this one file.
 //
 // The whole table stands on the floor of the clause record rather than
 // being split between it and the converter: its tags and colours are plain
@@ -17,7 +17,29 @@
 
 #include <cstddef>
 
-#include "proposition.h"
+// The clause types, which proposition.h gives its callers.  Fixed
+// underlying type: any int, even outside the enumeration, is a value.
+enum TYPEPROP : int {
+  RACINE = 0,
+  INC = 1,
+  ED = 2,
+  SUBQ = 3,
+  SUBP = 4,
+  SUBR = 5,
+  PROPCRD = 6,
+  SUBPERC = 7,
+  SUBRCRD = 8,
+  SUBQCRD = 9,
+  SUBPCRD = 10,
+  NON_PROPOSITION = 11,
+  THEME = 12,
+  SUBCIT = 13,
+  SUBCONJ = 14,
+  BUT_CAU = 15,
+  BUT_MAN = 16,
+  COND = 17,
+  OPP = 18
+};
 
 struct NatureProposition {
   TYPEPROP type;

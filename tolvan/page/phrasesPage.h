@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "pageHTML.h"
+#include "fichierPage.h"
 #include "sortieHTML.h"
 
 namespace pretolvan::detailPage {
