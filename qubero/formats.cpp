@@ -1,5 +1,6 @@
 #include "formats.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include "naturesProposition.h"
@@ -14,11 +15,19 @@ namespace {
 // and in JSON strings; null for the character itself.
 struct Echappements {
   const char* ascii[128];
+  // Their lengths, 0 for the character itself.
+  unsigned char longueurs[128];
   // Whether U+FFFE and U+FFFF are to be replaced (XML cannot hold them).
   bool nonCaracteres;
 };
 
 const char remplacement[] = "\xEF\xBF\xBD";  // U+FFFD
+
+void mesurer(Echappements& e) {
+  for (int c = 0; c < 128; ++c) {
+    e.longueurs[c] = static_cast<unsigned char>(e.ascii[c] != nullptr ? std::strlen(e.ascii[c]) : 0);
+  }
+}
 
 Echappements faireXml(bool attribut) {
   Echappements e{};
@@ -36,6 +45,7 @@ Echappements faireXml(bool attribut) {
     e.ascii[static_cast<int>('"')] = "&quot;";
   }
   e.nonCaracteres = true;
+  mesurer(e);
   return e;
 }
 
@@ -50,6 +60,7 @@ Echappements faireJson() {
   e.ascii[static_cast<int>('"')] = "\\\"";
   e.ascii[static_cast<int>('\\')] = "\\\\";
   e.nonCaracteres = false;
+  mesurer(e);
   return e;
 }
 
@@ -147,6 +158,106 @@ template <std::size_t N>
 char* copier(char* q, const char (&s)[N]) {
   std::memcpy(q, s, N - 1);
   return q + N - 1;
+}
+
+// ---------------------------------------------------------------------------
+// Escapes written at once into reserved room: the hot path of the xml and
+// jsonl conversions.  The text is looked at eight bytes at a time, and a
+// run of eight that needs nothing is copied as it stands.
+
+// Room for the escaped form of n bytes: the longest replacement, "\u0000"
+// of JSON, is six bytes for one.
+constexpr std::size_t LG_ECHAPPEMENT_MAX = 6;
+
+constexpr std::uint64_t UNS = 0x0101010101010101ULL;
+constexpr std::uint64_t HAUTS = 0x8080808080808080ULL;
+
+// 0x80 in the lowest byte of v that is c, and perhaps in bytes above it;
+// 0 when none is.
+constexpr std::uint64_t octetEgal(std::uint64_t v, unsigned char c) {
+  const std::uint64_t t = v ^ (UNS * c);
+  return (t - UNS) & ~t & HAUTS;
+}
+
+// 0x80 in the lowest byte of v below 0x20 (a control character), and
+// perhaps in bytes above it.
+constexpr std::uint64_t octetControle(std::uint64_t v) { return (v - UNS * 0x20) & ~v & HAUTS; }
+
+// The bytes that need a look in a text, by format: the lowest marked byte
+// of a word is always one of them.  Past ASCII, every byte needs one when
+// the text's UTF-8 is to be checked; when it is known to be valid, only
+// 0xEF in xml, which starts U+FFFE and U+FFFF.
+struct MarquesXml {
+  static std::uint64_t marques(std::uint64_t v, bool utf8Valide) {
+    const std::uint64_t audela = utf8Valide ? octetEgal(v, 0xEF) : v & HAUTS;
+    return octetControle(v) | octetEgal(v, '&') | octetEgal(v, '<') | octetEgal(v, '>') | audela;
+  }
+};
+
+struct MarquesJson {
+  static std::uint64_t marques(std::uint64_t v, bool utf8Valide) {
+    return octetControle(v) | octetEgal(v, '"') | octetEgal(v, '\\') |
+           (utf8Valide ? 0 : v & HAUTS);
+  }
+};
+
+// The escaped form of the n bytes of texte, written at q, which has room
+// for LG_ECHAPPEMENT_MAX bytes a byte; answers the position after it.  The
+// bytes are what echapper above writes of them.
+template <class Marques>
+char* echapperVers(char* q, const char* texte, std::size_t n, const Echappements& e,
+                   bool utf8Valide) {
+  const unsigned char* p = reinterpret_cast<const unsigned char*>(texte);
+  const unsigned char* const fin = p + n;
+  while (p < fin) {
+    if (fin - p >= 8) {
+      std::uint64_t v;
+      std::memcpy(&v, p, 8);
+      const std::uint64_t m = Marques::marques(v, utf8Valide);
+      // The bytes before the first marked one are written as they stand.
+      std::memcpy(q, &v, 8);
+      if (m == 0) {
+        p += 8;
+        q += 8;
+        continue;
+      }
+      const std::size_t tels = static_cast<std::size_t>(__builtin_ctzll(m)) / 8;
+      p += tels;
+      q += tels;
+    }
+    const unsigned char c = *p;
+    if (c < 0x80) {
+      const std::size_t lg = e.longueurs[c];
+      if (lg == 0) {
+        *q++ = static_cast<char>(c);
+      } else {
+        std::memcpy(q, e.ascii[c], lg);
+        q += lg;
+      }
+      ++p;
+      continue;
+    }
+    if (utf8Valide && !(c == 0xEF && e.nonCaracteres)) {
+      // A run of eight may have ended inside a character: its other bytes
+      // go as they stand, one by one.
+      *q++ = static_cast<char>(c);
+      ++p;
+      continue;
+    }
+    const std::size_t lg = utf8::longueurMultioctet(p, fin);
+    // EF BF BE and EF BF BF are U+FFFE and U+FFFF.
+    const bool nonCaractere = lg == 3 && e.nonCaracteres && p[0] == 0xEF && p[1] == 0xBF &&
+                              (p[2] == 0xBE || p[2] == 0xBF);
+    if (lg != 0 && !nonCaractere) {
+      std::memcpy(q, p, lg);
+      q += lg;
+      p += lg;
+      continue;
+    }
+    q = copier(q, remplacement);
+    p += lg != 0 ? lg : 1;
+  }
+  return q;
 }
 
 // ---------------------------------------------------------------------------
@@ -254,6 +365,68 @@ void propositionTovOctets(TamponSortie& t, const PROPOSITION<char>& p, bool prem
   t.avancer(q);
 }
 
+// The labels are written as they stand in xml and jsonl: none holds a
+// character that either escapes.
+constexpr bool etiquettesTelles() {
+  for (const NatureProposition& n : naturesProposition) {
+    for (const char* c = n.etiquette; *c != '\0'; ++c) {
+      if (static_cast<unsigned char>(*c) < 0x20 || static_cast<unsigned char>(*c) >= 0x80 ||
+          *c == '&' || *c == '<' || *c == '>' || *c == '\'' || *c == '"' || *c == '\\') {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+static_assert(etiquettesTelles(), "a label that xml or JSON escapes needs echapper");
+
+// The room for a narrow clause's element in xml or jsonl: five numbers of at
+// most 20 digits, a separator of two bytes after each child, the fixed
+// parts, and the text at its longest escaped.
+std::size_t borneElement(const PROPOSITION<char>& p, std::size_t lgTexte, const Etiquette& e) {
+  return 5 * 20 + 22 * static_cast<std::size_t>(p.fils.Longueur()) + 100 + e.longueur +
+         LG_ECHAPPEMENT_MAX * lgTexte;
+}
+
+// The text of a narrow record and its length: the converter's records know
+// it (lgTxt), others are measured.
+std::size_t longueurTexte(const PROPOSITION<char>& p, bool utf8Valide) {
+  if (p.txtProp() == nullptr) return 0;
+  if (utf8Valide) return p.lgTxt > 0 ? static_cast<std::size_t>(p.lgTxt) : 0;
+  return std::strlen(p.txtProp());
+}
+
+// The element of xml for a narrow record, written at once into room
+// reserved for it; utf8Valide for texts known to be UTF-8.
+template <bool VALIDE>
+void propositionXmlOctets(TamponSortie& t, const PROPOSITION<char>& p, bool premiere) {
+  const std::size_t lgTexte = longueurTexte(p, VALIDE);
+  const Etiquette e = etiquetteDe(p.type);
+  char* q = t.reserver(borneElement(p, lgTexte, e));
+  if (q == nullptr) {
+    propositionTov<true, char>(t, p, premiere);
+    return;
+  }
+  q = copier(q, "<prop id='");
+  q = TamponSortie::decimal(q, p.indice());
+  q = copier(q, "' pere='");
+  q = TamponSortie::decimal(q, p.printpere());
+  q = copier(q, "' fils='");
+  for (const NoeudG<PROPOSITION<char>*>* f = p.fils.Premier(); f != nullptr; f = f->suivant) {
+    q = TamponSortie::decimal(q, f->valeur->indice());
+    *q++ = ';';
+  }
+  q = copier(q, "' etq='");
+  std::memcpy(q, e.texte, e.longueur);
+  q += e.longueur;
+  q = copier(q, "' phrid='");
+  q = TamponSortie::decimal(q, p.indicephr());
+  q = copier(q, "'>\n\t<txt1>");
+  if (lgTexte > 0) q = echapperVers<MarquesXml>(q, p.txtProp(), lgTexte, xmlTexte, VALIDE);
+  q = copier(q, "</txt1>\n</prop>\n");
+  t.avancer(q);
+}
+
 void debutXml(TamponSortie& t, const char* source) {
   t.litteral("<?xml version='1.0' encoding='UTF-8'?>\n<corpus source='");
   if (source != nullptr) echapper(t, source, std::strlen(source), xmlAttribut);
@@ -286,12 +459,44 @@ void propositionJson(TamponSortie& t, const PROPOSITION<Car>& p, bool premiere) 
   t.litteral("\"}");
 }
 
+// The object of jsonl for a narrow record, written at once as
+// propositionXmlOctets writes its element.
+template <bool VALIDE>
+void propositionJsonOctets(TamponSortie& t, const PROPOSITION<char>& p, bool premiere) {
+  const std::size_t lgTexte = longueurTexte(p, VALIDE);
+  const Etiquette e = etiquetteDe(p.type);
+  char* q = t.reserver(borneElement(p, lgTexte, e));
+  if (q == nullptr) {
+    propositionJson<char>(t, p, premiere);
+    return;
+  }
+  if (!premiere) q = copier(q, ", ");
+  q = copier(q, "{\"id\": ");
+  q = TamponSortie::decimal(q, p.indice());
+  q = copier(q, ", \"pere\": ");
+  q = TamponSortie::decimal(q, p.printpere());
+  q = copier(q, ", \"fils\": [");
+  for (const NoeudG<PROPOSITION<char>*>* f = p.fils.Premier(); f != nullptr; f = f->suivant) {
+    if (f != p.fils.Premier()) q = copier(q, ", ");
+    q = TamponSortie::decimal(q, f->valeur->indice());
+  }
+  q = copier(q, "], \"etq\": \"");
+  std::memcpy(q, e.texte, e.longueur);
+  q += e.longueur;
+  q = copier(q, "\", \"texte\": \"");
+  if (lgTexte > 0) q = echapperVers<MarquesJson>(q, p.txtProp(), lgTexte, json, VALIDE);
+  q = copier(q, "\"}");
+  t.avancer(q);
+}
+
 struct Format {
   const char* nom;
   void (*debutDocument)(TamponSortie&, const char*);
   void (*debutPhrase)(TamponSortie&, int, int);
   void (*propositionLarge)(TamponSortie&, const PROPOSITION<wchar_t>&, bool);
   void (*propositionEtroite)(TamponSortie&, const PROPOSITION<char>&, bool);
+  // The same for texts known to be UTF-8.
+  void (*propositionUtf8)(TamponSortie&, const PROPOSITION<char>&, bool);
   void (*finPhrase)(TamponSortie&);
   void (*finDocument)(TamponSortie&);
 };
@@ -299,11 +504,11 @@ struct Format {
 // In FormatSortie order.
 const Format formats[] = {
     {"tov", debutTov, phraseTov, propositionTov<false, wchar_t>, propositionTovOctets,
-     finPhraseTov, rien},
-    {"xml", debutXml, phraseTov, propositionTov<true, wchar_t>, propositionTov<true, char>,
-     finPhraseTov, finXml},
-    {"jsonl", debutTov, phraseJson, propositionJson<wchar_t>, propositionJson<char>,
-     finPhraseJson, rien},
+     propositionTovOctets, finPhraseTov, rien},
+    {"xml", debutXml, phraseTov, propositionTov<true, wchar_t>, propositionXmlOctets<false>,
+     propositionXmlOctets<true>, finPhraseTov, finXml},
+    {"jsonl", debutTov, phraseJson, propositionJson<wchar_t>, propositionJsonOctets<false>,
+     propositionJsonOctets<true>, finPhraseJson, rien},
 };
 
 }  // namespace
@@ -334,6 +539,11 @@ void ecrireProposition(TamponSortie& tampon, FormatSortie format, const PROPOSIT
 void ecrireProposition(TamponSortie& tampon, FormatSortie format, const PROPOSITION<char>& p,
                        bool premiere) {
   formats[format].propositionEtroite(tampon, p, premiere);
+}
+
+void ecrirePropositionUtf8(TamponSortie& tampon, FormatSortie format,
+                           const PROPOSITION<char>& p, bool premiere) {
+  formats[format].propositionUtf8(tampon, p, premiere);
 }
 
 void ecrireFinPhrase(TamponSortie& tampon, FormatSortie format) { formats[format].finPhrase(tampon); }

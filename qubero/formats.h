@@ -42,6 +42,12 @@ void ecrireProposition(TamponSortie& tampon, FormatSortie format, const PROPOSIT
                        bool premiere);
 void ecrireProposition(TamponSortie& tampon, FormatSortie format, const PROPOSITION<char>& p,
                        bool premiere);
+// The same bytes as ecrireProposition, for records whose texts are known to
+// be valid UTF-8 and to end at lgTxt (the converter's own, made of the lines
+// its reader has checked and of ASCII markers): their UTF-8 is not checked
+// again.
+void ecrirePropositionUtf8(TamponSortie& tampon, FormatSortie format,
+                           const PROPOSITION<char>& p, bool premiere);
 void ecrireFinPhrase(TamponSortie& tampon, FormatSortie format);
 void ecrireFinDocument(TamponSortie& tampon, FormatSortie format);
 

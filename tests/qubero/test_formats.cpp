@@ -124,6 +124,66 @@ TEST(Formats, TextsAreEscapedForTheirFormat) {
   }
 }
 
+// One narrow clause written alone through a buffer of the given size: a
+// large one takes the writers that reserve room for the whole element, one
+// too small for it the writers that go piece by piece.  utf8 writes it as a
+// record whose text is known to be UTF-8.
+std::string ecrireElement(FormatSortie format, const std::string& texte, std::size_t taille,
+                          bool utf8) {
+  ListeG<PROPOSITION<char>*> aucun;
+  PROPOSITION<char> p(3, texte.c_str(), SUBR, nullptr, aucun, 7);
+  return ecritDansFichier([&](FILE* f) {
+    std::vector<char> stockage(taille);
+    TamponSortie t(f, stockage.data(), stockage.size());
+    if (utf8) {
+      ecrirePropositionUtf8(t, format, p, false);
+    } else {
+      ecrireProposition(t, format, p, false);
+    }
+  });
+}
+
+// The text of each escape case at every place in a run of eight bytes and
+// in the last bytes of a text, through both kinds of writer.
+TEST(Formats, TheElementWrittenAtOnceIsTheOneWrittenPieceByPiece) {
+  const struct {
+    std::string texte;
+    std::string xml;
+    std::string json;
+    bool utf8;
+  } cas[] = {
+      {"&", "&amp;", "&", true},
+      {"<>", "&lt;&gt;", "<>", true},
+      {"\"\\", "\"\\", "\\\"\\\\", true},
+      {"\t\n\r\x01", "\t\n&#13;\xEF\xBF\xBD", "\\t\\n\\r\\u0001", true},
+      {"é字😀", "é字😀", "é字😀", true},
+      {"\xEF\xBC\x81\xEF\xBF\xBE", "\xEF\xBC\x81\xEF\xBF\xBD", "\xEF\xBC\x81\xEF\xBF\xBE", true},
+      // Bytes that are not UTF-8, and a character cut short at the end.
+      {"\xEA", "\xEF\xBF\xBD", "\xEF\xBF\xBD", false},
+      {"\xE5\xAD", "\xEF\xBF\xBD\xEF\xBF\xBD", "\xEF\xBF\xBD\xEF\xBF\xBD", false},
+  };
+  for (const auto& c : cas) {
+    for (std::size_t avant = 0; avant <= 16; ++avant) {
+      const std::string debut(avant, 'a'), fin(avant % 9, 'b');
+      const std::string texte = debut + c.texte + fin;
+      SCOPED_TRACE(texte);
+      for (bool utf8 : {false, true}) {
+        if (utf8 && !c.utf8) continue;
+        const std::string xml = ecrireElement(FORMAT_XML, texte, 1 << 16, utf8);
+        EXPECT_EQ(xml, "<prop id='3' pere='0' fils='' etq='subR' phrid='7'>\n\t<txt1>" + debut +
+                           c.xml + fin + "</txt1>\n</prop>\n");
+        EXPECT_EQ(xml, ecrireElement(FORMAT_XML, texte, 64, utf8));
+        const std::string json = ecrireElement(FORMAT_JSONL, texte, 1 << 16, utf8);
+        EXPECT_EQ(json, ", {\"id\": 3, \"pere\": 0, \"fils\": [], \"etq\": \"subR\", \"texte\": \"" +
+                            debut + c.json + fin + "\"}");
+        EXPECT_EQ(json, ecrireElement(FORMAT_JSONL, texte, 64, utf8));
+        const std::string tov = ecrireElement(FORMAT_TOV, texte, 1 << 16, utf8);
+        EXPECT_EQ(tov, ecrireElement(FORMAT_TOV, texte, 64, utf8));
+      }
+    }
+  }
+}
+
 // What has no UTF-8 form: a narrow text's bytes that are not UTF-8, a lone
 // surrogate in a wide one.  The xml and jsonl documents stay UTF-8.
 TEST(Formats, WhatHasNoUtf8FormBecomesTheReplacementCharacter) {

@@ -121,7 +121,9 @@ class ConversionPhrases final : public ReceveurPhrases {
       PROPOSITION<char>* racine = nullptr;
       construirePhrase(lignes_, propositions_, racine, indice + 1, reserve_);
       // After a text too long, nothing more is written: the output is lost.
-      if (!reserve_.texteLong) ecrirePhrase(tampon_, format_, indice + 1, propositions_);
+      // The texts are made of lines the reader has found to be UTF-8 and of
+      // ASCII markers.
+      if (!reserve_.texteLong) ecrirePhrase(tampon_, format_, indice + 1, propositions_, true);
       reserve_.rendre(propositions_);
     }
     nbLignes_ = 0;

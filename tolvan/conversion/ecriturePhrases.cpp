@@ -9,9 +9,27 @@
 
 namespace pretolvan {
 
+namespace {
+
+void ecrireUne(TamponSortie& tampon, FormatSortie format, const PROPOSITION<char>& p,
+               bool premiere, bool textesUtf8) {
+  if (textesUtf8) {
+    ecrirePropositionUtf8(tampon, format, p, premiere);
+  } else {
+    ecrireProposition(tampon, format, p, premiere);
+  }
+}
+
+void ecrireUne(TamponSortie& tampon, FormatSortie format, const PROPOSITION<wchar_t>& p,
+               bool premiere, bool) {
+  ecrireProposition(tampon, format, p, premiere);
+}
+
+}  // namespace
+
 template <class Car>
 void ecrirePhrase(TamponSortie& tampon, FormatSortie format, int numero,
-                  const ListeG<PROPOSITION<Car>*>& propositions) {
+                  const ListeG<PROPOSITION<Car>*>& propositions, bool textesUtf8) {
   // Counted here, not read from the list's 16-bit length: one pair of the
   // clause XML reader can gather more than 65,535 clauses.
   int nbProp = 0;
@@ -20,13 +38,15 @@ void ecrirePhrase(TamponSortie& tampon, FormatSortie format, int numero,
   }
   ecrireDebutPhrase(tampon, format, numero, nbProp);
   for (NoeudG<PROPOSITION<Car>*>* p = propositions.Premier(); p != nullptr; p = p->suivant) {
-    ecrireProposition(tampon, format, *p->valeur, p == propositions.Premier());
+    ecrireUne(tampon, format, *p->valeur, p == propositions.Premier(), textesUtf8);
   }
   ecrireFinPhrase(tampon, format);
 }
 
-template void ecrirePhrase(TamponSortie&, FormatSortie, int, const ListeG<PROPOSITION<char>*>&);
-template void ecrirePhrase(TamponSortie&, FormatSortie, int, const ListeG<PROPOSITION<wchar_t>*>&);
+template void ecrirePhrase(TamponSortie&, FormatSortie, int, const ListeG<PROPOSITION<char>*>&,
+                           bool);
+template void ecrirePhrase(TamponSortie&, FormatSortie, int,
+                           const ListeG<PROPOSITION<wchar_t>*>&, bool);
 
 void ecrirePhrases(FILE* flux, const ListePhrases& phrases, FormatSortie format,
                    const char* source) {

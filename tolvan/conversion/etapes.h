@@ -79,10 +79,11 @@ void construirePhrase(const LignePhrase<Car>* lignes, ListeG<PROPOSITION<Car>*>&
                       PROPOSITION<Car>*& racine, int numeroPhrase,
                       ContexteConstruction<Car>& contexte);
 
-// Writes one sentence and its clauses in the format.
+// Writes one sentence and its clauses in the format.  textesUtf8 tells
+// narrow records whose texts are known to be UTF-8 (ecrirePropositionUtf8).
 template <class Car>
 void ecrirePhrase(TamponSortie& tampon, FormatSortie format, int numero,
-                  const ListeG<PROPOSITION<Car>*>& propositions);
+                  const ListeG<PROPOSITION<Car>*>& propositions, bool textesUtf8 = false);
 
 // What the sentence splitter hands on as it reads: every line read for a
 // sentence (rang counts them from 0, the lines before its "<s>" line
