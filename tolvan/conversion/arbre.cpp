@@ -359,6 +359,13 @@ void construirePhrase(const LignePhrase<Car>* lignes, ListeG<PROPOSITION<Car>*>&
   Construction<Car, EcouteMuette>(lignes, liste, numeroPhrase, contexte, muette).phrase(racine);
 }
 
+void construirePhrase(const LignePhrase<char>* lignes, ListeG<PROPOSITION<char>*>& liste,
+                      PROPOSITION<char>*& racine, int numeroPhrase,
+                      ContexteConstruction<char>& contexte, Rapporteur& rapporteur) {
+  Construction<char, Rapporteur>(lignes, liste, numeroPhrase, contexte, rapporteur)
+      .phrase(racine);
+}
+
 template void construirePhrase(const LignePhrase<char>*, ListeG<PROPOSITION<char>*>&,
                                PROPOSITION<char>*&, int, ContexteConstruction<char>&);
 template void construirePhrase(const LignePhrase<wchar_t>*, ListeG<PROPOSITION<wchar_t>*>&,

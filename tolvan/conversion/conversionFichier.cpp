@@ -12,80 +12,12 @@
 #include "etapes.h"
 #include "fichier.h"
 #include "messages.h"
+#include "reservePropositions.h"
 #include "sourcesTolvan.h"
 
 namespace pretolvan {
 
 namespace {
-
-// Records reused from one sentence to the next, their texts in one buffer
-// of the sentence: once the first sentences are built, a conversion
-// allocates nothing per clause.  The records never leave the conversion,
-// and their texts are not theirs to release.
-class ReservePropositions final : public ContexteConstruction<char> {
- public:
-  ~ReservePropositions() {
-    for (PROPOSITION<char>* p : toutes_) {
-      p->txt = nullptr;
-      delete p;
-    }
-  }
-
-  PROPOSITION<char>* nouvelle() override {
-    if (prises_ == toutes_.size()) toutes_.push_back(new PROPOSITION<char>());
-    PROPOSITION<char>* p = toutes_[prises_++];
-    p->ind = 0;
-    p->txt = nullptr;
-    p->lgTxt = 0;
-    p->type = RACINE;
-    p->pere = nullptr;
-    p->indPhr = 0;
-    return p;
-  }
-
-  char* texte(PROPOSITION<char>* p, std::size_t n) override {
-    char* t;
-    if (n + 1 <= textes_.size() - rempli_) {
-      t = textes_.data() + rempli_;
-      rempli_ += n + 1;
-    } else {
-      // Not reached when preparer was told the sentence's size.
-      debordes_.emplace_back(new char[n + 1]);
-      t = debordes_.back().get();
-    }
-    t[n] = '\0';
-    p->txt = t;
-    p->lgTxt = static_cast<int>(n);
-    return t;
-  }
-
-  // Before a sentence: room for all its texts, which hold each of its text
-  // lines at most once, a marker of at most 11 bytes for each nested clause
-  // and a terminator for each clause, a clause opening on a line.
-  void preparer(std::size_t octets, std::size_t nbLignes) {
-    const std::size_t taille = octets + 12 * (nbLignes + 1);
-    if (textes_.size() < taille) textes_.resize(taille);
-  }
-
-  // After it: the records back in the reserve, their lists emptied; the
-  // lists keep their nodes for the sentences that follow.
-  void rendre(ListeG<PROPOSITION<char>*>& liste) {
-    for (NoeudG<PROPOSITION<char>*>* n = liste.Premier(); n != nullptr; n = n->suivant) {
-      n->valeur->fils.viderEnGardant();
-    }
-    liste.viderEnGardant();
-    prises_ = 0;
-    rempli_ = 0;
-    debordes_.clear();
-  }
-
- private:
-  std::vector<PROPOSITION<char>*> toutes_;
-  std::size_t prises_ = 0;
-  std::vector<char> textes_;
-  std::size_t rempli_ = 0;
-  std::vector<std::unique_ptr<char[]>> debordes_;
-};
 
 // The lines of the sentence being read, from its "<s>" line on, as the
 // table of the library keeps them (stockageLignes), but left where the

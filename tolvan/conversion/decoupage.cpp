@@ -198,7 +198,12 @@ int decouperPhrases(FILE* fin, const char* nomFichier, ReceveurPhrases& receveur
     DecoupageMuet muet;
     return decouper(fin, nomFichier, receveur, muet);
   }
-  // An observer is told of the lines as the library's table widens them.
+  // An observer is told of the lines as the receiver shows them, or as the
+  // library's table widens them.
+  if (LignesVues* vues = receveur.lignesVues()) {
+    suivi::EcouteDecoupage ecoute(observateur, *vues);
+    return decouper(fin, nomFichier, receveur, ecoute);
+  }
   ReceveurPhrases::Larges larges = receveur.larges();
   VERIFIER(larges != nullptr, "creeListePhrases", sourcesArret::pretolvan);
   suivi::EcouteDecoupage ecoute(observateur, larges);

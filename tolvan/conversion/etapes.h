@@ -20,6 +20,9 @@
 
 namespace pretolvan {
 
+class LignesVues;
+class Rapporteur;
+
 // A line of a sentence for the tree builder: its text (null for the entry
 // after the last line), its length in code units and in characters, and
 // the tags it contains.
@@ -78,6 +81,10 @@ template <class Car>
 void construirePhrase(const LignePhrase<Car>* lignes, ListeG<PROPOSITION<Car>*>& liste,
                       PROPOSITION<Car>*& racine, int numeroPhrase,
                       ContexteConstruction<Car>& contexte);
+// The same, telling the checker's listener what the builder passes over.
+void construirePhrase(const LignePhrase<char>* lignes, ListeG<PROPOSITION<char>*>& liste,
+                      PROPOSITION<char>*& racine, int numeroPhrase,
+                      ContexteConstruction<char>& contexte, Rapporteur& rapporteur);
 
 // Writes one sentence and its clauses in the format.  textesUtf8 tells
 // narrow records whose texts are known to be UTF-8 (ecrirePropositionUtf8).
@@ -98,10 +105,12 @@ class ReceveurPhrases {
   virtual void ligne(const char* octets, std::size_t nbOctets, std::size_t nbCaracteres,
                      std::uint32_t balises, int rang, std::size_t decalage) = 0;
   virtual void phrase(int indice, int nbLignes, const char* debut, long premiereLigne) = 0;
-  // The lines of the sentence being read, widened, for an observer; null
-  // when the receiver does not widen them (no observer may listen then).
+  // The lines of the sentence being read, for an observer: the receiver's
+  // own view of them (lignesVues.h), or else its lines widened; null for
+  // both when the receiver keeps neither (no observer may listen then).
   using Larges = wchar_t (*)[LGLIGNE];
   virtual Larges larges() { return nullptr; }
+  virtual LignesVues* lignesVues() { return nullptr; }
 
  protected:
   ~ReceveurPhrases() = default;

@@ -14,9 +14,6 @@ namespace pretolvan {
 
 namespace {
 
-// A tag line, as the observer's findings test it on the wide line.
-bool estBalise(const wchar_t* ligne) { return ligne[0] == L'<'; }
-
 // A tag of the format found in a line.
 struct BaliseTrouvee {
   enum Role { AUCUNE, OUVRANTE, FERMANTE, DE_LA_PHRASE };
@@ -77,7 +74,7 @@ bool rienQueDesBlancs(const wchar_t* debut, const wchar_t* fin) {
 
 // Whether the line holds text beside the first occurrence of the tag: text
 // that no clause receives.
-bool texteAutour(const wchar_t* ligne, const wchar_t* balise) {
+bool texteAutourDe(const wchar_t* ligne, const wchar_t* balise) {
   const wchar_t* p = std::wcsstr(ligne, balise);
   if (p == nullptr) return false;
   return !rienQueDesBlancs(ligne, p) || !rienQueDesBlancs(p + std::wcslen(balise), nullptr);
@@ -163,19 +160,25 @@ Rapporteur::Cadre Rapporteur::ouvrirCadre(TYPEPROP type, int indice, int numero,
   return c;
 }
 
+bool Rapporteur::texteAutour(int indice, const wchar_t* balise) {
+  // Most tag lines are their tag alone.
+  if (lignes_.seule(rang(indice), balise)) return false;
+  return texteAutourDe(lignes_.large(rang(indice)), balise);
+}
+
 void Rapporteur::ouverture(int indice, const wchar_t* balise, Cadre* cadre) {
   if (cadre != nullptr) avaler(*cadre, indice, balise);
-  if (texteAutour(lignes_[indice], balise)) {
+  if (texteAutour(indice, balise)) {
     signaler(TypeConstat::TEXTE_SUR_BALISE, indice, balise, cadre);
-  } else if (!estBalise(lignes_[indice])) {
+  } else if (!(lignes_.balises(rang(indice)) & LIGNE_DE_BALISE)) {
     signaler(TypeConstat::BALISE_INDENTEE, indice, balise, cadre);
   }
 }
 
 void Rapporteur::ligneDeTexte(int indice, const Cadre& cadre) {
-  const wchar_t* ligne = lignes_[indice];
   // Most text lines hold no tag at all.
-  if (std::wcschr(ligne, L'<') == nullptr) return;
+  if (!lignes_.chevron(rang(indice))) return;
+  const wchar_t* ligne = lignes_.large(rang(indice));
   const wchar_t* p = ligne;
   while (estBlanc(*p)) ++p;
   BaliseTrouvee b = premiereBalise(ligne);
@@ -187,7 +190,7 @@ void Rapporteur::ligneDeTexte(int indice, const Cadre& cadre) {
 void Rapporteur::fermeture(int indice, const Cadre& cadre) {
   // A "<prop>" passed over inside a "<prop>" had this closing tag.
   if (enAttente_[cadre.clause.type] > 0) --enAttente_[cadre.clause.type];
-  if (texteAutour(lignes_[indice], cadre.clause.fermante)) {
+  if (texteAutour(indice, cadre.clause.fermante)) {
     signaler(TypeConstat::TEXTE_SUR_BALISE, indice, cadre.clause.fermante, &cadre);
   }
 }
@@ -199,7 +202,12 @@ void Rapporteur::fermetureDouble(int indice, const Cadre& cadre) {
 }
 
 void Rapporteur::ligneIgnoree(int indice, Cadre* cadre) {
-  const wchar_t* ligne = lignes_[indice];
+  // Most lines passed over are a sentence tag alone ("<phrase>",
+  // "</phrase>"), which loses nothing.
+  for (const BaliseDeLaPhrase& deLaPhrase : balisesDeLaPhrase) {
+    if (lignes_.seule(rang(indice), deLaPhrase.texte)) return;
+  }
+  const wchar_t* ligne = lignes_.large(rang(indice));
   BaliseTrouvee b = premiereBalise(ligne);
   switch (b.role) {
     case BaliseTrouvee::AUCUNE: {
@@ -242,7 +250,7 @@ void Rapporteur::ligneIgnoree(int indice, Cadre* cadre) {
     case BaliseTrouvee::DE_LA_PHRASE:
       break;
   }
-  if (texteAutour(ligne, b.texte)) {
+  if (texteAutourDe(ligne, b.texte)) {
     signaler(TypeConstat::TEXTE_SUR_BALISE, indice, b.texte, cadre);
   }
 }
@@ -277,7 +285,7 @@ void Rapporteur::signaler(TypeConstat type, int indice, const wchar_t* balise, c
   Constat c(type);
   c.phrase = numeroPhrase_;
   c.indice = indice;
-  c.texte = lignes_[indice];
+  c.texte = lignes_.large(rang(indice));
   c.balise = balise;
   if (cadre != nullptr) c.proposition = cadre->clause;
   c.autre = autre;

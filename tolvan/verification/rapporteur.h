@@ -8,10 +8,12 @@
 // ecouteConstruction.h), so that a conversion nobody listens to pays
 // nothing; only creeListePropositions with an observer builds with this one.
 //
-// The lines are the sentence's wide lines, as the library's table holds
-// them; the indices are those of the lines in the sentence (0 its "<s>"
-// line).
+// The lines are seen through LignesVues (lignesVues.h): the sentence's
+// wide lines as the library's table holds them, or the lines the checker
+// reads a sentence at a time.  The indices are those of the lines in the
+// sentence (0 its "<s>" line).
 
+#include "lignesVues.h"
 #include "naturesProposition.h"
 #include "observateur.h"
 
@@ -30,8 +32,17 @@ class Rapporteur {
  public:
   using Cadre = CadreConstat;
 
+  // The sentence's lines in the library's table.
   Rapporteur(Observateur& observateur, wchar_t** lignes, int numeroPhrase)
-      : observateur_(observateur), lignes_(lignes), numeroPhrase_(numeroPhrase) {}
+      : observateur_(observateur), larges_(lignes), lignes_(larges_), numeroPhrase_(numeroPhrase) {}
+  // The lines read for the sentence, its "<s>" line of rank premiere.
+  Rapporteur(Observateur& observateur, LignesVues& lignes, int premiere, int numeroPhrase)
+      : observateur_(observateur),
+        lignes_(lignes),
+        premiere_(premiere),
+        numeroPhrase_(numeroPhrase) {}
+  Rapporteur(const Rapporteur&) = delete;
+  Rapporteur& operator=(const Rapporteur&) = delete;
 
   // The clause of the type, number numero in the sentence, whose own scan
   // starts after line indice, inside englobant (null at sentence level).
@@ -69,9 +80,17 @@ class Rapporteur {
   void signaler(TypeConstat type, int indice, const wchar_t* balise, const Cadre* cadre,
                 const ClauseConstat& autre = ClauseConstat());
 
+  // The rank of line indice among the lines read.
+  int rang(int indice) const { return premiere_ + indice; }
+  // Whether line indice holds text beside the tag, which no clause
+  // receives.
+  bool texteAutour(int indice, const wchar_t* balise);
+
   Observateur& observateur_;
 
-  wchar_t** lignes_;
+  LignesLarges<wchar_t**> larges_{nullptr};
+  LignesVues& lignes_;
+  int premiere_ = 0;
 
   int numeroPhrase_;
 

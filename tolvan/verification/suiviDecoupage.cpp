@@ -4,7 +4,7 @@
 
 #include <cwchar>
 
-#include "texteLigne.h"
+#include "balises.h"
 
 namespace pretolvan::suiviDecoupage {
 
@@ -12,9 +12,9 @@ namespace {
 
 // Dropped lines are told one by one; blank ones lose nothing and are not.
 void signalerLignesIgnorees(Observateur* observateur, TypeConstat type, int phrase,
-                            wchar_t (*tampon)[LGLIGNE], int nbLignes, long premiereLigne) {
+                            LignesVues& lignes, int nbLignes, long premiereLigne) {
   for (int k = 0; k < nbLignes; ++k) {
-    if (!estBlanche(tampon[k])) signaler(observateur, type, phrase, premiereLigne + k, tampon[k]);
+    if (!lignes.blanche(k)) signaler(observateur, type, phrase, premiereLigne + k, lignes.large(k));
   }
 }
 
@@ -30,69 +30,81 @@ void signaler(Observateur* observateur, TypeConstat type, int phrase, long ligne
   observateur->constat(c);
 }
 
-void phraseStockee(Observateur* observateur, wchar_t (*tampon)[LGLIGNE], int nbLignes,
-                   int nbGardees, int phrase, long premiereLigne) {
+void phraseStockee(Observateur* observateur, LignesVues& lignes, int nbLignes, int nbGardees,
+                   int phrase, long premiereLigne) {
   int nbIgnorees = nbLignes - nbGardees;
   if (nbGardees > 0) {
-    signalerLignesIgnorees(observateur, TypeConstat::LIGNE_HORS_PHRASE, phrase, tampon,
+    signalerLignesIgnorees(observateur, TypeConstat::LIGNE_HORS_PHRASE, phrase, lignes,
                            nbIgnorees, premiereLigne);
   } else {
     // One finding for the whole sentence rather than one per line.
     for (int k = 0; k < nbLignes; ++k) {
-      if (estBlanche(tampon[k])) continue;
-      signaler(observateur, TypeConstat::PHRASE_SANS_S, phrase, premiereLigne + k, tampon[k]);
+      if (lignes.blanche(k)) continue;
+      signaler(observateur, TypeConstat::PHRASE_SANS_S, phrase, premiereLigne + k, lignes.large(k));
       break;
     }
   }
   observateur->phrase(phrase, nbGardees > 0 ? premiereLigne + nbIgnorees : 0);
 }
 
-void phraseTropLongue(Observateur* observateur, wchar_t (*tampon)[LGLIGNE], int nbLignes,
-                      int phrase, long premiereLigne) {
+void phraseStockee(Observateur* observateur, wchar_t (*tampon)[LGLIGNE], int nbLignes,
+                   int nbGardees, int phrase, long premiereLigne) {
+  LignesLarges<wchar_t (*)[LGLIGNE]> lignes(tampon);
+  phraseStockee(observateur, lignes, nbLignes, nbGardees, phrase, premiereLigne);
+}
+
+void phraseTropLongue(Observateur* observateur, LignesVues& lignes, int nbLignes, int phrase,
+                      long premiereLigne) {
   // The lines before the "<s>" line count towards the limit: a line left
   // between two sentences may be what brings the next one to it.
   int premiereS = 0;
-  while (premiereS < nbLignes && !contient(tampon[premiereS], L"<s>")) ++premiereS;
+  while (premiereS < nbLignes && !(lignes.balises(premiereS) & OUVRE_S)) ++premiereS;
   if (premiereS < nbLignes) {
-    signalerLignesIgnorees(observateur, TypeConstat::LIGNE_HORS_PHRASE, phrase, tampon, premiereS,
+    signalerLignesIgnorees(observateur, TypeConstat::LIGNE_HORS_PHRASE, phrase, lignes, premiereS,
                            premiereLigne);
   }
   signaler(observateur, TypeConstat::PHRASE_TROP_LONGUE, phrase, premiereLigne + nbLignes - 1,
-           tampon[nbLignes - 1]);
+           lignes.large(nbLignes - 1));
 }
 
-void lignesApresPhrases(Observateur* observateur, wchar_t (*tampon)[LGLIGNE], int nbLignes,
-                        int phrase, long premiereLigne) {
-  signalerLignesIgnorees(observateur, TypeConstat::LIGNE_APRES_PHRASES, phrase, tampon, nbLignes,
+void lignesApresPhrases(Observateur* observateur, LignesVues& lignes, int nbLignes, int phrase,
+                        long premiereLigne) {
+  signalerLignesIgnorees(observateur, TypeConstat::LIGNE_APRES_PHRASES, phrase, lignes, nbLignes,
                          premiereLigne);
 }
 
-void SuiviPhrase::ligneLue(Observateur* observateur, int phrase, long ligne,
-                           const wchar_t* texte, bool finit) {
-  if (contient(texte, L"<s>")) {
+void SuiviPhrase::ligneLue(Observateur* observateur, LignesVues& lignes, int phrase, long ligne,
+                           int rang, bool finit) {
+  // The line's tags answer whether it contains "<s>", "</s>" or
+  // "</phrase>" (balises.h).
+  const std::uint32_t balises = lignes.balises(rang);
+  if (balises & OUVRE_S) {
     if (s_ && !finSansPhrase_) {
-      signalerFinManquante(observateur, TypeConstat::FIN_DE_PHRASE_MANQUANTE, phrase);
+      signalerFinManquante(observateur, lignes, TypeConstat::FIN_DE_PHRASE_MANQUANTE, phrase);
     }
     s_ = true;
   }
-  if (!finit && contient(texte, L"</s>")) {
-    signaler(observateur, TypeConstat::FIN_SANS_PHRASE, phrase, ligne, texte);
+  if (!finit && (balises & FERME_S)) {
+    signaler(observateur, TypeConstat::FIN_SANS_PHRASE, phrase, ligne, lignes.large(rang));
     finSansPhrase_ = true;
   }
-  if (contient(texte, L"</phrase>")) phraseFermee_ = true;
-  if (!estBlanche(texte)) {
+  if (balises & FERME_PHRASE) phraseFermee_ = true;
+  if (!lignes.blanche(rang)) {
     derniereLigne_ = ligne;
-    dernierTexte_ = texte;
+    dernierRang_ = rang;
   }
 }
 
-void SuiviPhrase::finDuFichier(Observateur* observateur, int phrase) const {
-  if (!finSansPhrase_) signalerFinManquante(observateur, TypeConstat::PHRASE_INACHEVEE, phrase);
+void SuiviPhrase::finDuFichier(Observateur* observateur, LignesVues& lignes, int phrase) const {
+  if (!finSansPhrase_) {
+    signalerFinManquante(observateur, lignes, TypeConstat::PHRASE_INACHEVEE, phrase);
+  }
 }
 
-void SuiviPhrase::signalerFinManquante(Observateur* observateur, TypeConstat type,
-                                       int phrase) const {
-  signaler(observateur, type, phrase, derniereLigne_, dernierTexte_,
+void SuiviPhrase::signalerFinManquante(Observateur* observateur, LignesVues& lignes,
+                                       TypeConstat type, int phrase) const {
+  signaler(observateur, type, phrase, derniereLigne_,
+           dernierRang_ >= 0 ? lignes.large(dernierRang_) : nullptr,
            phraseFermee_ ? L"</s>" : L"</phrase>");
 }
 

@@ -3,10 +3,12 @@
 
 // What the sentence splitter tells an observer (observateur.h), kept apart
 // from the splitter so that its reading stays as it is: the splitter calls
-// these at its decisions, and only when an observer listens.  Not
-// installed.
+// these at its decisions, and only when an observer listens.  It looks at
+// the lines through LignesVues (lignesVues.h): their tags for every line,
+// their text only for a finding.  Not installed.
 
 #include "etapesConversion.h"
+#include "lignesVues.h"
 #include "observateur.h"
 
 namespace pretolvan::suiviDecoupage {
@@ -15,80 +17,90 @@ namespace pretolvan::suiviDecoupage {
 void signaler(Observateur* observateur, TypeConstat type, int phrase, long ligne,
               const wchar_t* texte, const wchar_t* balise = nullptr);
 
-// Sentence phrase was stored from nbLignes lines of the buffer (the first
-// of them line premiereLigne of the file) and kept the last nbGardees: the
-// lines it dropped, or the whole sentence when it kept none, then
+// Sentence phrase was stored from nbLignes lines (the first of them line
+// premiereLigne of the file) and kept the last nbGardees: the lines it
+// dropped, or the whole sentence when it kept none, then
 // Observateur::phrase.
+void phraseStockee(Observateur* observateur, LignesVues& lignes, int nbLignes, int nbGardees,
+                   int phrase, long premiereLigne);
 void phraseStockee(Observateur* observateur, wchar_t (*tampon)[LGLIGNE], int nbLignes,
                    int nbGardees, int phrase, long premiereLigne);
 
 // Sentence phrase reached the limit of its buffer with its nbLignes lines
 // (the first of them line premiereLigne of the file): the lines before its
 // "<s>" line, which count towards the limit, then the limit itself.
-void phraseTropLongue(Observateur* observateur, wchar_t (*tampon)[LGLIGNE], int nbLignes,
-                      int phrase, long premiereLigne);
+void phraseTropLongue(Observateur* observateur, LignesVues& lignes, int nbLignes, int phrase,
+                      long premiereLigne);
 
-// The nbLignes lines of the buffer after the last complete sentence (number
-// phrase, 0 for none) make no sentence.
-void lignesApresPhrases(Observateur* observateur, wchar_t (*tampon)[LGLIGNE], int nbLignes,
-                        int phrase, long premiereLigne);
+// The nbLignes lines after the last complete sentence (number phrase, 0 for
+// none) make no sentence.
+void lignesApresPhrases(Observateur* observateur, LignesVues& lignes, int nbLignes, int phrase,
+                        long premiereLigne);
 
 // What the splitter has seen of the sentence it is reading, so that a "<s>"
 // or "</s>" line that does not do its work can be told.
 class SuiviPhrase {
  public:
-  // Line ligne of sentence phrase was read; finit when it ended the
-  // sentence.
-  void ligneLue(Observateur* observateur, int phrase, long ligne, const wchar_t* texte,
+  // Line rang of the lines read for sentence phrase, line ligne of the
+  // file, was read; finit when it ended the sentence.
+  void ligneLue(Observateur* observateur, LignesVues& lignes, int phrase, long ligne, int rang,
                 bool finit);
 
   // The file ends inside the sentence, before it ended.
-  void finDuFichier(Observateur* observateur, int phrase) const;
+  void finDuFichier(Observateur* observateur, LignesVues& lignes, int phrase) const;
 
  private:
   // The sentence ends where it should not: after its last line that is not
   // blank, "</s>" is missing, and "</phrase>" too when none came.
-  void signalerFinManquante(Observateur* observateur, TypeConstat type, int phrase) const;
+  void signalerFinManquante(Observateur* observateur, LignesVues& lignes, TypeConstat type,
+                            int phrase) const;
 
   bool s_ = false;
   bool phraseFermee_ = false;
   // A "</s>" that did not end the sentence was told.
   bool finSansPhrase_ = false;
   long derniereLigne_ = 0;
-  const wchar_t* dernierTexte_ = nullptr;
+  // The rank of that last line that is not blank, -1 before it.
+  int dernierRang_ = -1;
 };
 
 // The splitter's listener when an observer listens: the splitter
 // (decouperPhrases) is a template on its listener and calls these members
 // at each of its decisions; the listener that does nothing, with the same
-// members, is the conversion's.  larges are the sentence's lines as the
+// members, is the conversion's.  The lines are those read for the
+// sentence: the receiver's view of them, or the sentence's lines as the
 // library's table widens them.
 class EcouteDecoupage {
  public:
+  EcouteDecoupage(Observateur* observateur, LignesVues& lignes)
+      : observateur_(observateur), lignes_(lignes) {}
   EcouteDecoupage(Observateur* observateur, wchar_t (*larges)[LGLIGNE])
-      : observateur_(observateur), larges_(larges) {}
+      : observateur_(observateur), larges_(larges), lignes_(larges_) {}
+  EcouteDecoupage(const EcouteDecoupage&) = delete;
+  EcouteDecoupage& operator=(const EcouteDecoupage&) = delete;
 
   void lectureLigne(long numero) { observateur_->lectureLigne(numero); }
   // Line i of sentence phrase, line ligne of the file, was read.
   void ligneLue(int phrase, long ligne, int i, bool finit) {
-    suiviPhrase_.ligneLue(observateur_, phrase, ligne, larges_[i], finit);
+    suiviPhrase_.ligneLue(observateur_, lignes_, phrase, ligne, i, finit);
   }
   void phraseTropLongue(int nbLignes, int phrase, long premiereLigne) {
-    suiviDecoupage::phraseTropLongue(observateur_, larges_, nbLignes, phrase, premiereLigne);
+    suiviDecoupage::phraseTropLongue(observateur_, lignes_, nbLignes, phrase, premiereLigne);
   }
   void lignesApresPhrases(int nbLignes, int phrase, long premiereLigne) {
-    suiviDecoupage::lignesApresPhrases(observateur_, larges_, nbLignes, phrase, premiereLigne);
+    suiviDecoupage::lignesApresPhrases(observateur_, lignes_, nbLignes, phrase, premiereLigne);
   }
-  void finDuFichier(int phrase) { suiviPhrase_.finDuFichier(observateur_, phrase); }
+  void finDuFichier(int phrase) { suiviPhrase_.finDuFichier(observateur_, lignes_, phrase); }
   // The phrase-th sentence was stored at line ligne, its last line i.
   void phrasesEnTrop(int phrase, long ligne, int i) {
-    signaler(observateur_, TypeConstat::PHRASES_EN_TROP, phrase, ligne, larges_[i]);
+    signaler(observateur_, TypeConstat::PHRASES_EN_TROP, phrase, ligne, lignes_.large(i));
   }
   void phraseSuivante() { suiviPhrase_ = SuiviPhrase(); }
 
  private:
   Observateur* observateur_;
-  wchar_t (*larges_)[LGLIGNE];
+  LignesLarges<wchar_t (*)[LGLIGNE]> larges_{nullptr};
+  LignesVues& lignes_;
   SuiviPhrase suiviPhrase_;
 };
 

@@ -6,12 +6,15 @@
 #include <algorithm>
 #include <cstdarg>
 #include <cwchar>
+#include <iterator>
 
 #include "arret.h"
 #include "conversion.h"
 #include "ecriture.h"
 #include "fichier.h"
+#include "etapes.h"
 #include "genresConstat.h"
+#include "lecturePhrases.h"
 #include "texteLigne.h"
 
 namespace pretolvan {
@@ -70,9 +73,9 @@ std::wstring citationAutour(const wchar_t* ligne, const wchar_t* balise) {
   return avant + L" " + apres;
 }
 
-bool estLimite(TypeConstat type) {
-  return type == TypeConstat::PHRASE_TROP_LONGUE || type == TypeConstat::PHRASES_EN_TROP ||
-         type == TypeConstat::TEXTE_TROP_LONG;
+// The splitter's limits, told before the stop that ends the reading.
+bool estLimiteDuDecoupage(TypeConstat type) {
+  return type == TypeConstat::PHRASE_TROP_LONGUE || type == TypeConstat::PHRASES_EN_TROP;
 }
 
 // Listens to the converter's reading of one file and keeps its findings as
@@ -86,9 +89,15 @@ class Collecteur : public Observateur {
   void phrase(int, long premiereLigne) override { premieresLignes_.push_back(premiereLigne); }
 
   void constat(const Constat& c) override {
-    if (estLimite(c.type)) limiteSignalee_ = true;
-    long ligne = c.indice >= 0 ? ligneDe(c.phrase, c.indice) : c.ligne;
-    ajouter(ligne, c.phrase, c.type, message(c), c.proposition.numero);
+    if (estLimiteDuDecoupage(c.type)) limiteSignalee_ = true;
+    const bool duConstructeur = c.indice >= 0;
+    // After a clause text too long, the converter stops: what the builder
+    // does with the rest of that sentence is no decision of its own.
+    if (duConstructeur && c.phrase == phraseArretee_) return;
+    if (c.type == TypeConstat::TEXTE_TROP_LONG) phraseArretee_ = c.phrase;
+    long ligne = duConstructeur ? ligneDe(c.phrase, c.indice) : c.ligne;
+    ajouter(duConstructeur ? constructeur_ : decoupage_, ligne, c.phrase, c.type, message(c),
+            c.proposition.numero);
   }
 
   int nbPhrases() const { return static_cast<int>(premieresLignes_.size()); }
@@ -98,19 +107,26 @@ class Collecteur : public Observateur {
   // The line reader stopped on the line being read.
   void ligneTropLongue() {
     int phrase = nbPhrases() + 1;
-    ajouter(ligneEnCours_, phrase, TypeConstat::LIGNE_TROP_LONGUE,
+    ajouter(decoupage_, ligneEnCours_, phrase, TypeConstat::LIGNE_TROP_LONGUE,
             formater(genreDe(TypeConstat::LIGNE_TROP_LONGUE).formes[0], LGLIGNE - 1, phrase));
   }
 
+  // In the order of the lines; on one line, the splitter's findings before
+  // the builder's, each in the order told: the order they had when the
+  // whole file was split before any sentence was built, whether the
+  // sentences are built as they are read or after.
   std::vector<Evenement> evenements() {
-    std::stable_sort(evenements_.begin(), evenements_.end(),
+    std::vector<Evenement> tous = std::move(decoupage_);
+    tous.insert(tous.end(), std::make_move_iterator(constructeur_.begin()),
+                std::make_move_iterator(constructeur_.end()));
+    std::stable_sort(tous.begin(), tous.end(),
                      [](const Evenement& a, const Evenement& b) { return a.ligne < b.ligne; });
-    return std::move(evenements_);
+    return tous;
   }
 
  private:
-  void ajouter(long ligne, int phrase, TypeConstat type, std::wstring message,
-               int proposition = 0) {
+  void ajouter(std::vector<Evenement>& evenements, long ligne, int phrase, TypeConstat type,
+               std::wstring message, int proposition = 0) {
     Evenement e;
     e.fichier = nom_;
     e.ligne = ligne;
@@ -118,7 +134,7 @@ class Collecteur : public Observateur {
     e.type = type;
     e.message = std::move(message);
     e.proposition = proposition;
-    evenements_.push_back(std::move(e));
+    evenements.push_back(std::move(e));
   }
 
   long ligneDe(int phrase, int indice) const {
@@ -206,8 +222,59 @@ class Collecteur : public Observateur {
   long ligneEnCours_ = 0;
   std::vector<long> premieresLignes_;
   bool limiteSignalee_ = false;
-  std::vector<Evenement> evenements_;
+  int phraseArretee_ = 0;
+  std::vector<Evenement> decoupage_;
+  std::vector<Evenement> constructeur_;
 };
+
+// After a stop while the splitter reads: a limit is already an event, a
+// line too long becomes one, and anything else makes the file unreadable.
+void apresArret(const ArretVerification& arret, Collecteur& collecteur,
+                Verification& verification) {
+  if (collecteur.limiteSignalee()) {
+    // The limit is already an event.
+  } else if (arret.statut == STATUT_MEMOIRE) {
+    collecteur.ligneTropLongue();
+  } else {
+    verification.lisible = false;
+  }
+}
+
+// The whole file split into the library's sentence table, then each
+// sentence built: what the page shows is kept in lecture.
+Verification verifierTable(FILE* flux, const char* nom, LectureVerifiee& lecture) {
+  Verification verification;
+  Collecteur collecteur(nom);
+  InterceptionArrets interception;
+
+  wchar_t*** table = nullptr;
+  int nbPhrases = 0;
+  try {
+    nbPhrases = creeListePhrases(flux, table, nom, &collecteur);
+  } catch (const ArretVerification& arret) {
+    // The sentences stored before the stop are still checked.
+    nbPhrases = collecteur.nbPhrases();
+    apresArret(arret, collecteur, verification);
+  }
+
+  for (int s = 0; s < nbPhrases; ++s) {
+    ListePropositions liste;
+    try {
+      creeListePropositions(table, s, s, liste, &collecteur);
+    } catch (const ArretVerification&) {
+      // A clause text too long, told before the stop: on with the next
+      // sentence.
+    }
+    lecture.phrases.ajout(liste);
+    liste.vider();
+  }
+  lecture.table = table;
+  lecture.nbPhrases = nbPhrases;
+  lecture.premieresLignes = collecteur.premieresLignes();
+
+  verification.evenements = collecteur.evenements();
+  return verification;
+}
 
 }  // namespace
 
@@ -222,49 +289,27 @@ LectureVerifiee::~LectureVerifiee() {
 Verification verifierFlux(FILE* flux, const char* nom) { return verifierFlux(flux, nom, nullptr); }
 
 Verification verifierFlux(FILE* flux, const char* nom, LectureVerifiee* lecture) {
+  if (lecture != nullptr) return verifierTable(flux, nom, *lecture);
+  // A sentence at a time, from the UTF-8 lines: what is held is bounded by
+  // the largest sentence.
   Verification verification;
   Collecteur collecteur(nom);
   InterceptionArrets interception;
-
-  wchar_t*** table = nullptr;
-  int nbPhrases = 0;
+  LecturePhrases phrases(collecteur);
   try {
-    nbPhrases = creeListePhrases(flux, table, nom, &collecteur);
+    decouperPhrases(flux, nom, phrases, &collecteur);
   } catch (const ArretVerification& arret) {
-    // The sentences stored before the stop are still checked.
-    nbPhrases = collecteur.nbPhrases();
-    if (collecteur.limiteSignalee()) {
-      // The limit is already an event.
-    } else if (arret.statut == STATUT_MEMOIRE) {
-      collecteur.ligneTropLongue();
-    } else {
-      verification.lisible = false;
-    }
+    apresArret(arret, collecteur, verification);
   }
-
-  for (int s = 0; s < nbPhrases; ++s) {
-    ListePropositions liste;
+  // The converter's message for each clause text too long, after what the
+  // reading wrote, as when the whole file is read before any sentence is
+  // built.
+  for (const LecturePhrases::TexteLong& t : phrases.textesLongs()) {
     try {
-      creeListePropositions(table, s, s, liste, &collecteur);
+      arreterTexteLong(t.proposition, t.phrase);
     } catch (const ArretVerification&) {
-      // A clause text too long, told before the stop: on with the next
-      // sentence.
-    }
-    if (lecture != nullptr) {
-      lecture->phrases.ajout(liste);
-      liste.vider();
-    } else {
-      libererPropositions(liste);
     }
   }
-  if (lecture != nullptr) {
-    lecture->table = table;
-    lecture->nbPhrases = nbPhrases;
-    lecture->premieresLignes = collecteur.premieresLignes();
-  } else {
-    libererPhrases(table, nbPhrases);
-  }
-
   verification.evenements = collecteur.evenements();
   return verification;
 }
