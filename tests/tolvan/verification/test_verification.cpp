@@ -1,6 +1,6 @@
 // Test verification.cpp, with the observer calls of decoupage.cpp and
 // arbre.cpp it rests on: what the checker reports of annotated files, line
-// by line.
+// by line, whether it reads a sentence at a time or keeps the whole file.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "arret.h"
+#include "fichier.h"
 #include "soutien.h"
 #include "verification.h"
 
@@ -436,6 +437,83 @@ TEST(Verification, LimitsAreEventsAtTheirLineAndTheCheckGoesOn) {
     EXPECT_EQ(ecrits(v), c.attendu);
     EXPECT_EQ(erreur.rfind(c.messageConvertisseur, 0), 0u) << erreur;
   }
+}
+
+namespace {
+
+// The events and the converter's messages of one check, read a sentence at
+// a time (what vrklint does) or into the whole sentence table (what the
+// page keeps).
+struct Lecture {
+  std::string evenements;
+  std::string erreur;
+  bool lisible;
+};
+
+Lecture lire(const std::string& octets, bool garder) {
+  Lecture l;
+  Verification v;
+  l.erreur = capturerErreur([&] {
+    FILE* f = ouvrirOctets(octets.data(), octets.size());
+    pretolvan::LectureVerifiee lecture;
+    v = pretolvan::verifierFlux(f, "f", garder ? &lecture : nullptr);
+    fermerFichier(f);
+  });
+  l.evenements = ecrits(v);
+  l.lisible = v.lisible;
+  return l;
+}
+
+}  // namespace
+
+// Both readings take the same decisions: the same events in the same
+// order, the same messages, over the fixtures, each mistake injected into
+// them, and the limits.
+TEST(Verification, BothReadingsTellTheSameEvents) {
+  std::vector<std::string> textes;
+  for (const std::string& r : {conversion, verification, exemples}) {
+    for (const std::string& nom : fichiersDuRepertoire(r, ".vrk")) {
+      textes.push_back(lireFichier(r + "/" + nom));
+    }
+  }
+  for (const Injection& inj : injections(couper(lireFichier(conversion + "/phrase-travaillee.vrk")))) {
+    textes.push_back(joindre(inj.lignes));
+  }
+  std::string texteLong = "<s>\n<phrase>\n<prop>\n";
+  for (int i = 0; i < 4; ++i) texteLong += std::string(300, 'm') + "\n";
+  texteLong += "<subxyz>\n</prop>\n</phrase>\n</s>\n";
+  std::string centLignes = "<s>\n<prop>\n";
+  for (int i = 0; i < 98; ++i) centLignes += "mot \n";
+  textes.push_back(texteLong + phrase("x\n") + phrase(std::string(1000, 'a') + "\n"));
+  textes.push_back(texteLong + phrase("x\n") + centLignes);
+  textes.push_back(texteLong + phrase("\xFF\n"));
+  textes.push_back("hors\n\n<s>\n<phrase>\n<prop>\nx\n</s>\nfin\n");
+  for (const std::string& t : textes) {
+    const Lecture parPhrase = lire(t, false), entiere = lire(t, true);
+    EXPECT_EQ(parPhrase.evenements, entiere.evenements) << t;
+    EXPECT_EQ(parPhrase.erreur, entiere.erreur) << t;
+    EXPECT_EQ(parPhrase.lisible, entiere.lisible) << t;
+  }
+}
+
+// A clause text too long, then a line too long: the converter's message
+// for the line comes first, as when the whole file is read before any
+// clause is built, and nothing the builder does after the clause text in
+// that sentence is told.
+TEST(Verification, AClauseTextTooLongIsToldAfterTheReadingsMessage) {
+  std::string texteLong = "<s>\n<phrase>\n<prop>\n";
+  for (int i = 0; i < 4; ++i) texteLong += std::string(300, 'm') + "\n";
+  texteLong += "<subxyz>\n</prop>\n</phrase>\n</s>\n";
+  const Lecture l = lire(texteLong + phrase(std::string(1000, 'a') + "\n"), false);
+  EXPECT_EQ(l.evenements,
+            "f:7: la proposition <prop> de la ligne 3 : son texte dépasse 999 caractères ici, le "
+            "convertisseur s'arrête (phrase 1)\n"
+            "f:15: ligne de plus de 999 caractères : le convertisseur s'arrête ici, la suite n'est "
+            "pas vérifiée (phrase 2)\n");
+  EXPECT_EQ(l.erreur, std::string(999, 'a') +
+                          "\nErreur --- m\x8Emoire insuffisante (fLireLigne)\n"
+                          "Erreur --- m\x8Emoire insuffisante (stockageProp) : le texte de la "
+                          "proposition 1 de la phrase 1 d\x8Epasse 999 caract\x8Fres\n");
 }
 
 // A file that is not UTF-8 or cannot be read is not checked past the fault;
