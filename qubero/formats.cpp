@@ -3,6 +3,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "naturesProposition.h"
 #include "utf8.h"
 
@@ -187,11 +191,31 @@ constexpr std::uint64_t octetControle(std::uint64_t v) { return (v - UNS * 0x20)
 // of a word is always one of them.  Past ASCII, every byte needs one when
 // the text's UTF-8 is to be checked; when it is known to be valid, only
 // 0xEF in xml, which starts U+FFFE and U+FFFF.
+// Where the processor has SSE2 (every x86-64), sixteen bytes are looked at
+// at once, one bit a byte.
+#if defined(__SSE2__)
+#define VRK2TOV_SSE2 1
+// The bytes of v that are c, and those below 0x20.
+inline int egaux16(__m128i v, char c) {
+  return _mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(c)));
+}
+inline int controles16(__m128i v) {
+  return _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(v, _mm_set1_epi8(0x1F)), v));
+}
+#endif
+
 struct MarquesXml {
   static std::uint64_t marques(std::uint64_t v, bool utf8Valide) {
     const std::uint64_t audela = utf8Valide ? octetEgal(v, 0xEF) : v & HAUTS;
     return octetControle(v) | octetEgal(v, '&') | octetEgal(v, '<') | octetEgal(v, '>') | audela;
   }
+#ifdef VRK2TOV_SSE2
+  static int marques16(__m128i v, bool utf8Valide) {
+    const int audela =
+        utf8Valide ? egaux16(v, static_cast<char>(0xEF)) : _mm_movemask_epi8(v);
+    return controles16(v) | egaux16(v, '&') | egaux16(v, '<') | egaux16(v, '>') | audela;
+  }
+#endif
 };
 
 struct MarquesJson {
@@ -199,6 +223,12 @@ struct MarquesJson {
     return octetControle(v) | octetEgal(v, '"') | octetEgal(v, '\\') |
            (utf8Valide ? 0 : v & HAUTS);
   }
+#ifdef VRK2TOV_SSE2
+  static int marques16(__m128i v, bool utf8Valide) {
+    return controles16(v) | egaux16(v, '"') | egaux16(v, '\\') |
+           (utf8Valide ? 0 : _mm_movemask_epi8(v));
+  }
+#endif
 };
 
 // The escaped form of the n bytes of texte, written at q, which has room
@@ -210,6 +240,42 @@ char* echapperVers(char* q, const char* texte, std::size_t n, const Echappements
   const unsigned char* p = reinterpret_cast<const unsigned char*>(texte);
   const unsigned char* const fin = p + n;
   while (p < fin) {
+#ifdef VRK2TOV_SSE2
+    if (fin - p >= 16) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+      const int m = Marques::marques16(v, utf8Valide);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(q), v);
+      if (m == 0) {
+        p += 16;
+        q += 16;
+        continue;
+      }
+      const int tels = __builtin_ctz(static_cast<unsigned>(m));
+      p += tels;
+      q += tels;
+    } else if (n >= 16) {
+      // The last sixteen bytes of the text, of which those from p on are
+      // still to be written: when they need nothing, they go in two moves.
+      const unsigned char* const seize = fin - 16;
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(seize));
+      const unsigned deja = static_cast<unsigned>(p - seize);
+      const unsigned m = static_cast<unsigned>(Marques::marques16(v, utf8Valide)) >> deja;
+      if (m == 0) {
+        const std::size_t reste = static_cast<std::size_t>(fin - p);
+        if (reste >= 8) {
+          std::memcpy(q, p, 8);
+          std::memcpy(q + reste - 8, fin - 8, 8);
+        } else {
+          for (std::size_t k = 0; k < reste; ++k) q[k] = static_cast<char>(p[k]);
+        }
+        return q + reste;
+      }
+      const int tels = __builtin_ctz(m);
+      for (int k = 0; k < tels; ++k) q[k] = static_cast<char>(p[k]);
+      p += tels;
+      q += tels;
+    } else
+#endif
     if (fin - p >= 8) {
       std::uint64_t v;
       std::memcpy(&v, p, 8);
