@@ -143,8 +143,8 @@ std::string ecrireElement(FormatSortie format, const std::string& texte, std::si
   });
 }
 
-// The text of each escape case at every place in a run of eight bytes and
-// in the last bytes of a text, through both kinds of writer.
+// The text of each escape case at every place in a run of eight or sixteen
+// bytes and in the last bytes of a text, through both kinds of writer.
 TEST(Formats, TheElementWrittenAtOnceIsTheOneWrittenPieceByPiece) {
   const struct {
     std::string texte;
@@ -163,22 +163,25 @@ TEST(Formats, TheElementWrittenAtOnceIsTheOneWrittenPieceByPiece) {
       {"\xE5\xAD", "\xEF\xBF\xBD\xEF\xBF\xBD", "\xEF\xBF\xBD\xEF\xBF\xBD", false},
   };
   for (const auto& c : cas) {
+    // Short texts, and texts of more than sixteen bytes whatever the place.
     for (std::size_t avant = 0; avant <= 16; ++avant) {
-      const std::string debut(avant, 'a'), fin(avant % 9, 'b');
-      const std::string texte = debut + c.texte + fin;
-      SCOPED_TRACE(texte);
-      for (bool utf8 : {false, true}) {
-        if (utf8 && !c.utf8) continue;
-        const std::string xml = ecrireElement(FORMAT_XML, texte, 1 << 16, utf8);
-        EXPECT_EQ(xml, "<prop id='3' pere='0' fils='' etq='subR' phrid='7'>\n\t<txt1>" + debut +
-                           c.xml + fin + "</txt1>\n</prop>\n");
-        EXPECT_EQ(xml, ecrireElement(FORMAT_XML, texte, 64, utf8));
-        const std::string json = ecrireElement(FORMAT_JSONL, texte, 1 << 16, utf8);
-        EXPECT_EQ(json, ", {\"id\": 3, \"pere\": 0, \"fils\": [], \"etq\": \"subR\", \"texte\": \"" +
-                            debut + c.json + fin + "\"}");
-        EXPECT_EQ(json, ecrireElement(FORMAT_JSONL, texte, 64, utf8));
-        const std::string tov = ecrireElement(FORMAT_TOV, texte, 1 << 16, utf8);
-        EXPECT_EQ(tov, ecrireElement(FORMAT_TOV, texte, 64, utf8));
+      for (std::size_t apres : {avant % 9, std::size_t{24}}) {
+        const std::string debut(avant, 'a'), fin(apres, 'b');
+        const std::string texte = debut + c.texte + fin;
+        SCOPED_TRACE(texte);
+        for (bool utf8 : {false, true}) {
+          if (utf8 && !c.utf8) continue;
+          const std::string xml = ecrireElement(FORMAT_XML, texte, 1 << 16, utf8);
+          EXPECT_EQ(xml, "<prop id='3' pere='0' fils='' etq='subR' phrid='7'>\n\t<txt1>" + debut +
+                             c.xml + fin + "</txt1>\n</prop>\n");
+          EXPECT_EQ(xml, ecrireElement(FORMAT_XML, texte, 64, utf8));
+          const std::string json = ecrireElement(FORMAT_JSONL, texte, 1 << 16, utf8);
+          EXPECT_EQ(json, ", {\"id\": 3, \"pere\": 0, \"fils\": [], \"etq\": \"subR\", \"texte\": \"" +
+                              debut + c.json + fin + "\"}");
+          EXPECT_EQ(json, ecrireElement(FORMAT_JSONL, texte, 64, utf8));
+          const std::string tov = ecrireElement(FORMAT_TOV, texte, 1 << 16, utf8);
+          EXPECT_EQ(tov, ecrireElement(FORMAT_TOV, texte, 64, utf8));
+        }
       }
     }
   }
