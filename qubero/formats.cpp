@@ -29,7 +29,8 @@ const char remplacement[] = "\xEF\xBF\xBD";  // U+FFFD
 
 void mesurer(Echappements& e) {
   for (int c = 0; c < 128; ++c) {
-    e.longueurs[c] = static_cast<unsigned char>(e.ascii[c] != nullptr ? std::strlen(e.ascii[c]) : 0);
+    const std::size_t n = e.ascii[c] != nullptr ? std::strlen(e.ascii[c]) : 0;
+    e.longueurs[c] = static_cast<unsigned char>(n);
   }
 }
 
@@ -393,44 +394,6 @@ void propositionTov(TamponSortie& t, const PROPOSITION<Car>& p, bool) {
   t.litteral("</txt1>\n</prop>\n");
 }
 
-// The element of tov for the converter's own records, written at once into
-// room reserved for it: the hot path of a conversion.
-void propositionTovOctets(TamponSortie& t, const PROPOSITION<char>& p, bool premiere) {
-  // The record knows its text's length (lgTxt).
-  const char* texte = p.txtProp() != nullptr ? p.txtProp() : "";
-  const std::size_t lgTexte =
-      p.txtProp() != nullptr && p.lgTxt > 0 ? static_cast<std::size_t>(p.lgTxt) : 0;
-  const Etiquette e = etiquetteDe(p.type);
-  // Five numbers of at most 20 digits, a separator after each child, and
-  // the fixed parts.
-  const std::size_t borne = 5 * 20 + 21 * static_cast<std::size_t>(p.fils.Longueur()) + 80 +
-                            e.longueur + lgTexte;
-  char* q = t.reserver(borne);
-  if (q == nullptr) {
-    propositionTov<false, char>(t, p, premiere);
-    return;
-  }
-  q = copier(q, "<prop id='");
-  q = TamponSortie::decimal(q, p.indice());
-  q = copier(q, "' pere='");
-  q = TamponSortie::decimal(q, p.printpere());
-  q = copier(q, "' fils='");
-  for (const NoeudG<PROPOSITION<char>*>* f = p.fils.Premier(); f != nullptr; f = f->suivant) {
-    q = TamponSortie::decimal(q, f->valeur->indice());
-    *q++ = ';';
-  }
-  q = copier(q, "' etq='");
-  std::memcpy(q, e.texte, e.longueur);
-  q += e.longueur;
-  q = copier(q, "' phrid='");
-  q = TamponSortie::decimal(q, p.indicephr());
-  q = copier(q, "'>\n\t<txt1>");
-  std::memcpy(q, texte, lgTexte);
-  q += lgTexte;
-  q = copier(q, "</txt1>\n</prop>\n");
-  t.avancer(q);
-}
-
 // The labels are written as they stand in xml and jsonl: none holds a
 // character that either escapes.
 constexpr bool etiquettesTelles() {
@@ -446,31 +409,34 @@ constexpr bool etiquettesTelles() {
 }
 static_assert(etiquettesTelles(), "a label that xml or JSON escapes needs echapper");
 
-// The room for a narrow clause's element in xml or jsonl: five numbers of at
-// most 20 digits, a separator of two bytes after each child, the fixed
-// parts, and the text at its longest escaped.
-std::size_t borneElement(const PROPOSITION<char>& p, std::size_t lgTexte, const Etiquette& e) {
+// The room for a narrow clause's element: five numbers of at most 20
+// digits, a separator of two bytes after each child, the fixed parts, and
+// the text, escaped or not, at its longest.
+std::size_t borneElement(const PROPOSITION<char>& p, std::size_t lgTexte, const Etiquette& e,
+                         bool echapper) {
   return 5 * 20 + 22 * static_cast<std::size_t>(p.fils.Longueur()) + 100 + e.longueur +
-         LG_ECHAPPEMENT_MAX * lgTexte;
+         (echapper ? LG_ECHAPPEMENT_MAX : 1) * lgTexte;
 }
 
-// The text of a narrow record and its length: the converter's records know
-// it (lgTxt), others are measured.
-std::size_t longueurTexte(const PROPOSITION<char>& p, bool utf8Valide) {
+// The length of a narrow record's text: the converter's records know it
+// (lgTxt), others are measured.
+std::size_t longueurTexte(const PROPOSITION<char>& p, bool connue) {
   if (p.txtProp() == nullptr) return 0;
-  if (utf8Valide) return p.lgTxt > 0 ? static_cast<std::size_t>(p.lgTxt) : 0;
+  if (connue) return p.lgTxt > 0 ? static_cast<std::size_t>(p.lgTxt) : 0;
   return std::strlen(p.txtProp());
 }
 
-// The element of xml for a narrow record, written at once into room
-// reserved for it; utf8Valide for texts known to be UTF-8.
-template <bool VALIDE>
-void propositionXmlOctets(TamponSortie& t, const PROPOSITION<char>& p, bool premiere) {
-  const std::size_t lgTexte = longueurTexte(p, VALIDE);
+// The element of tov or xml for a narrow record, written at once into room
+// reserved for it: the hot path of a conversion.  The text is escaped in
+// xml; VALIDE for texts known to be UTF-8, whose length the record knows
+// (lgTxt, which tov always takes).
+template <bool ECHAPPER, bool VALIDE>
+void propositionOctets(TamponSortie& t, const PROPOSITION<char>& p, bool premiere) {
+  const std::size_t lgTexte = longueurTexte(p, VALIDE || !ECHAPPER);
   const Etiquette e = etiquetteDe(p.type);
-  char* q = t.reserver(borneElement(p, lgTexte, e));
+  char* q = t.reserver(borneElement(p, lgTexte, e, ECHAPPER));
   if (q == nullptr) {
-    propositionTov<true, char>(t, p, premiere);
+    propositionTov<ECHAPPER, char>(t, p, premiere);
     return;
   }
   q = copier(q, "<prop id='");
@@ -488,7 +454,12 @@ void propositionXmlOctets(TamponSortie& t, const PROPOSITION<char>& p, bool prem
   q = copier(q, "' phrid='");
   q = TamponSortie::decimal(q, p.indicephr());
   q = copier(q, "'>\n\t<txt1>");
-  if (lgTexte > 0) q = echapperVers<MarquesXml>(q, p.txtProp(), lgTexte, xmlTexte, VALIDE);
+  if (ECHAPPER && lgTexte > 0) {
+    q = echapperVers<MarquesXml>(q, p.txtProp(), lgTexte, xmlTexte, VALIDE);
+  } else if (lgTexte > 0) {
+    std::memcpy(q, p.txtProp(), lgTexte);
+    q += lgTexte;
+  }
   q = copier(q, "</txt1>\n</prop>\n");
   t.avancer(q);
 }
@@ -526,12 +497,12 @@ void propositionJson(TamponSortie& t, const PROPOSITION<Car>& p, bool premiere) 
 }
 
 // The object of jsonl for a narrow record, written at once as
-// propositionXmlOctets writes its element.
+// propositionOctets writes its element.
 template <bool VALIDE>
 void propositionJsonOctets(TamponSortie& t, const PROPOSITION<char>& p, bool premiere) {
   const std::size_t lgTexte = longueurTexte(p, VALIDE);
   const Etiquette e = etiquetteDe(p.type);
-  char* q = t.reserver(borneElement(p, lgTexte, e));
+  char* q = t.reserver(borneElement(p, lgTexte, e, true));
   if (q == nullptr) {
     propositionJson<char>(t, p, premiere);
     return;
@@ -569,10 +540,10 @@ struct Format {
 
 // In FormatSortie order.
 const Format formats[] = {
-    {"tov", debutTov, phraseTov, propositionTov<false, wchar_t>, propositionTovOctets,
-     propositionTovOctets, finPhraseTov, rien},
-    {"xml", debutXml, phraseTov, propositionTov<true, wchar_t>, propositionXmlOctets<false>,
-     propositionXmlOctets<true>, finPhraseTov, finXml},
+    {"tov", debutTov, phraseTov, propositionTov<false, wchar_t>, propositionOctets<false, true>,
+     propositionOctets<false, true>, finPhraseTov, rien},
+    {"xml", debutXml, phraseTov, propositionTov<true, wchar_t>, propositionOctets<true, false>,
+     propositionOctets<true, true>, finPhraseTov, finXml},
     {"jsonl", debutTov, phraseJson, propositionJson<wchar_t>, propositionJsonOctets<false>,
      propositionJsonOctets<true>, finPhraseJson, rien},
 };
