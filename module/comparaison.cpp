@@ -5,11 +5,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <type_traits>
-
-#if defined(__x86_64__)
-#include <immintrin.h>
-#endif
 #include <cwchar>
 #include <vector>
 
@@ -65,20 +60,7 @@ enum : unsigned char {
   LIGATURE = 16,       // the neutral form spells it with two characters (oe)
   AVERTIT = 32,        // the neutral form warns of it (no rule to a base letter)
   HORS_TABLE = 64,     // beyond the table: its classes are to be asked
-  SANS_NEUTRE = 128,   // its neutral form is no single character of the table
 };
-
-// The characters that the comparison by tables leaves to the full rule:
-// those that spell two characters (which shifts one word against the
-// other), that warn, that lie beyond the table or whose neutral form is no
-// character of its own.
-constexpr unsigned char RENVOI = LIGATURE | AVERTIT | HORS_TABLE | SANS_NEUTRE;
-
-// An entry of the comparison by tables: the neutral character in the low
-// 24 bits, the classes in the high 8, so that one load gives both and the
-// classes of a run are the OR of its entries.
-constexpr std::uint32_t MASQUE_NEUTRE = 0xFFFFFF;
-constexpr unsigned DECALAGE_CLASSES = 24;
 
 template <class Car>
 struct InfoCar {
@@ -129,34 +111,15 @@ template <class Car, std::size_t N>
 struct Table {
   InfoCar<Car> infos[N];
   unsigned char drapeaux[N + 1];
-  std::uint32_t entrees[N + 1];
-  // Whether a to z are their own neutral forms and of no class that
-  // matters to the order, so that a run of them is settled by one test.
-  bool minusculesSimples;
 };
-
-template <class Car>
-std::uint32_t neutreNonSigne(Car c) {
-  return static_cast<std::uint32_t>(static_cast<std::make_unsigned_t<Car>>(c));
-}
 
 template <class Car, std::size_t N>
 void remplir(Table<Car, N>& t) {
   for (std::size_t i = 0; i < N; ++i) {
     t.infos[i] = calculerInfo(static_cast<Car>(i));
     t.drapeaux[i] = t.infos[i].drapeaux;
-    std::uint32_t neutre = neutreNonSigne(t.infos[i].neutre);
-    unsigned char classes = t.drapeaux[i];
-    if ((i != 0 && neutre == 0) || neutre > MASQUE_NEUTRE) classes |= SANS_NEUTRE;
-    t.entrees[i] = (neutre & MASQUE_NEUTRE) | std::uint32_t{classes} << DECALAGE_CLASSES;
   }
   t.drapeaux[N] = HORS_TABLE;
-  t.entrees[N] = MASQUE_NEUTRE | std::uint32_t{HORS_TABLE} << DECALAGE_CLASSES;
-  t.minusculesSimples = true;
-  for (unsigned c = 'a'; c <= 'z'; ++c) {
-    t.minusculesSimples = t.minusculesSimples &&
-                          t.entrees[c] == (c | std::uint32_t{EST_LETTRE} << DECALAGE_CLASSES);
-  }
 }
 
 using TableEtroite = Table<char, 256>;
@@ -206,7 +169,6 @@ struct Classes<char> {
   // The classes of a run of characters, with HORS_TABLE for those beyond.
   unsigned char drapeaux(char c) const { return table.drapeaux[code(c)]; }
   unsigned char horsTable(const char*, const char*) const { return 0; }
-  std::uint32_t entree(char c) const { return table.entrees[code(c)]; }
 };
 
 template <>
@@ -219,9 +181,6 @@ struct Classes<wchar_t> {
   }
   unsigned char drapeaux(wchar_t c) const {
     return table.drapeaux[std::min<std::uint32_t>(code(c), FIN_DU_LATIN + 1)];
-  }
-  std::uint32_t entree(wchar_t c) const {
-    return table.entrees[std::min<std::uint32_t>(code(c), FIN_DU_LATIN + 1)];
   }
   // The classes of the characters beyond the table in a run.
   __attribute__((noinline)) unsigned char horsTable(const wchar_t* debut,
@@ -489,179 +448,14 @@ int comparerLettres(const Car* mot1, const Car* mot2, const Classes<Car>& classe
   return departager(mot1, mot2, l1, l2, (d1 & EST_DIACRITE) != 0, (d2 & EST_DIACRITE) != 0);
 }
 
-// What the comparison by tables needs of a word: its length and the OR of
-// the entries of its characters.  False where the word cannot be measured
-// so (the wide form: longer than what two lines of the cache hold).
-template <class Car>
-bool analyserMot(const Car* mot, const Classes<Car>& classes, std::size_t& longueur,
-                 std::uint32_t& entrees) {
-  std::uint32_t r = 0;
-  const Car* p = mot;
-  for (; *p != Car(); ++p) r |= classes.entree(*p);
-  longueur = static_cast<std::size_t>(p - mot);
-  entrees = r;
-  return true;
-}
-
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-// A wide word is read by the lines of the cache that hold it, sixteen
-// characters at a time and without a branch that follows its letters: the
-// line that holds its first character, then the next one unless the first
-// already holds its terminator.  A line that holds a character of the word
-// lies wholly in readable memory, as the C library's own string functions
-// assume (hence no address sanitizing here: the bytes around the word are
-// read, never used).  Only the characters other than a to z are looked up.
-struct MasquesLigne {
-  std::uint32_t fins;   // the lanes that hold 0
-  std::uint32_t horsAz; // the lanes that hold anything but a to z
-};
-
-__attribute__((target("avx2"), no_sanitize("address"))) inline MasquesLigne
-masquesLigneAvx2(const wchar_t* ligne) {
-  const __m256i zero = _mm256_setzero_si256();
-  const __m256i avantA = _mm256_set1_epi32('a' - 1), apresZ = _mm256_set1_epi32('z' + 1);
-  std::uint32_t fins = 0, hors = 0;
-  for (int moitie = 0; moitie < 2; ++moitie) {
-    __m256i c = _mm256_load_si256(reinterpret_cast<const __m256i*>(ligne + 8 * moitie));
-    __m256i nul = _mm256_cmpeq_epi32(c, zero);
-    __m256i dehors = _mm256_or_si256(_mm256_cmpgt_epi32(avantA, c) | _mm256_cmpeq_epi32(avantA, c),
-                                     _mm256_cmpgt_epi32(c, apresZ) | _mm256_cmpeq_epi32(c, apresZ));
-    fins |= static_cast<std::uint32_t>(_mm256_movemask_ps(_mm256_castsi256_ps(nul))) << (8 * moitie);
-    hors |= static_cast<std::uint32_t>(_mm256_movemask_ps(_mm256_castsi256_ps(dehors)))
-            << (8 * moitie);
-  }
-  return {fins, hors};
-}
-
-__attribute__((no_sanitize("address"))) inline MasquesLigne masquesLigneSse2(const wchar_t* ligne) {
-  const __m128i zero = _mm_setzero_si128();
-  const __m128i avantA = _mm_set1_epi32('a'), apresZ = _mm_set1_epi32('z');
-  __m128i nul[4], dehors[4];
-  for (int q = 0; q < 4; ++q) {
-    __m128i c = _mm_load_si128(reinterpret_cast<const __m128i*>(ligne + 4 * q));
-    nul[q] = _mm_cmpeq_epi32(c, zero);
-    dehors[q] = _mm_or_si128(_mm_cmplt_epi32(c, avantA), _mm_cmpgt_epi32(c, apresZ));
-  }
-  __m128i n = _mm_packs_epi16(_mm_packs_epi32(nul[0], nul[1]), _mm_packs_epi32(nul[2], nul[3]));
-  __m128i d = _mm_packs_epi16(_mm_packs_epi32(dehors[0], dehors[1]),
-                              _mm_packs_epi32(dehors[2], dehors[3]));
-  return {static_cast<std::uint32_t>(_mm_movemask_epi8(n)),
-          static_cast<std::uint32_t>(_mm_movemask_epi8(d))};
-}
-
-template <MasquesLigne (*masquesLigne)(const wchar_t*)>
-__attribute__((no_sanitize("address"))) inline bool analyserParLignes(
-    const wchar_t* mot, const Classes<wchar_t>& classes, std::size_t& longueur,
-    std::uint32_t& entrees) {
-  constexpr std::uintptr_t LIGNE = 64;
-  std::uintptr_t adresse = reinterpret_cast<std::uintptr_t>(mot);
-  if (adresse % sizeof(wchar_t) != 0 || !classes.table.minusculesSimples) return false;
-  const wchar_t* ligne1 = reinterpret_cast<const wchar_t*>(adresse & ~(LIGNE - 1));
-  unsigned debut = static_cast<unsigned>(adresse % LIGNE / sizeof(wchar_t));
-  MasquesLigne m1 = masquesLigne(ligne1);
-  std::uint32_t depuisMot = ~0u << debut;
-  m1.fins &= depuisMot;
-  // The second line only where the word goes on into it; else the first
-  // again, whose masks are then dropped.
-  bool seule = m1.fins != 0;
-  MasquesLigne m2 = masquesLigne(seule ? ligne1 : ligne1 + LIGNE / sizeof(wchar_t));
-  std::uint32_t garder = seule ? 0u : ~0u;
-  std::uint64_t fins = m1.fins | std::uint64_t{m2.fins & garder} << 16;
-  if (fins == 0) return false;
-  unsigned fin = static_cast<unsigned>(__builtin_ctzll(fins));
-  longueur = fin - debut;
-  std::uint64_t hors = (m1.horsAz & depuisMot) | std::uint64_t{m2.horsAz & garder} << 16;
-  hors &= (std::uint64_t{1} << fin) - 1;
-  std::uint32_t r = 0;
-  for (; hors != 0; hors &= hors - 1) {
-    r |= classes.entree(ligne1[__builtin_ctzll(hors)]);
-  }
-  entrees = r;
-  return true;
-}
-
-const bool avecAvx2 = __builtin_cpu_supports("avx2");
-
-template <>
-bool analyserMot(const wchar_t* mot, const Classes<wchar_t>& classes, std::size_t& longueur,
-                 std::uint32_t& entrees) {
-  if (avecAvx2 ? analyserParLignes<masquesLigneAvx2>(mot, classes, longueur, entrees)
-               : analyserParLignes<masquesLigneSse2>(mot, classes, longueur, entrees)) {
-    return true;
-  }
-  std::uint32_t r = 0;
-  const wchar_t* p = mot;
-  for (; *p != L'\0'; ++p) r |= classes.entree(*p);
-  longueur = static_cast<std::size_t>(p - mot);
-  entrees = r;
-  return true;
-}
-#endif
-
-// The first place where two words differ as written, up to the shorter's
-// terminator (fin, its length).
-template <class Car>
-std::size_t premiereDifference(const Car* mot1, const Car* mot2, std::size_t fin) {
-  std::size_t i = 0;
-  while (i < fin && mot1[i] == mot2[i]) ++i;
-  return i;
-}
-
-// Two words that begin with Latin letters, by the tables alone: true with
-// the order in resultat, false where the full rule has to settle it (a
-// character the tables cannot speak for, a word too long for the neutral
-// forms' buffers).
-//
-// In a sort each word meets others at random, most of them far from it in
-// the cache, and the processor goes on to the next comparisons while it
-// waits for a word only if this one is short and its jumps foreseeable: so
-// the words are measured and classed a run of characters at a time, and
-// the neutral characters are only compared from the first place where the
-// words differ as written.
-template <class Car>
-inline bool comparerParTables(const Car* mot1, const Car* mot2, const Classes<Car>& classes,
-                              int& resultat) {
-  std::size_t l1, l2;
-  std::uint32_t e1, e2;
-  analyserMot(mot1, classes, l1, e1);
-  analyserMot(mot2, classes, l2, e2);
-  unsigned d1 = e1 >> DECALAGE_CLASSES, d2 = e2 >> DECALAGE_CLASSES;
-  if (((d1 | d2) & RENVOI) || l1 + 1 > CAPACITE_NEUTRE<Car> || l2 + 1 > CAPACITE_NEUTRE<Car>) {
-    return false;
-  }
-  // All in lower case without accents: the words are their own neutral
-  // forms (their lengths and their forms agree or differ together), and
-  // answer their plain comparison.
-  if (!((d1 | d2) & (NON_MINUSCULE | EST_DIACRITE))) {
-    resultat = comparer(mot1, mot2);
-    return true;
-  }
-  // Without ligatures the neutral forms stand character for character
-  // under the words, and agree wherever the words do.
-  for (std::size_t i = premiereDifference(mot1, mot2, std::min(l1, l2));; ++i) {
-    std::uint32_t n1 = classes.entree(mot1[i]) & MASQUE_NEUTRE;
-    std::uint32_t n2 = classes.entree(mot2[i]) & MASQUE_NEUTRE;
-    if (n1 != n2) {
-      resultat = n1 < n2 ? -1 : 1;
-      return true;
-    }
-    // Both end here: one neutral form, so one length.
-    if (mot1[i] == Car()) break;
-  }
-  resultat = departager(mot1, mot2, l1, l2, (d1 & EST_DIACRITE) != 0, (d2 & EST_DIACRITE) != 0);
-  return true;
-}
-
 template <class Car>
 int drComp(const Car* mot1, const Car* mot2) {
-  __builtin_prefetch(reinterpret_cast<const char*>(mot1) + 40);
-  __builtin_prefetch(reinterpret_cast<const char*>(mot2) + 40);
+  __builtin_prefetch(reinterpret_cast<const char*>(mot1) + 64);
+  __builtin_prefetch(reinterpret_cast<const char*>(mot2) + 64);
   Classes<Car> classes;
   int rang1 = rangInitial(mot1[0], classes), rang2 = rangInitial(mot2[0], classes);
   if (rang1 != rang2) return rang1 < rang2 ? -1 : 1;
   if (rang1 != 0 || auDelaDuLatin(mot1[0]) || auDelaDuLatin(mot2[0])) return comparer(mot1, mot2);
-  int resultat;
-  if (comparerParTables(mot1, mot2, classes, resultat)) return resultat;
   return comparerLettres(mot1, mot2, classes);
 }
 
