@@ -119,7 +119,7 @@ std::vector<Evenement> verifier(const std::string& chemin);
 Corpus lireXML(const std::string& chemin);
 
 // A katakana transducer, built once from a rules file and released with the
-// object; it may be shared by many threads.  Regles() reads the rules the
+// object (its copies share the tables); it may be shared by many threads.  Regles() reads the rules the
 // library finds by itself (the installed file, as the programs find it); a
 // file that cannot be read or that breaks the grammar throws.
 class Regles {
