@@ -22,7 +22,7 @@
 //     threads at once are safe and give what they give one at a time.  A
 //     Corpus or a Regles, once made, may be read from many threads.
 //
-// The interface of the specification (pretolvan::vrk2tov, xml2tov,
+// The library's original interface (pretolvan::vrk2tov, xml2tov,
 // TransKata, DrComp...) stays beside this one, unchanged, for the callers
 // that use it.
 
