@@ -30,17 +30,7 @@ std::string dossier(const std::string& nom) {
   return d;
 }
 
-std::vector<std::string> contenu(const std::string& d) {
-  std::vector<std::string> noms;
-  DIR* r = opendir(d.c_str());
-  while (dirent* e = readdir(r)) {
-    std::string n = e->d_name;
-    if (n != "." && n != "..") noms.push_back(n);
-  }
-  closedir(r);
-  std::sort(noms.begin(), noms.end());
-  return noms;
-}
+std::vector<std::string> contenu(const std::string& d) { return fichiersDuRepertoire(d, ""); }
 
 void ecrire(const std::string& chemin, const std::string& texte) {
   FILE* f = std::fopen(chemin.c_str(), "w");
@@ -57,15 +47,6 @@ class AppelsChanges {
   AppelsChanges(const AppelsChanges&) = delete;
   AppelsChanges& operator=(const AppelsChanges&) = delete;
 };
-
-// A file system that cannot make unnamed files.
-int ouvrirSansAnonyme(const char* chemin, int drapeaux, mode_t mode) {
-  if ((drapeaux & O_TMPFILE) == O_TMPFILE) {
-    errno = EOPNOTSUPP;
-    return -1;
-  }
-  return appelsSystemeOrdinaires().ouvrir(chemin, drapeaux, mode);
-}
 
 // A disk that holds so many more bytes, written by write or pwrite.
 long long placeLibre = 0;

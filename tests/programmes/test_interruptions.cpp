@@ -45,18 +45,7 @@ std::string entreeEntiere(char lettre) {
   return corpus(lettre, 0, PREMIERE_PARTIE) + corpus(lettre, PREMIERE_PARTIE, SECONDE_PARTIE);
 }
 
-std::vector<std::string> contenu(const std::string& d) {
-  std::vector<std::string> noms;
-  DIR* r = opendir(d.c_str());
-  if (r == nullptr) return noms;
-  while (dirent* e = readdir(r)) {
-    std::string n = e->d_name;
-    if (n != "." && n != "..") noms.push_back(n);
-  }
-  closedir(r);
-  std::sort(noms.begin(), noms.end());
-  return noms;
-}
+std::vector<std::string> contenu(const std::string& d) { return fichiersDuRepertoire(d, ""); }
 
 std::string dossierNeuf(const std::string& nom) {
   std::string d = repertoireTemporaire() + "/" + nom;
@@ -108,12 +97,7 @@ class Lancement {
       sigset_t vide;
       sigemptyset(&vide);
       sigprocmask(SIG_SETMASK, &vide, nullptr);
-      for (const std::string& v : environnement) putenv(strdup(v.c_str()));
-      std::vector<char*> argv;
-      for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
-      argv.push_back(nullptr);
-      execv(argv[0], argv.data());
-      _exit(127);
+      devenirProgramme(arguments, environnement);
     }
     close(tube[0]);
     entree_ = tube[1];

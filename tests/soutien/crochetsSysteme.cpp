@@ -68,59 +68,37 @@ void compter(int fd, ssize_t ecrits) {
   if (ecrits > 0 && reguliere(fd)) ecritsEnTout += ecrits;
 }
 
-int ouvrirAvec(int (*reelle)(int, const char*, int, ...), int dossier, const char* chemin,
-               int drapeaux, mode_t mode) {
+// Opens through the C library's own call of that name, unless the hook
+// refuses it.
+int ouvrirAvec(const char* nom, const char* chemin, int drapeaux, va_list& suite) {
+  const mode_t mode = (drapeaux & O_CREAT) != 0 || (drapeaux & O_TMPFILE) == O_TMPFILE
+                          ? static_cast<mode_t>(va_arg(suite, int))
+                          : 0;
   if ((drapeaux & O_TMPFILE) == O_TMPFILE && std::getenv("VRK2TOV_CROCHET_SANS_ANONYME")) {
     errno = EOPNOTSUPP;
     return -1;
   }
-  return reelle(dossier, chemin, drapeaux, mode);
-}
-
-mode_t modeDe(int drapeaux, va_list& suite) {
-  return (drapeaux & O_CREAT) != 0 || (drapeaux & O_TMPFILE) == O_TMPFILE
-             ? static_cast<mode_t>(va_arg(suite, int))
-             : 0;
+  return suivante<int (*)(const char*, int, ...)>(nom)(chemin, drapeaux, mode);
 }
 
 }  // namespace
 
 extern "C" {
 
-int openat(int dossier, const char* chemin, int drapeaux, ...) {
-  va_list suite;
-  va_start(suite, drapeaux);
-  mode_t mode = modeDe(drapeaux, suite);
-  va_end(suite);
-  static auto reelle = suivante<int (*)(int, const char*, int, ...)>("openat");
-  return ouvrirAvec(reelle, dossier, chemin, drapeaux, mode);
-}
-
-int openat64(int dossier, const char* chemin, int drapeaux, ...) {
-  va_list suite;
-  va_start(suite, drapeaux);
-  mode_t mode = modeDe(drapeaux, suite);
-  va_end(suite);
-  static auto reelle = suivante<int (*)(int, const char*, int, ...)>("openat64");
-  return ouvrirAvec(reelle, dossier, chemin, drapeaux, mode);
-}
-
 int open(const char* chemin, int drapeaux, ...) {
   va_list suite;
   va_start(suite, drapeaux);
-  mode_t mode = modeDe(drapeaux, suite);
+  int fd = ouvrirAvec("open", chemin, drapeaux, suite);
   va_end(suite);
-  static auto reelle = suivante<int (*)(int, const char*, int, ...)>("openat");
-  return ouvrirAvec(reelle, AT_FDCWD, chemin, drapeaux, mode);
+  return fd;
 }
 
 int open64(const char* chemin, int drapeaux, ...) {
   va_list suite;
   va_start(suite, drapeaux);
-  mode_t mode = modeDe(drapeaux, suite);
+  int fd = ouvrirAvec("open64", chemin, drapeaux, suite);
   va_end(suite);
-  static auto reelle = suivante<int (*)(int, const char*, int, ...)>("openat64");
-  return ouvrirAvec(reelle, AT_FDCWD, chemin, drapeaux, mode);
+  return fd;
 }
 
 ssize_t write(int fd, const void* octets, size_t n) {
@@ -142,12 +120,7 @@ ssize_t pwrite(int fd, const void* octets, size_t n, off_t position) {
 }
 
 ssize_t pwrite64(int fd, const void* octets, size_t n, off_t position) {
-  static auto reelle = suivante<ssize_t (*)(int, const void*, size_t, off_t)>("pwrite64");
-  ssize_t k = admis(fd, n);
-  if (k < 0) return -1;
-  k = reelle(fd, octets, static_cast<size_t>(k), position);
-  compter(fd, k);
-  return k;
+  return pwrite(fd, octets, n, position);
 }
 
 int fallocate(int fd, int mode, off_t debut, off_t n) {

@@ -551,13 +551,7 @@ TEST_F(LectureXML, AFullDiskLeavesTheOldOutputWhole) {
       return -1;
     };
     if (!anonyme) {
-      appelsSysteme().ouvrir = [](const char* chemin, int drapeaux, mode_t mode) {
-        if ((drapeaux & O_TMPFILE) == O_TMPFILE) {
-          errno = EOPNOTSUPP;
-          return -1;
-        }
-        return appelsSystemeOrdinaires().ouvrir(chemin, drapeaux, mode);
-      };
+      appelsSysteme().ouvrir = ouvrirSansAnonyme;
     }
     pretolvan::ListePhrases listes;
     Lecture l = lancerXML("disque.xml", paires({{{0}, {}}}), listes);
