@@ -259,6 +259,8 @@ SortieDifferee::Resultat SortieDifferee::echouer(Resultat resultat, int erreur) 
 
 SortieDifferee::Resultat SortieDifferee::valider() {
   flux();
+  // A second call finds nothing left to put in place.
+  if (valide_) return echouer(ECRITURE_IMPOSSIBLE, EINVAL);
   valide_ = true;
   erreur_ = 0;
   const bool vide = std::fflush(flux_) == 0 && std::ferror(flux_) == 0 && erreurEcriture_ == 0;
