@@ -1,10 +1,10 @@
-#include "chcar.h"
+#include "chaines.h"
 
 #include <climits>
 #include <cmath>
 #include <new>
 
-#include "arret.h"
+#include "arretInterne.h"
 #include "caractere.h"
 #include "predicats.h"
 #include "ecriture.h"

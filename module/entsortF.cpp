@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <type_traits>
 
+#include "arretInterne.h"
 #include "caractere.h"
 #include "lecture.h"
 #include "ecriture.h"

@@ -11,10 +11,9 @@
 #include <new>
 #include <vector>
 
-#include "arret.h"
+#include "arretInterne.h"
 #include "caractere.h"
-#include "chcar.h"
-#include "cheminRegles.h"
+#include "ouvertureRegles.h"
 #include "ecriture.h"
 #include "entsortF.h"
 #include "fichier.h"

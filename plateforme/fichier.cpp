@@ -12,7 +12,7 @@
 #include <ctime>
 #include <memory>
 
-#include "arret.h"
+#include "arretInterne.h"
 #include "signaux.h"
 #include "sources.h"
 #include "systeme.h"

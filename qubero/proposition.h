@@ -17,7 +17,7 @@
 #include <ostream>
 #include <string>
 
-#include "arret.h"
+#include "arretInterne.h"
 #include "listeG.h"
 #include "listeG2.h"
 #include "sources.h"

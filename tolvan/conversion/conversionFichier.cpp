@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "arret.h"
+#include "arretInterne.h"
 #include "conversion.h"
 #include "ecriture.h"
 #include "etapes.h"

@@ -8,7 +8,7 @@
 #include <cwchar>
 #include <memory>
 
-#include "arret.h"
+#include "arretInterne.h"
 #include "chcar.h"
 #include "conversion.h"
 #include "ecriture.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "arret.h"
+#include "arretInterne.h"
 #include "chcar.h"
 #include "ecriture.h"
 #include "fichier.h"
