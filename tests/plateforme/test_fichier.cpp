@@ -104,6 +104,9 @@ TEST(SortieDifferee, ThePathChangesOnlyWhenTheOutputIsPutInPlace) {
       AppelsChanges appels;
       if (voie == NOMME) appelsSysteme().ouvrir = ouvrirSansAnonyme;
       const std::string d = dossier(std::string(nomVoie(voie)) + (ancien ? "-remplace" : "-nouveau"));
+      if (voie == ANONYME && !fichiersAnonymesPossibles(d)) {
+        GTEST_SKIP() << "the temporary folder's file system makes no unnamed files";
+      }
       const std::string chemin = d + "/sortie.xml";
       if (ancien) ecrire(chemin, "ancien");
       const std::vector<std::string> avant =

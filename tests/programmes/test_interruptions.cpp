@@ -224,6 +224,8 @@ TEST(Signaux, AConversionEndedByASignalLeavesTheOutputAsItWas) {
   for (bool nomme : {false, true}) {
     for (int signal : {SIGTERM, SIGINT, SIGHUP, SIGKILL}) {
       if (nomme && signal == SIGKILL) continue;
+      // Where unnamed files cannot be made, SIGKILL leaves the named one.
+      if (signal == SIGKILL && !fichiersAnonymesPossibles(repertoireTemporaire())) continue;
       for (Chemin chemin : {FICHIER, LIEN}) {
         SCOPED_TRACE(std::string(nomme ? "nomme " : "anonyme ") + std::to_string(signal) + " " +
                      nomChemin(chemin));

@@ -180,6 +180,12 @@ int ouvrirSansAnonyme(const char* chemin, int drapeaux, mode_t mode) {
   return appelsSystemeOrdinaires().ouvrir(chemin, drapeaux, mode);
 }
 
+bool fichiersAnonymesPossibles(const std::string& dossier) {
+  int fd = open(dossier.c_str(), O_TMPFILE | O_WRONLY, 0600);
+  if (fd >= 0) close(fd);
+  return fd >= 0;
+}
+
 ListeG<int> nombres(std::initializer_list<int> v) {
   ListeG<int> l;
   for (int n : v) l.ajout(n);

@@ -77,6 +77,9 @@ Execution executer(const std::vector<std::string>& arguments,
 // An entry for the table of system calls (systeme.h): opening as on a file
 // system that cannot make unnamed files (O_TMPFILE fails).
 int ouvrirSansAnonyme(const char* chemin, int drapeaux, mode_t mode);
+// Whether the folder's file system makes unnamed files (O_TMPFILE): where
+// it does not, a file written whole has a hidden name until it is in place.
+bool fichiersAnonymesPossibles(const std::string& dossier);
 
 // A list of numbers (the caller's to empty), and alignment pairs of such
 // lists ({left, right} each) that release their lists when they go.
