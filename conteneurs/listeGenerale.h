@@ -23,7 +23,12 @@
 #include <new>
 
 #include "arret.h"
-#include "sources.h"
+
+// The lists' source labels, which their assertion stops name.
+namespace sourcesArret {
+inline constexpr char listeG[] = "../conteneurs/listeG";
+inline constexpr char listeG2[] = "../conteneurs/listeG2";
+}  // namespace sourcesArret
 
 template <class T>
 class NoeudG {

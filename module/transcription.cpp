@@ -18,7 +18,7 @@
 #include "entsortF.h"
 #include "fichier.h"
 #include "messages.h"
-#include "sources.h"
+#include "sourcesModule.h"
 #include "transcription.h"
 
 

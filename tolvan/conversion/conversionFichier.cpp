@@ -12,7 +12,7 @@
 #include "etapes.h"
 #include "fichier.h"
 #include "messages.h"
-#include "sources.h"
+#include "sourcesTolvan.h"
 
 namespace pretolvan {
 
