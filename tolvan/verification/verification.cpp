@@ -80,11 +80,18 @@ bool estLimiteDuDecoupage(TypeConstat type) {
 // events.
 class Collecteur : public Observateur {
  public:
-  explicit Collecteur(const char* nom) : nom_(nom != nullptr ? nom : "") {}
+  // garder keeps the first line of every sentence, for findings told after
+  // the whole file is split; otherwise a sentence's findings come before
+  // the next one is stored, and only its own first line is kept.
+  Collecteur(const char* nom, bool garder) : nom_(nom != nullptr ? nom : ""), garder_(garder) {}
 
   void lectureLigne(long numero) override { ligneEnCours_ = numero; }
 
-  void phrase(int, long premiereLigne) override { premieresLignes_.push_back(premiereLigne); }
+  void phrase(int, long premiereLigne) override {
+    ++nbPhrases_;
+    dernierePremiereLigne_ = premiereLigne;
+    if (garder_) premieresLignes_.push_back(premiereLigne);
+  }
 
   void constat(const Constat& c) override {
     if (estLimiteDuDecoupage(c.type)) limiteSignalee_ = true;
@@ -98,7 +105,7 @@ class Collecteur : public Observateur {
             c.proposition.numero);
   }
 
-  int nbPhrases() const { return static_cast<int>(premieresLignes_.size()); }
+  int nbPhrases() const { return nbPhrases_; }
   const std::vector<long>& premieresLignes() const { return premieresLignes_; }
   bool limiteSignalee() const { return limiteSignalee_; }
 
@@ -136,6 +143,7 @@ class Collecteur : public Observateur {
   }
 
   long ligneDe(int phrase, int indice) const {
+    if (!garder_) return dernierePremiereLigne_ + indice;
     return premieresLignes_[static_cast<std::size_t>(phrase - 1)] + indice;
   }
 
@@ -218,6 +226,9 @@ class Collecteur : public Observateur {
 
   std::string nom_;
   long ligneEnCours_ = 0;
+  bool garder_;
+  int nbPhrases_ = 0;
+  long dernierePremiereLigne_ = 0;
   std::vector<long> premieresLignes_;
   bool limiteSignalee_ = false;
   int phraseArretee_ = 0;
@@ -242,7 +253,7 @@ void apresArret(const ArretVerification& arret, Collecteur& collecteur,
 // sentence built: what the page shows is kept in lecture.
 Verification verifierTable(FILE* flux, const char* nom, LectureVerifiee& lecture) {
   Verification verification;
-  Collecteur collecteur(nom);
+  Collecteur collecteur(nom, true);
   InterceptionArrets interception;
 
   wchar_t*** table = nullptr;
@@ -291,7 +302,7 @@ Verification verifierFlux(FILE* flux, const char* nom, LectureVerifiee* lecture)
   // A sentence at a time, from the UTF-8 lines: what is held is bounded by
   // the largest sentence.
   Verification verification;
-  Collecteur collecteur(nom);
+  Collecteur collecteur(nom, false);
   InterceptionArrets interception;
   LecturePhrases phrases(collecteur);
   try {
