@@ -22,11 +22,12 @@
 //      splitter's findings;
 //   2. creeListePropositions(..., observateur), sentence by sentence, calls
 //      constat for the builder's findings.
-// The checker reads without ceilings (lireTablePhrases and
-// construirePropositions, etapes.h).  The library's own steps keep theirs:
-// there a sentence of 100 lines, a 2000th sentence, a line of 1000
-// characters or a clause text over 999 characters stops the reading, and
-// no finding names the limit, the stop does.
+// The checker reads without ceilings, with the same calls (lireTablePhrases
+// and construirePropositions, etapes.h), each sentence built as soon as it
+// is stored.  The library's own steps keep theirs: there a sentence of 100
+// lines, a 2000th sentence, a line of 1000 characters or a clause text over
+// 999 characters stops the reading, and no finding names the limit, the
+// stop does.
 
 #include "proposition.h"
 
