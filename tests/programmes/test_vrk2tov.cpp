@@ -328,9 +328,26 @@ TEST(Conversion, MarkupCharactersInTextsAreWrittenUnchanged) {
   EXPECT_EQ(xml, elementPhrase(1, racine("a < b && c > \"d\" 'e' </txt1>"), 1));
 }
 
+namespace {
+
+std::string phraseDeLignes(int nbLignes) {
+  // "<s>", "<prop>", text lines, "</prop>", "</phrase>", "</s>".
+  std::string s = "<s>\n<prop>\n";
+  for (int i = 0; i < nbLignes - 5; ++i) s += "mot \n";
+  return s + "</prop>\n</phrase>\n</s>";
+}
+
+std::string mots(int n) {
+  std::string s;
+  for (int i = 0; i < n; ++i) s += "mot ";
+  return s;
+}
+
+}  // namespace
+
 // The program has no ceiling: a line, a clause text, a sentence or a file
 // of any size converts, and what converted before converts as it did.
-TEST(SansPlafond, LinesAndClauseTextsOfAnyLengthConvertWhole) {
+TEST(SansPlafond, LinesClauseTextsAndSentencesOfAnyLengthConvertWhole) {
   std::string accents, melange;
   for (int i = 0; i < 999; ++i) accents += "é";
   for (int i = 0; i < 5000; ++i) melange += "é字a ";
@@ -373,42 +390,7 @@ TEST(SansPlafond, LinesAndClauseTextsOfAnyLengthConvertWhole) {
          for (int i = 0; i < 300; ++i) t += std::string(99, 'm') + " ";
          return elementPhrase(1, racine(t), 1);
        }()},
-  };
-  for (const auto& c : cas) {
-    SCOPED_TRACE(c.nom);
-    std::string xml;
-    Execution e = convertirOctets(c.vrk, &xml);
-    EXPECT_EQ(e.statut, 0);
-    EXPECT_EQ(e.erreur, ligneLocale());
-    EXPECT_EQ(xml, c.xml);
-  }
-}
-
-namespace {
-
-std::string phraseDeLignes(int nbLignes) {
-  // "<s>", "<prop>", text lines, "</prop>", "</phrase>", "</s>".
-  std::string s = "<s>\n<prop>\n";
-  for (int i = 0; i < nbLignes - 5; ++i) s += "mot \n";
-  return s + "</prop>\n</phrase>\n</s>";
-}
-
-std::string mots(int n) {
-  std::string s;
-  for (int i = 0; i < n; ++i) s += "mot ";
-  return s;
-}
-
-}  // namespace
-
-// 99 lines were the most a sentence held, the lines before its "<s>" line
-// counted.
-TEST(SansPlafond, SentencesOfAnyNumberOfLinesConvert) {
-  const struct {
-    const char* nom;
-    std::string vrk;
-    std::string xml;
-  } cas[] = {
+      // Sentences: 99 lines were the most, the lines before "<s>" counted.
       {"99 lignes", phraseDeLignes(99), elementPhrase(1, racine(mots(94)), 1)},
       {"100 lignes", phraseDeLignes(100), elementPhrase(1, racine(mots(95)), 1)},
       {"une ligne avant 99", "\n" + phraseDeLignes(99), elementPhrase(1, racine(mots(94)), 1)},
