@@ -10,7 +10,7 @@
 #include "ecriture.h"
 #include "longueurChaine.h"
 #include "messages.h"
-#include "sources.h"
+#include "sourcesModule.h"
 
 
 namespace {

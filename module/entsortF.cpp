@@ -8,7 +8,7 @@
 #include "lecture.h"
 #include "ecriture.h"
 #include "messages.h"
-#include "sources.h"
+#include "sourcesModule.h"
 
 
 namespace {

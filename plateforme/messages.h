@@ -111,25 +111,6 @@ inline constexpr char pereCycle[] = "fermerait un cycle";
 inline constexpr char phraseSansPaire[] = "noperle = 0 : %d\n";
 
 // The vrklint program.
-inline constexpr wchar_t aideVrklint[] =
-    L"Syntaxe : vrklint [OPTION]... FICHIER...\n"
-    L"\n"
-    L"Vérifie des fichiers VORKe annotés sans rien convertir : pour chaque ligne que\n"
-    L"le convertisseur vrk2tov laisse de côté ou lit autrement qu'annoncé, écrit une\n"
-    L"ligne « FICHIER:LIGNE: message » sur la sortie standard. « - » désigne l'entrée\n"
-    L"standard.\n"
-    L"\n"
-    L"Options :\n"
-    L"      --html PAGE  écrit aussi la page HTML des fichiers : chaque phrase en\n"
-    L"                   propositions imbriquées, les constats marqués à leur place\n"
-    L"  -h, --help       affiche cette aide\n"
-    L"      --version    affiche le nom et la version du programme\n"
-    L"      --           termine les options\n"
-    L"\n"
-    L"Statut : 0 sans constat, 1 si un fichier a un constat, 2 si un fichier ne peut\n"
-    L"pas être lu ou n'est pas en UTF-8.\n"
-    L"\n"
-    L"Voir vrklint(1).\n";
 // version
 inline constexpr char versionVrklint[] = "vrklint %s\n";
 inline constexpr wchar_t syntaxeVrklint[] =

@@ -19,7 +19,7 @@
 #include <ostream>
 #include <string>
 
-#include "arretInterne.h"
+#include "arret.h"
 #include "listeG.h"
 #include "listeG2.h"
 #include "naturesProposition.h"
@@ -99,7 +99,7 @@ class PROPOSITION {
   // (its terminator is already in place), and answers it.
   T* reserverTexte(std::size_t n) {
     T* ch;
-    ALLOUER(ch, T, n + 1, "PROPOSITION", sourcesArret::proposition);
+    VRK2TOV_ALLOUER(ch, T, n + 1, "PROPOSITION", sourcesArret::proposition);
     ch[n] = T();
     delete[] txt;
     txt = ch;

@@ -15,14 +15,14 @@
 // library's tables: any number of sentences, of lines in a sentence, of
 // characters in a line or a clause text.
 //
-// A stop of the converter does not end the process: the checker replaces
-// the stop handler while it runs (and puts the previous one back), and a
-// file that cannot be opened or read, or that is not UTF-8, is not
-// readable (lisible false): the converter's message is on the standard
-// error stream, and the events are those of the sentences read before.
+// A stop of the converter does not end the process: the checker turns the
+// stops of its own thread into exceptions while it runs (DetournementArret:
+// the process's handler is left alone), and a file that cannot be opened
+// or read, or that is not UTF-8, is not readable (lisible false): the
+// converter's message is on the standard error stream, and the events are
+// those of the sentences read before.
 //
 // Call initialiserLocale() first: the file is decoded through the locale.
-// The stop handler is the process's, so the checker is not reentrant.
 
 #include <cstddef>
 #include <cstdio>
