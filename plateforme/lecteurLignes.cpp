@@ -199,6 +199,13 @@ void LecteurLignes::marquer(unsigned char* depuis) {
 }
 
 void LecteurLignes::listerSuite() {
+  // The list gives places in 32 bits: in a buffer grown past them (a
+  // sentence of gigabytes kept whole), every line is read byte by byte.
+  if (static_cast<std::size_t>(zoneMarquee_ - tampon_) + TAILLE_BLOC + 4 > UINT32_MAX) {
+    nbLignesBloc_ = prochaine_ = 0;
+    listeInachevee_ = false;
+    return;
+  }
   std::size_t nb = 0;
   const std::size_t n = nbMots_;
   const Marques m{marques_,         marques_ + n,         marques_ + 2 * n,

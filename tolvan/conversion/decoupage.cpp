@@ -121,7 +121,9 @@ void LignesLarges::poser(int rang, const char* octets, std::size_t nbOctets,
   }
   if (capacites_[r] < nbCaracteres + 1) {
     capacites_[r] = nbCaracteres + 1 < 256 ? 256 : nbCaracteres + 1;
-    lignes_[r].reset(new wchar_t[capacites_[r]]);
+    wchar_t* ligne = nullptr;
+    ALLOUER(ligne, wchar_t, capacites_[r], "creeListePhrases", sourcesArret::pretolvan);
+    lignes_[r].reset(ligne);
   }
   std::size_t n = utf8::decoder(octets, octets + nbOctets, lignes_[r].get());
   lignes_[r][n] = L'\0';

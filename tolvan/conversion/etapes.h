@@ -99,11 +99,14 @@ struct Plafonds {
   // A line holds fewer characters; sansPlafond's is LecteurLignes::SANS_LIMITE.
   std::size_t caracteresLigne;
   // A sentence holds fewer lines, a file fewer sentences.
-  long lignesPhrase;
-  long phrases;
+  int lignesPhrase;
+  int phrases;
 };
 inline constexpr Plafonds plafondsTables{LGLIGNE, DMPH, NOPH};
-inline constexpr Plafonds sansPlafond{~std::size_t{0}, LONG_MAX, LONG_MAX};
+// Lines and sentences are counted, and sentences numbered, in an int: past
+// INT_MAX - 1 of them the reading stops with the same checks rather than
+// count wrong.
+inline constexpr Plafonds sansPlafond{~std::size_t{0}, INT_MAX, INT_MAX};
 
 // The lines of the sentence being read, widened, for the library's table
 // and its observer.  Each keeps its place until the same line of the next
