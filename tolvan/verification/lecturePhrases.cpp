@@ -9,7 +9,7 @@
 namespace pretolvan {
 
 LecturePhrases::LecturePhrases(Observateur& observateur) : observateur_(observateur) {
-  reserve_.differer = true;
+  reserve_.plafondTexte = ~std::size_t{0};
 }
 
 LecturePhrases::~LecturePhrases() {
@@ -34,10 +34,6 @@ void LecturePhrases::phrase(int indice, int nbLignes, const char*, long premiere
   PROPOSITION<char>* racine = nullptr;
   construirePhrase(lignes_.pourConstruction(premiere), propositions_, racine, indice + 1, reserve_,
                    rapporteur);
-  if (reserve_.texteLong) {
-    textesLongs_.push_back({reserve_.proposition, reserve_.phrase});
-    reserve_.texteLong = false;
-  }
   reserve_.rendre(propositions_);
   lignes_.vider();
 }

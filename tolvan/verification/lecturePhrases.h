@@ -6,17 +6,10 @@
 // UTF-8 lines of the sentence being read, and at its end tells the
 // observer what the splitter dropped of it, builds it with the converter's
 // own builder and the checker's listener (Rapporteur), and forgets it.
-// What it holds is bounded by the largest sentence; the converter's steps
-// that store the whole file (creeListePhrases) serve the page.
-//
-// A clause text too long does not stop the reading: the finding is told,
-// the rest of that sentence is built as the conversion builds it when it
-// defers the stop, and the clause is kept in textesLongs for the caller,
-// which writes the converter's message once the file is read.  Findings of
-// the builder that follow it in the same sentence are the observer's to
-// drop: the converter, stopping there, would have taken no more decisions.
-
-#include <vector>
+// What it holds is bounded by the largest sentence; like the program's
+// conversion, it has no ceiling (a line, a sentence, a file, a clause text
+// of any length).  The library's sentence table (lireTablePhrases) serves
+// the page, which keeps what it read.
 
 #include "etapes.h"
 #include "lignesPhrase.h"
@@ -37,19 +30,11 @@ class LecturePhrases final : public ReceveurPhrases {
   void phrase(int indice, int nbLignes, const char* debut, long premiereLigne) override;
   LignesVues* lignesVues() override { return &lignes_; }
 
-  // A clause whose text went past the limit, in the order of the file.
-  struct TexteLong {
-    int proposition;
-    int phrase;
-  };
-  const std::vector<TexteLong>& textesLongs() const { return textesLongs_; }
-
  private:
   Observateur& observateur_;
   LignesPhrase lignes_;
   ReservePropositions reserve_;
   ListeG<PROPOSITION<char>*> propositions_;
-  std::vector<TexteLong> textesLongs_;
 };
 
 }  // namespace pretolvan

@@ -41,13 +41,13 @@ class LignesVues {
   ~LignesVues() = default;
 };
 
-// Lines that are wide already: the library's sentence buffer (wchar_t
-// (*)[LGLIGNE]) and a sentence of its table (wchar_t**), whose line rang is
-// lignes[rang].
+// Lines that are wide already: the library's widened lines of the
+// sentence being read (LignesLarges, etapes.h) and a sentence of its table
+// (wchar_t**), whose line rang is lignes[rang].
 template <class Lignes>
-class LignesLarges final : public LignesVues {
+class VueLarges final : public LignesVues {
  public:
-  explicit LignesLarges(Lignes lignes) : lignes_(lignes) {}
+  explicit VueLarges(Lignes lignes) : lignes_(lignes) {}
 
   std::uint32_t balises(int rang) override {
     return masqueBalises(large(rang), std::wcslen(large(rang)));

@@ -72,8 +72,6 @@ class Rapporteur {
   // of clauses it ran over.
   void fin(const Cadre& cadre, bool finParLaPhrase);
 
-  void texteTropLong(int indice, const Cadre& cadre);
-
  private:
   void avaler(Cadre& cadre, int indice, const wchar_t* balise);
 
@@ -88,7 +86,7 @@ class Rapporteur {
 
   Observateur& observateur_;
 
-  LignesLarges<wchar_t**> larges_{nullptr};
+  VueLarges<wchar_t**> larges_{nullptr};
   LignesVues& lignes_;
   int premiere_ = 0;
 

@@ -47,24 +47,10 @@ void phraseStockee(Observateur* observateur, LignesVues& lignes, int nbLignes, i
   observateur->phrase(phrase, nbGardees > 0 ? premiereLigne + nbIgnorees : 0);
 }
 
-void phraseStockee(Observateur* observateur, wchar_t (*tampon)[LGLIGNE], int nbLignes,
+void phraseStockee(Observateur* observateur, const LignesLarges& lignes, int nbLignes,
                    int nbGardees, int phrase, long premiereLigne) {
-  LignesLarges<wchar_t (*)[LGLIGNE]> lignes(tampon);
-  phraseStockee(observateur, lignes, nbLignes, nbGardees, phrase, premiereLigne);
-}
-
-void phraseTropLongue(Observateur* observateur, LignesVues& lignes, int nbLignes, int phrase,
-                      long premiereLigne) {
-  // The lines before the "<s>" line count towards the limit: a line left
-  // between two sentences may be what brings the next one to it.
-  int premiereS = 0;
-  while (premiereS < nbLignes && !(lignes.balises(premiereS) & OUVRE_S)) ++premiereS;
-  if (premiereS < nbLignes) {
-    signalerLignesIgnorees(observateur, TypeConstat::LIGNE_HORS_PHRASE, phrase, lignes, premiereS,
-                           premiereLigne);
-  }
-  signaler(observateur, TypeConstat::PHRASE_TROP_LONGUE, phrase, premiereLigne + nbLignes - 1,
-           lignes.large(nbLignes - 1));
+  VueLarges<const LignesLarges&> vue(lignes);
+  phraseStockee(observateur, vue, nbLignes, nbGardees, phrase, premiereLigne);
 }
 
 void lignesApresPhrases(Observateur* observateur, LignesVues& lignes, int nbLignes, int phrase,

@@ -7,7 +7,7 @@
 // the lines through LignesVues (lignesVues.h): their tags for every line,
 // their text only for a finding.  Not installed.
 
-#include "etapesConversion.h"
+#include "etapes.h"
 #include "lignesVues.h"
 #include "observateur.h"
 
@@ -23,14 +23,8 @@ void signaler(Observateur* observateur, TypeConstat type, int phrase, long ligne
 // Observateur::phrase.
 void phraseStockee(Observateur* observateur, LignesVues& lignes, int nbLignes, int nbGardees,
                    int phrase, long premiereLigne);
-void phraseStockee(Observateur* observateur, wchar_t (*tampon)[LGLIGNE], int nbLignes,
+void phraseStockee(Observateur* observateur, const LignesLarges& lignes, int nbLignes,
                    int nbGardees, int phrase, long premiereLigne);
-
-// Sentence phrase reached the limit of its buffer with its nbLignes lines
-// (the first of them line premiereLigne of the file): the lines before its
-// "<s>" line, which count towards the limit, then the limit itself.
-void phraseTropLongue(Observateur* observateur, LignesVues& lignes, int nbLignes, int phrase,
-                      long premiereLigne);
 
 // The nbLignes lines after the last complete sentence (number phrase, 0 for
 // none) make no sentence.
@@ -68,14 +62,11 @@ class SuiviPhrase {
 // (decouperPhrases) is a template on its listener and calls these members
 // at each of its decisions; the listener that does nothing, with the same
 // members, is the conversion's.  The lines are those read for the
-// sentence: the receiver's view of them, or the sentence's lines as the
-// library's table widens them.
+// sentence, as the receiver shows them.
 class EcouteDecoupage {
  public:
   EcouteDecoupage(Observateur* observateur, LignesVues& lignes)
       : observateur_(observateur), lignes_(lignes) {}
-  EcouteDecoupage(Observateur* observateur, wchar_t (*larges)[LGLIGNE])
-      : observateur_(observateur), larges_(larges), lignes_(larges_) {}
   EcouteDecoupage(const EcouteDecoupage&) = delete;
   EcouteDecoupage& operator=(const EcouteDecoupage&) = delete;
 
@@ -84,22 +75,14 @@ class EcouteDecoupage {
   void ligneLue(int phrase, long ligne, int i, bool finit) {
     suiviPhrase_.ligneLue(observateur_, lignes_, phrase, ligne, i, finit);
   }
-  void phraseTropLongue(int nbLignes, int phrase, long premiereLigne) {
-    suiviDecoupage::phraseTropLongue(observateur_, lignes_, nbLignes, phrase, premiereLigne);
-  }
   void lignesApresPhrases(int nbLignes, int phrase, long premiereLigne) {
     suiviDecoupage::lignesApresPhrases(observateur_, lignes_, nbLignes, phrase, premiereLigne);
   }
   void finDuFichier(int phrase) { suiviPhrase_.finDuFichier(observateur_, lignes_, phrase); }
-  // The phrase-th sentence was stored at line ligne, its last line i.
-  void phrasesEnTrop(int phrase, long ligne, int i) {
-    signaler(observateur_, TypeConstat::PHRASES_EN_TROP, phrase, ligne, lignes_.large(i));
-  }
   void phraseSuivante() { suiviPhrase_ = SuiviPhrase(); }
 
  private:
   Observateur* observateur_;
-  LignesLarges<wchar_t (*)[LGLIGNE]> larges_{nullptr};
   LignesVues& lignes_;
   SuiviPhrase suiviPhrase_;
 };

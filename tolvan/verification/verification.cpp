@@ -6,13 +6,12 @@
 #include <algorithm>
 #include <cstdarg>
 #include <cwchar>
-#include <iterator>
 
 #include "arret.h"
 #include "conversion.h"
+#include "etapes.h"
 #include "ecriture.h"
 #include "fichier.h"
-#include "etapes.h"
 #include "genresConstat.h"
 #include "lecturePhrases.h"
 #include "texteLigne.h"
@@ -71,21 +70,14 @@ std::wstring citationAutour(const wchar_t* ligne, const wchar_t* balise) {
   return avant + L" " + apres;
 }
 
-// The splitter's limits, told before the stop that ends the reading.
-bool estLimiteDuDecoupage(TypeConstat type) {
-  return type == TypeConstat::PHRASE_TROP_LONGUE || type == TypeConstat::PHRASES_EN_TROP;
-}
-
 // Listens to the converter's reading of one file and keeps its findings as
 // events.
 class Collecteur : public Observateur {
  public:
-  // garder keeps the first line of every sentence, for findings told after
-  // the whole file is split; otherwise a sentence's findings come before
-  // the next one is stored, and only its own first line is kept.
+  // garder keeps the first line of every sentence, for a caller that shows
+  // the sentences afterwards; otherwise only the sentence's being read,
+  // whose findings all come before the next one is stored.
   Collecteur(const char* nom, bool garder) : nom_(nom != nullptr ? nom : ""), garder_(garder) {}
-
-  void lectureLigne(long numero) override { ligneEnCours_ = numero; }
 
   void phrase(int, long premiereLigne) override {
     ++nbPhrases_;
@@ -94,44 +86,22 @@ class Collecteur : public Observateur {
   }
 
   void constat(const Constat& c) override {
-    if (estLimiteDuDecoupage(c.type)) limiteSignalee_ = true;
-    const bool duConstructeur = c.indice >= 0;
-    // After a clause text too long, the converter stops: what the builder
-    // does with the rest of that sentence is no decision of its own.
-    if (duConstructeur && c.phrase == phraseArretee_) return;
-    if (c.type == TypeConstat::TEXTE_TROP_LONG) phraseArretee_ = c.phrase;
-    long ligne = duConstructeur ? ligneDe(c.phrase, c.indice) : c.ligne;
-    ajouter(duConstructeur ? constructeur_ : decoupage_, ligne, c.phrase, c.type, message(c),
-            c.proposition.numero);
+    long ligne = c.indice >= 0 ? ligneDe(c.phrase, c.indice) : c.ligne;
+    ajouter(ligne, c.phrase, c.type, message(c), c.proposition.numero);
   }
 
   int nbPhrases() const { return nbPhrases_; }
   const std::vector<long>& premieresLignes() const { return premieresLignes_; }
-  bool limiteSignalee() const { return limiteSignalee_; }
 
-  // The line reader stopped on the line being read.
-  void ligneTropLongue() {
-    int phrase = nbPhrases() + 1;
-    ajouter(decoupage_, ligneEnCours_, phrase, TypeConstat::LIGNE_TROP_LONGUE,
-            formater(genreDe(TypeConstat::LIGNE_TROP_LONGUE).formes[0], LGLIGNE - 1, phrase));
-  }
-
-  // In the order of the lines; on one line, the splitter's findings before
-  // the builder's, each in the order told: the order they had when the
-  // whole file was split before any sentence was built, whether the
-  // sentences are built as they are read or after.
   std::vector<Evenement> evenements() {
-    std::vector<Evenement> tous = std::move(decoupage_);
-    tous.insert(tous.end(), std::make_move_iterator(constructeur_.begin()),
-                std::make_move_iterator(constructeur_.end()));
-    std::stable_sort(tous.begin(), tous.end(),
+    std::stable_sort(evenements_.begin(), evenements_.end(),
                      [](const Evenement& a, const Evenement& b) { return a.ligne < b.ligne; });
-    return tous;
+    return std::move(evenements_);
   }
 
  private:
-  void ajouter(std::vector<Evenement>& evenements, long ligne, int phrase, TypeConstat type,
-               std::wstring message, int proposition = 0) {
+  void ajouter(long ligne, int phrase, TypeConstat type, std::wstring message,
+               int proposition = 0) {
     Evenement e;
     e.fichier = nom_;
     e.ligne = ligne;
@@ -139,7 +109,7 @@ class Collecteur : public Observateur {
     e.type = type;
     e.message = std::move(message);
     e.proposition = proposition;
-    evenements.push_back(std::move(e));
+    evenements_.push_back(std::move(e));
   }
 
   long ligneDe(int phrase, int indice) const {
@@ -174,12 +144,6 @@ class Collecteur : public Observateur {
         return formater(forme(c, std::wcsstr(c.texte, L"</phrase>") != nullptr ? 1 : 0), n);
       case TypeConstat::PHRASE_INACHEVEE:
         return formater(forme(c, std::wcscmp(balise, L"</s>") == 0 ? 1 : 0), n);
-      case TypeConstat::PHRASE_TROP_LONGUE:
-        return formater(forme(c, 0), n, DMPH);
-      case TypeConstat::PHRASES_EN_TROP:
-        return formater(forme(c, 0), n, NOPH - 1);
-      case TypeConstat::LIGNE_TROP_LONGUE:
-        return formater(forme(c, 0), LGLIGNE - 1, n);
       case TypeConstat::PROPOSITION_NON_FERMEE:
         if (c.proposition.ouvrante == nullptr) return formater(forme(c, 1), n);
         return formater(forme(c, 0), c.proposition.ouvrante, n);
@@ -218,72 +182,40 @@ class Collecteur : public Observateur {
                         ligneDe(n, c.autre.indice), n);
       case TypeConstat::FERMETURE_DOUBLE:
         return formater(forme(c, 0), balise, designation(n, c.proposition).c_str(), n);
-      case TypeConstat::TEXTE_TROP_LONG:
-        return formater(forme(c, 0), designation(n, c.proposition).c_str(), LGLIGNE - 1, n);
     }
     return std::wstring();
   }
 
   std::string nom_;
-  long ligneEnCours_ = 0;
   bool garder_;
   int nbPhrases_ = 0;
   long dernierePremiereLigne_ = 0;
   std::vector<long> premieresLignes_;
-  bool limiteSignalee_ = false;
-  int phraseArretee_ = 0;
-  std::vector<Evenement> decoupage_;
-  std::vector<Evenement> constructeur_;
+  std::vector<Evenement> evenements_;
 };
 
-// After a stop while the splitter reads: a limit is already an event, a
-// line too long becomes one, and anything else makes the file unreadable.
-void apresArret(const ArretVerification& arret, Collecteur& collecteur,
-                Verification& verification) {
-  if (collecteur.limiteSignalee()) {
-    // The limit is already an event.
-  } else if (arret.statut == STATUT_MEMOIRE) {
-    collecteur.ligneTropLongue();
-  } else {
-    verification.lisible = false;
-  }
-}
+// Builds each sentence as the reading stores it, and keeps its clause list
+// in the record when there is one.
+class ConstructionVerifiee final : public SuiteTable {
+ public:
+  ConstructionVerifiee(Collecteur& collecteur, LectureVerifiee* lecture)
+      : collecteur_(collecteur), lecture_(lecture) {}
 
-// The whole file split into the library's sentence table, then each
-// sentence built: what the page shows is kept in lecture.
-Verification verifierTable(FILE* flux, const char* nom, LectureVerifiee& lecture) {
-  Verification verification;
-  Collecteur collecteur(nom, true);
-  InterceptionArrets interception;
-
-  wchar_t*** table = nullptr;
-  int nbPhrases = 0;
-  try {
-    nbPhrases = creeListePhrases(flux, table, nom, &collecteur);
-  } catch (const ArretVerification& arret) {
-    // The sentences stored before the stop are still checked.
-    nbPhrases = collecteur.nbPhrases();
-    apresArret(arret, collecteur, verification);
-  }
-
-  for (int s = 0; s < nbPhrases; ++s) {
+  void phrase(int indice, wchar_t** lignes) override {
     ListePropositions liste;
-    try {
-      creeListePropositions(table, s, s, liste, &collecteur);
-    } catch (const ArretVerification&) {
-      // A clause text too long, told before the stop: on with the next
-      // sentence.
+    construirePropositions(lignes, indice + 1, liste, &collecteur_);
+    if (lecture_ != nullptr) {
+      lecture_->phrases.ajout(liste);
+      liste.vider();
+    } else {
+      libererPropositions(liste);
     }
-    lecture.phrases.ajout(liste);
-    liste.vider();
   }
-  lecture.table = table;
-  lecture.nbPhrases = nbPhrases;
-  lecture.premieresLignes = collecteur.premieresLignes();
 
-  verification.evenements = collecteur.evenements();
-  return verification;
-}
+ private:
+  Collecteur& collecteur_;
+  LectureVerifiee* lecture_;
+};
 
 }  // namespace
 
@@ -298,27 +230,42 @@ LectureVerifiee::~LectureVerifiee() {
 Verification verifierFlux(FILE* flux, const char* nom) { return verifierFlux(flux, nom, nullptr); }
 
 Verification verifierFlux(FILE* flux, const char* nom, LectureVerifiee* lecture) {
-  if (lecture != nullptr) return verifierTable(flux, nom, *lecture);
-  // A sentence at a time, from the UTF-8 lines: what is held is bounded by
-  // the largest sentence.
   Verification verification;
-  Collecteur collecteur(nom, false);
+  Collecteur collecteur(nom, lecture != nullptr);
   InterceptionArrets interception;
-  LecturePhrases phrases(collecteur);
-  try {
-    decouperPhrases(flux, nom, phrases, &collecteur);
-  } catch (const ArretVerification& arret) {
-    apresArret(arret, collecteur, verification);
-  }
-  // The converter's message for each clause text too long, after what the
-  // reading wrote, as when the whole file is read before any sentence is
-  // built.
-  for (const LecturePhrases::TexteLong& t : phrases.textesLongs()) {
+
+  if (lecture == nullptr) {
+    // A sentence at a time from the UTF-8 lines, each widened only for a
+    // finding that quotes it: what is held is bounded by the largest
+    // sentence and the findings.
+    LecturePhrases phrases(collecteur);
     try {
-      arreterTexteLong(t.proposition, t.phrase);
+      decouperPhrases(flux, nom, phrases, sansPlafond, &collecteur);
     } catch (const ArretVerification&) {
+      // The sentences read before the stop were checked.
+      verification.lisible = false;
     }
+    verification.evenements = collecteur.evenements();
+    return verification;
   }
+
+  // What the page shows is kept: the library's sentence table without its
+  // ceilings, each sentence built as soon as it is stored and its clause
+  // list kept in the record.
+  ConstructionVerifiee construction(collecteur, lecture);
+  wchar_t*** table = nullptr;
+  int nbPhrases = 0;
+  try {
+    nbPhrases = lireTablePhrases(flux, table, nom, &collecteur, construction, true);
+  } catch (const ArretVerification&) {
+    // The sentences stored before the stop were checked.
+    nbPhrases = collecteur.nbPhrases();
+    verification.lisible = false;
+  }
+  lecture->table = table;
+  lecture->nbPhrases = nbPhrases;
+  lecture->premieresLignes = collecteur.premieresLignes();
+
   verification.evenements = collecteur.evenements();
   return verification;
 }

@@ -28,14 +28,12 @@ struct Journal : pretolvan::Observateur {
   }
 };
 
-std::vector<std::string> lire(const std::string& octets,
-                              std::vector<pretolvan::LecturePhrases::TexteLong>* longs = nullptr) {
+std::vector<std::string> lire(const std::string& octets) {
   Journal journal;
   pretolvan::LecturePhrases lecture(journal);
   FILE* f = ouvrirOctets(octets.data(), octets.size());
-  pretolvan::decouperPhrases(f, "f", lecture, &journal);
+  pretolvan::decouperPhrases(f, "f", lecture, pretolvan::sansPlafond, &journal);
   fermerFichier(f);
-  if (longs != nullptr) *longs = lecture.textesLongs();
   return journal.appels;
 }
 
@@ -60,20 +58,16 @@ TEST(LecturePhrases, EachSentenceIsBuiltWhenItEnds) {
   EXPECT_EQ(lire(octets), attendu);
 }
 
-// A clause text too long does not stop the reading: it is told, kept for
-// the caller, and the sentences after it are built.
-TEST(LecturePhrases, AClauseTextTooLongIsKeptAndTheReadingGoesOn) {
+// A clause text of any length is built, as the program converts it, and
+// the reading goes on.
+TEST(LecturePhrases, AClauseTextOfAnyLength) {
   std::string octets = "<s>\n<phrase>\n<prop>\n";
-  for (int i = 0; i < 4; ++i) octets += std::string(300, 'm') + "\n";
+  for (int i = 0; i < 40; ++i) octets += std::string(300, 'm') + "\n";
   octets += "</prop>\n</phrase>\n</s>\n<s>\n<phrase>\n<prop>\nx\n</phrase>\n</s>\n";
-  std::vector<pretolvan::LecturePhrases::TexteLong> longs;
-  const std::vector<std::string> appels = lire(octets, &longs);
-  ASSERT_EQ(longs.size(), 1u);
-  EXPECT_EQ(longs[0].proposition, 1);
-  EXPECT_EQ(longs[0].phrase, 1);
-  ASSERT_GE(appels.size(), 4u);
-  EXPECT_EQ(appels[0], "phrase 1 ligne 1");
-  EXPECT_EQ(appels[1], constat(TypeConstat::TEXTE_TROP_LONG, 1));
-  EXPECT_EQ(appels[appels.size() - 2], "phrase 2 ligne 11");
-  EXPECT_EQ(appels.back(), constat(TypeConstat::PROPOSITION_NON_FERMEE, 2));
+  const std::vector<std::string> attendu = {
+      "phrase 1 ligne 1",
+      "phrase 2 ligne 47",
+      constat(TypeConstat::PROPOSITION_NON_FERMEE, 2),
+  };
+  EXPECT_EQ(lire(octets), attendu);
 }

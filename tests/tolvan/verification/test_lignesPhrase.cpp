@@ -20,7 +20,7 @@ void ajouter(LignesPhrase& l, const std::string& ligne, std::uint32_t balises = 
 }  // namespace
 
 // What each question answers on one line, against the wide line's own
-// answer (the library's wide view, LignesLarges).
+// answer (the library's wide view, VueLarges).
 TEST(LignesPhrase, EachQuestionOnOneLine) {
   const struct {
     std::string ligne;
@@ -44,7 +44,7 @@ TEST(LignesPhrase, EachQuestionOnOneLine) {
     LignesPhrase l;
     ajouter(l, c.ligne);
     const wchar_t* lignesLarges[] = {c.large.c_str(), nullptr};
-    pretolvan::LignesLarges<const wchar_t* const*> larges(lignesLarges);
+    pretolvan::VueLarges<const wchar_t* const*> larges(lignesLarges);
     EXPECT_EQ(l.blanche(0), c.blanche);
     EXPECT_EQ(larges.blanche(0), c.blanche);
     EXPECT_EQ(l.chevron(0), c.chevron);
