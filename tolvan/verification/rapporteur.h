@@ -6,7 +6,8 @@
 // observateur.h and hands them to the observer.  The builder calls it
 // through the same members as the listener that does nothing (EcouteMuette,
 // ecouteConstruction.h), so that a conversion nobody listens to pays
-// nothing; only creeListePropositions with an observer builds with this one.
+// nothing; only the checker builds with this one (creeListePropositions
+// with an observer, and construirePhrase with a Rapporteur).
 //
 // The lines are seen through LignesVues (lignesVues.h): the sentence's
 // wide lines as the library's table holds them, or the lines the checker
