@@ -13,6 +13,7 @@
 
 target_compile_definitions(vrk2tov PRIVATE VRK2TOV_VERSION="${PROJECT_VERSION}")
 target_compile_definitions(vrklint PRIVATE VRK2TOV_VERSION="${PROJECT_VERSION}")
+target_compile_definitions(vrkcognats PRIVATE VRK2TOV_VERSION="${PROJECT_VERSION}")
 
 # The rules installed with the library, then those of the source tree for a
 # library used from its build tree (one file only, so that another prefix

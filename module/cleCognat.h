@@ -1,0 +1,55 @@
+#ifndef VRK2TOV_CLECOGNAT_H
+#define VRK2TOV_CLECOGNAT_H
+
+// The spelling keys the cognate finder compares (cognats.h), and the
+// distance between a katakana word and a French word.
+//
+// A French word and each romaji spelling of a katakana are both brought to
+// a key: lower-case ASCII letters in which the spellings that sound alike in
+// a loanword are written alike.  c, k, q, qu and ck are k (c before e, i, y
+// is s), ph is f, th t, ch, sh and sch x, soft g and j j, l r, v b, y i, x
+// ks, -tion and -ssion xon, eau and au o, ou u, a doubled consonant and a
+// long vowel are written once, m before b or p is n, and the French final
+// mute e goes.  Then a katakana word is a sequence of segments (a kana with
+// its small kana, the small tsu before it and the long-vowel marks after
+// it), each with the keys of all its spellings, and its distance to a
+// French key is the cheapest path through the segments by a weighted edit
+// distance: the vowel Japanese puts after a consonant (the u of ku, the o
+// of to, the i of shi) costs little to leave out, as do the French letters
+// a katakana often does not show (a medial e, h, a final consonant, an r
+// before a consonant); consonants that a loanword trades (s and z, t and d,
+// k and g, b and p, f and h, n and m) cost less to swap than others.
+
+#include <string>
+#include <vector>
+
+namespace cognats {
+
+// The key of a word already in neutral form (lower case, accents taken off,
+// œ spelt out): its ASCII letters only, the French spelling rules applied.
+std::string cleFrancaise(const std::string& neutre);
+// The key of one romaji spelling of a katakana segment: the same rules,
+// less those that only French spelling needs (ou, final mute e), with the
+// long vowels written once.
+std::string cleRomaji(const std::string& romaji);
+
+// The spellings of one segment, as keys, duplicates removed.
+using Segment = std::vector<std::string>;
+using Treillis = std::vector<Segment>;
+
+// The cheapest weighted edit distance from a path through the segments to
+// the French key.
+float distance(const Treillis& treillis, const std::string& cle);
+
+// The score of a distance between the segments and a French key of that
+// length: 1 for the same spelling, falling towards 0 as the distance grows
+// beside the length of the words.
+float score(float distance, std::size_t longueurCle, const Treillis& treillis);
+
+// The classes of the consonants of a key, for the index: k g, s z x j,
+// t d, n m, r, p b f h w, each one letter; vowels have none (0).
+char classeConsonne(char lettre);
+
+}  // namespace cognats
+
+#endif

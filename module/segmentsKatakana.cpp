@@ -1,0 +1,151 @@
+// The spellings of katakana segments, made once from the transducer
+// (segmentsKatakana.h).
+
+#include "segmentsKatakana.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "caractere.h"
+#include "sortieDetournee.h"
+#include "transcription.h"
+
+namespace cognats {
+
+namespace {
+
+constexpr wchar_t premierKana = 0x30A1;  // ァ
+constexpr wchar_t dernierKana = 0x30FA;  // ヺ
+constexpr wchar_t petitTsu = 0x30C3;     // ッ
+constexpr wchar_t marqueLongue = 0x30FC; // ー
+constexpr int nbKanas = dernierKana - premierKana + 1;
+
+// The small kana that join the kana before them, in their order in the
+// table; index 0 is "none".
+constexpr wchar_t petits[] = {0x30A1, 0x30A3, 0x30A5, 0x30A7, 0x30A9,
+                              0x30E3, 0x30E5, 0x30E7, 0x30EE};
+constexpr int nbPetits = sizeof petits / sizeof petits[0] + 1;
+
+int indicePetit(wchar_t c) {
+  for (int i = 0; i + 1 < nbPetits; ++i) {
+    if (petits[i] == c) return i + 1;
+  }
+  return 0;
+}
+
+// Room for the spellings of one segment: at most four characters, each
+// with at most three outputs.
+constexpr int placeSegment = 256;
+
+class TableSegments {
+ public:
+  TableSegments() : segments_(static_cast<std::size_t>(nbKanas) * nbPetits * 4) {
+    SortieDetournee detournee;
+    int*** transition = nullptr;
+    wchar_t*** sortie = nullptr;
+    int nbEtats = 0;
+    creerTabTransKata(transition, nbEtats, sortie);
+    std::unique_ptr<wchar_t[][maxlMot]> candidats(new wchar_t[placeSegment][maxlMot]);
+    for (int kana = 0; kana < nbKanas; ++kana) {
+      for (int petit = 0; petit < nbPetits; ++petit) {
+        for (int tsu = 0; tsu < 2; ++tsu) {
+          for (int longue = 0; longue < 2; ++longue) {
+            std::wstring texte;
+            if (tsu) texte += petitTsu;
+            texte += static_cast<wchar_t>(premierKana + kana);
+            if (petit) texte += petits[petit - 1];
+            if (longue) texte += marqueLongue;
+            const long avant = detournee.octetsEcrits();
+            int nb = 0;
+            TransKata(texte.c_str(), candidats.get(), placeSegment, nb, transition, sortie);
+            // A message tells a character without a path: the segment is
+            // left without spellings, to be cut into smaller ones.
+            if (detournee.octetsEcrits() != avant) continue;
+            Segment& s = segments_[indice(kana, petit, tsu, longue)];
+            for (int c = 0; c < nb; ++c) {
+              std::string romaji;
+              for (const wchar_t* p = candidats[c]; *p != L'\0'; ++p) {
+                if (*p < 0x80) romaji += static_cast<char>(*p);
+              }
+              std::string cle = cleRomaji(romaji);
+              if (!cle.empty() && std::find(s.begin(), s.end(), cle) == s.end()) s.push_back(cle);
+            }
+          }
+        }
+      }
+    }
+  }
+
+  const Segment& segment(int kana, int petit, bool tsu, bool longue) const {
+    return segments_[indice(kana, petit, tsu, longue)];
+  }
+
+ private:
+  static std::size_t indice(int kana, int petit, int tsu, int longue) {
+    return ((static_cast<std::size_t>(kana) * nbPetits + petit) * 2 + tsu) * 2 + longue;
+  }
+
+  std::vector<Segment> segments_;
+};
+
+const TableSegments& table() {
+  static const TableSegments t;
+  return t;
+}
+
+// Appends the spellings of one segment, cut smaller where the transducer
+// has no path for it whole: first without the tsu and the long mark, then
+// the small kana as a segment of its own.
+void ajouterSegment(const TableSegments& t, int kana, int petit, bool tsu, bool longue,
+                    Treillis& treillis) {
+  // Whether the tsu and the long mark are kept, in the order tried.
+  const bool essais[][2] = {{true, true}, {false, true}, {true, false}, {false, false}};
+  for (const auto& e : essais) {
+    const Segment& s = t.segment(kana, petit, tsu && e[0], longue && e[1]);
+    if (!s.empty()) {
+      treillis.push_back(s);
+      return;
+    }
+  }
+  if (petit != 0) {
+    ajouterSegment(t, kana, 0, tsu, false, treillis);
+    ajouterSegment(t, petits[petit - 1] - premierKana, 0, false, longue, treillis);
+  }
+}
+
+}  // namespace
+
+bool treillisKatakana(const std::wstring& mot, Treillis& treillis) {
+  treillis.clear();
+  for (wchar_t c : mot) {
+    if (!EstKatakana(c)) return false;
+  }
+  const TableSegments& t = table();
+  const std::size_t n = mot.size();
+  std::size_t i = 0;
+  while (i < n) {
+    bool tsu = false;
+    while (i < n && mot[i] == petitTsu) {
+      tsu = true;
+      ++i;
+    }
+    if (i == n) break;
+    const wchar_t kana = mot[i++];
+    int petit = 0;
+    if (indicePetit(kana) == 0 && i < n) {
+      petit = indicePetit(mot[i]);
+      if (petit != 0) ++i;
+    }
+    bool longue = false;
+    while (i < n && mot[i] == marqueLongue) {
+      longue = true;
+      ++i;
+    }
+    if (kana < premierKana || kana > dernierKana) continue;
+    ajouterSegment(t, kana - premierKana, petit, tsu, longue, treillis);
+  }
+  return !treillis.empty();
+}
+
+}  // namespace cognats
