@@ -72,7 +72,8 @@ class Lexique {
   std::size_t taille() const;
 
   // The k best words for the katakana word (UTF-8), best first; equal
-  // scores put the shorter word first, then the one earlier in the list.
+  // scores put the longer word first (the one that spells more of it:
+  // accent before axent), then the one earlier in the list.
   // Fewer when the lexicon holds fewer words near it; none when the word
   // is not all katakana (a run of katakana and long-vowel marks, as
   // motsKatakana cuts them) or k is not positive.

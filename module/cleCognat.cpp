@@ -39,6 +39,7 @@ constexpr Regle regles[] = {
     {"oi", "", "wa", F},
     {"ai", "", "e", F},
     {"ei", "", "e", F},
+    {"eu", "", "e", F},
     // -tion, -ssion, -sion: shon, jon in a katakana.
     {"ssion", "", "xon", T},
     {"tion", "", "xon", F},
@@ -57,15 +58,15 @@ constexpr Regle regles[] = {
     {"qu", "", "k", T},
     {"q", "", "k", T},
     {"ck", "", "k", T},
-    {"cc", "eiy", "ks", F},
-    {"sc", "eiy", "s", F},
-    {"c", "eiy", "s", T},
+    {"cc", "eiy#", "ks", F},
+    {"sc", "eiy#", "s", F},
+    {"c", "eiy#", "s", T},
     {"c", "", "k", T},
     {"x", "", "ks", F},
     // Hard and soft g.
-    {"gu", "eiy", "g", F},
+    {"gu", "eiy#", "g", F},
     {"ge", "aou", "j", F},
-    {"g", "eiy", "j", F},
+    {"g", "eiy#", "j", F},
     {"gn", "", "ny", F},
     // The tsu of a katakana stands for a t.
     {"ts", "", "t", T},
@@ -74,6 +75,9 @@ constexpr Regle regles[] = {
     {"l", "", "r", T},
     {"v", "", "b", T},
 };
+
+// The final mute e of a French key.
+constexpr char muet = '#';
 
 bool estVoyelle(char c) { return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u'; }
 
@@ -109,6 +113,11 @@ std::string reecrire(const std::string& mot, bool francais) {
   std::size_t i = 0;
   while (i < mot.size()) {
     const char c = mot[i];
+    if (c == muet && i + 1 == mot.size()) {
+      sortie += c;
+      ++i;
+      continue;
+    }
     if (c < 'a' || c > 'z') {
       ++i;
       continue;
@@ -153,7 +162,7 @@ struct Echange {
 constexpr Echange echanges[] = {
     {'s', 'z', 0.3f}, {'s', 'x', 0.4f}, {'x', 'j', 0.4f}, {'z', 'j', 0.3f}, {'s', 'j', 0.5f},
     {'t', 'd', 0.4f}, {'k', 'g', 0.4f}, {'p', 'b', 0.4f}, {'f', 'h', 0.3f}, {'f', 'p', 0.6f},
-    {'b', 'w', 0.4f}, {'n', 'm', 0.3f}, {'t', 'x', 0.5f}, {'d', 'j', 0.5f}, {'k', 's', 0.7f},
+    {'b', 'w', 0.4f}, {'n', 'm', 0.3f}, {'t', 'x', 0.3f}, {'d', 'j', 0.3f}, {'k', 's', 0.7f},
     {'t', 's', 0.7f}, {'e', 'i', 0.4f}, {'o', 'u', 0.4f}, {'u', 'w', 0.3f}, {'i', 'e', 0.4f},
 };
 
@@ -181,28 +190,43 @@ const Table& echange() {
 }
 
 float coutEchange(char j, char f) {
+  if (f == muet) return estVoyelle(j) ? 0.3f : 1.2f;
   if (j < 'a' || j > 'z' || f < 'a' || f > 'z') return j == f ? 0.0f : 1.2f;
   return echange()[j - 'a'][f - 'a'];
 }
 
-// Leaving out a letter of the katakana's spelling: the vowel Japanese adds
-// after a consonant costs little, another vowel more, a consonant 1.
+// Whether the letter is the vowel Japanese adds after a consonant: u after
+// any, o after t and d, i after sh, ch and j.
+bool estEpenthetique(const std::string& s, std::size_t i) {
+  const char c = s[i];
+  if (i == 0 || !estVoyelle(c) || estVoyelle(s[i - 1])) return false;
+  const char avant = s[i - 1];
+  return c == 'u' || (c == 'o' && (avant == 't' || avant == 'd')) ||
+         (c == 'i' && (avant == 'x' || avant == 'j'));
+}
+
+// Leaving out a letter of the katakana's spelling: the added vowel costs
+// little (less than matching a French vowel, so that a French word without
+// it wins), another vowel more, a consonant 1.
 float coutOubliKatakana(const std::string& s, std::size_t i) {
   const char c = s[i];
   if (!estVoyelle(c)) return c == 'n' ? 0.8f : 1.0f;
+  if (estEpenthetique(s, i)) return c == 'i' ? 0.15f : 0.1f;
   if (i == 0 || estVoyelle(s[i - 1])) return 0.6f;
-  const char avant = s[i - 1];
-  if (c == 'u') return 0.2f;
-  if (c == 'o' && (avant == 't' || avant == 'd')) return 0.2f;
-  if (c == 'i' && (avant == 'x' || avant == 'j')) return 0.25f;
   return 0.5f;
 }
+
+// What matching an added vowel to a French vowel costs besides the swap:
+// the u of ku is most often added, the i of shi or ji often the word's own.
+float coutEpentheseLue(char c) { return c == 'u' ? 0.15f : c == 'o' ? 0.15f : 0.1f; }
 
 // Leaving out a letter of the French word: what a katakana often does not
 // show (a medial e, h, a silent final consonant, r before a consonant).
 float coutOubliFrancais(const std::string& cle, std::size_t j) {
   const char c = cle[j];
-  const bool derniere = j + 1 == cle.size();
+  if (c == muet) return 0.05f;
+  // A final consonant before the mute e is the word's last sound.
+  const bool derniere = j + 1 == cle.size() || (j + 2 == cle.size() && cle[j + 1] == muet);
   if (c == 'h') return 0.3f;
   if (c == 'e') return 0.4f;
   if (estVoyelle(c)) return 0.6f;
@@ -213,20 +237,21 @@ float coutOubliFrancais(const std::string& cle, std::size_t j) {
 
 }  // namespace
 
-std::string cleRomaji(const std::string& romaji) { return reecrire(romaji, false); }
-
-std::string cleFrancaise(const std::string& neutre) {
-  std::string mot = neutre;
-  // The final mute e (the caller gives the neutral form of a word whose
-  // last letter was a plain e: an é is kept as an e).
-  return reecrire(mot, true);
+std::string cleRomaji(const std::string& romaji) {
+  std::string s;
+  for (std::size_t i = 0; i < romaji.size(); ++i) {
+    if (romaji[i] == 'y' && i > 0 && !estVoyelle(romaji[i - 1])) continue;
+    s += romaji[i];
+  }
+  return reecrire(s, false);
 }
 
+std::string cleFrancaise(const std::string& neutre) { return reecrire(neutre, true); }
+
 float distance(const Treillis& treillis, const std::string& cle) {
-  const std::size_t m = cle.size();
   // Rows of at most a few tens of cells: on the stack.
   constexpr std::size_t maxCle = 64;
-  const std::size_t n = std::min(m, maxCle - 1);
+  const std::size_t n = std::min(cle.size(), maxCle - 1);
   float oubliF[maxCle];
   for (std::size_t j = 0; j < n; ++j) oubliF[j] = coutOubliFrancais(cle, j);
   float ligne[maxCle], suivante[maxCle], courante[maxCle], meilleure[maxCle];
@@ -235,15 +260,23 @@ float distance(const Treillis& treillis, const std::string& cle) {
   for (const Segment& segment : treillis) {
     if (segment.empty()) continue;
     std::fill(meilleure, meilleure + n + 1, 1e9f);
-    for (const std::string& s : segment) {
-      std::copy(ligne, ligne + n + 1, courante);
+    for (const Orthographe& o : segment) {
+      const std::string& s = o.cle;
+      for (std::size_t j = 0; j <= n; ++j) courante[j] = ligne[j] + o.cout;
       for (std::size_t i = 0; i < s.size(); ++i) {
         const float oubli = coutOubliKatakana(s, i);
+        const float lue = estEpenthetique(s, i) ? coutEpentheseLue(s[i]) : 0.0f;
         suivante[0] = courante[0] + oubli;
         for (std::size_t j = 1; j <= n; ++j) {
           float v = courante[j] + oubli;
           v = std::min(v, suivante[j - 1] + oubliF[j - 1]);
-          v = std::min(v, courante[j - 1] + coutEchange(s[i], cle[j - 1]));
+          const float echangeJF = coutEchange(s[i], cle[j - 1]);
+          // The added vowel read as the mute e costs next to nothing: a
+          // katakana word ends in a vowel where French ends in a mute e
+          // (テント tente, グループ groupe).
+          const float enPlus = cle[j - 1] == muet ? (lue > 0.0f ? -0.25f : 0.0f)
+                               : estVoyelle(cle[j - 1]) ? lue : 0.0f;
+          v = std::min(v, courante[j - 1] + echangeJF + enPlus);
           suivante[j] = v;
         }
         std::copy(suivante, suivante + n + 1, courante);
@@ -255,33 +288,24 @@ float distance(const Treillis& treillis, const std::string& cle) {
   return ligne[n];
 }
 
-float score(float d, std::size_t longueurCle, const Treillis& treillis) {
-  // The length the distance is weighed against: the longer of the French
-  // key and the katakana's shortest spelling.
+std::size_t longueurMinimale(const Treillis& treillis) {
   std::size_t court = 0;
   for (const Segment& segment : treillis) {
     std::size_t l = 0;
     bool premier = true;
-    for (const std::string& s : segment) {
-      if (premier || s.size() < l) l = s.size();
+    for (const Orthographe& o : segment) {
+      if (premier || o.cle.size() < l) l = o.cle.size();
       premier = false;
     }
     court += l;
   }
-  const float longueur = static_cast<float>(std::max<std::size_t>({longueurCle, court, 1}));
-  return std::max(0.0f, 1.0f - d / longueur);
+  return court;
 }
 
-char classeConsonne(char c) {
-  switch (c) {
-    case 'k': case 'g': return 'K';
-    case 's': case 'z': case 'x': case 'j': return 'S';
-    case 't': case 'd': return 'T';
-    case 'n': case 'm': return 'N';
-    case 'r': return 'R';
-    case 'p': case 'b': case 'f': case 'h': case 'w': return 'P';
-    default: return 0;
-  }
+float score(float d, std::size_t longueurCle, std::size_t longueurKatakana) {
+  // The distance weighed against the mean length of the two spellings.
+  const float longueur = static_cast<float>(std::max<std::size_t>(longueurCle + longueurKatakana, 2));
+  return std::max(0.0f, 1.0f - 2.0f * d / longueur);
 }
 
 }  // namespace cognats

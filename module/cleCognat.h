@@ -27,28 +27,36 @@ namespace cognats {
 
 // The key of a word already in neutral form (lower case, accents taken off,
 // œ spelt out): its ASCII letters only, the French spelling rules applied.
+// A final mute e is written '#' by the caller: it softens a c or a g
+// before it ("sauce", "page") and then goes.
 std::string cleFrancaise(const std::string& neutre);
 // The key of one romaji spelling of a katakana segment: the same rules,
 // less those that only French spelling needs (ou, final mute e), with the
-// long vowels written once.
+// long vowels written once and the y of a palatal kana (kya, nyu) after a
+// consonant left out.
 std::string cleRomaji(const std::string& romaji);
 
-// The spellings of one segment, as keys, duplicates removed.
-using Segment = std::vector<std::string>;
+// One spelling of a segment, as a key, and what taking it costs (0 for the
+// transducer's own spellings; a little for those the finder adds, such as
+// the r a long vowel often stands for).
+struct Orthographe {
+  std::string cle;
+  float cout;
+};
+// The spellings of one segment, duplicates removed.
+using Segment = std::vector<Orthographe>;
 using Treillis = std::vector<Segment>;
 
 // The cheapest weighted edit distance from a path through the segments to
 // the French key.
 float distance(const Treillis& treillis, const std::string& cle);
 
-// The score of a distance between the segments and a French key of that
-// length: 1 for the same spelling, falling towards 0 as the distance grows
-// beside the length of the words.
-float score(float distance, std::size_t longueurCle, const Treillis& treillis);
-
-// The classes of the consonants of a key, for the index: k g, s z x j,
-// t d, n m, r, p b f h w, each one letter; vowels have none (0).
-char classeConsonne(char lettre);
+// The length of the shortest path through the segments.
+std::size_t longueurMinimale(const Treillis& treillis);
+// The score of a distance between a French key and a katakana's segments
+// of those lengths: 1 for the same spelling, falling towards 0 as the
+// distance grows beside the length of the words.
+float score(float distance, std::size_t longueurCle, std::size_t longueurKatakana);
 
 }  // namespace cognats
 

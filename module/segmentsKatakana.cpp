@@ -38,6 +38,39 @@ int indicePetit(wchar_t c) {
 // with at most three outputs.
 constexpr int placeSegment = 256;
 
+// Adds a spelling unless the segment has it already.
+void ajouter(Segment& s, const std::string& cle, float cout) {
+  if (cle.empty()) return;
+  for (Orthographe& o : s) {
+    if (o.cle == cle) {
+      o.cout = std::min(o.cout, cout);
+      return;
+    }
+  }
+  s.push_back({cle, cout});
+}
+
+// A long a or o in a loanword most often stands for a vowel and an r that
+// the source language did not sound (センター center, スポーツ sport,
+// コンサート concert), which French writes: the long a is given the r
+// spellings, ar, er and the r alone of centre and membre, and its own
+// spelling costs a little; the long o, as often without an r (ボート,
+// コート), gets an or that costs a little.
+void ajouterR(Segment& s) {
+  const std::size_t n = s.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::string cle = s[i].cle;
+    if (cle.back() == 'a') {
+      s[i].cout += 0.2f;
+      ajouter(s, cle + "r", 0.0f);
+      ajouter(s, cle.substr(0, cle.size() - 1) + "er", 0.1f);
+      if (cle.size() >= 2) ajouter(s, cle.substr(0, cle.size() - 1) + "r", 0.05f);
+    } else if (cle.back() == 'o') {
+      ajouter(s, cle + "r", 0.1f);
+    }
+  }
+}
+
 class TableSegments {
  public:
   TableSegments() : segments_(static_cast<std::size_t>(nbKanas) * nbPetits * 4) {
@@ -68,9 +101,9 @@ class TableSegments {
               for (const wchar_t* p = candidats[c]; *p != L'\0'; ++p) {
                 if (*p < 0x80) romaji += static_cast<char>(*p);
               }
-              std::string cle = cleRomaji(romaji);
-              if (!cle.empty() && std::find(s.begin(), s.end(), cle) == s.end()) s.push_back(cle);
+              ajouter(s, cleRomaji(romaji), 0.0f);
             }
+            if (longue) ajouterR(s);
           }
         }
       }
@@ -144,6 +177,31 @@ bool treillisKatakana(const std::wstring& mot, Treillis& treillis) {
     }
     if (kana < premierKana || kana > dernierKana) continue;
     ajouterSegment(t, kana - premierKana, petit, tsu, longue, treillis);
+  }
+  // A katakana writes ai where English says the i of bike, pilot, violin,
+  // which French writes i: before a segment that is i alone, the a of the
+  // segment before may go, for a little.
+  for (std::size_t s = 0; s + 1 < treillis.size(); ++s) {
+    const Segment& apres = treillis[s + 1];
+    if (apres.size() != 1 || apres[0].cle != "i") continue;
+    Segment& avant = treillis[s];
+    const std::size_t nb = avant.size();
+    for (std::size_t o = 0; o < nb; ++o) {
+      const std::string cle = avant[o].cle;
+      if (cle.size() >= 2 && cle.back() == 'a') {
+        ajouter(avant, cle.substr(0, cle.size() - 1), avant[o].cout + 0.15f);
+      }
+    }
+  }
+  // エイ and オウ write a long e and a long o (チェイン chain, ボウル
+  // bowl): the i or the u after them may go, for a little.
+  for (std::size_t s = 1; s < treillis.size(); ++s) {
+    Segment& seul = treillis[s];
+    if (seul.size() != 1 || (seul[0].cle != "i" && seul[0].cle != "u")) continue;
+    const char voyelle = seul[0].cle == "i" ? 'e' : 'o';
+    bool apresVoyelle = false;
+    for (const Orthographe& o : treillis[s - 1]) apresVoyelle = apresVoyelle || o.cle.back() == voyelle;
+    if (apresVoyelle) seul.push_back({"", 0.1f});
   }
   return !treillis.empty();
 }
