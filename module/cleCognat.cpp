@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <string_view>
 #include <vector>
 
 namespace cognats {
@@ -189,12 +190,6 @@ const Table& echange() {
   return t;
 }
 
-float coutEchange(char j, char f) {
-  if (f == muet) return estVoyelle(j) ? 0.3f : 1.2f;
-  if (j < 'a' || j > 'z' || f < 'a' || f > 'z') return j == f ? 0.0f : 1.2f;
-  return echange()[j - 'a'][f - 'a'];
-}
-
 // Whether the letter is the vowel Japanese adds after a consonant: u after
 // any, o after t and d, i after sh, ch and j.
 bool estEpenthetique(const std::string& s, std::size_t i) {
@@ -248,35 +243,63 @@ std::string cleRomaji(const std::string& romaji) {
 
 std::string cleFrancaise(const std::string& neutre) { return reecrire(neutre, true); }
 
-float distance(const Treillis& treillis, const std::string& cle) {
+TreillisPret::TreillisPret(const Treillis& treillis) {
+  for (const Segment& segment : treillis) {
+    if (segment.empty()) continue;
+    segments_.emplace_back();
+    for (const Orthographe& o : segment) {
+      std::vector<Lettre> lettres;
+      for (std::size_t i = 0; i < o.cle.size(); ++i) {
+        const char c = o.cle[i];
+        Lettre l;
+        l.indice = c >= 'a' && c <= 'z' ? c - 'a' : 0;
+        l.oubli = coutOubliKatakana(o.cle, i);
+        l.lue = estEpenthetique(o.cle, i) ? coutEpentheseLue(c) : 0.0f;
+        // The added vowel read as the mute e costs next to nothing: a
+        // katakana word ends in a vowel where French ends in a mute e
+        // (テント tente, グループ groupe).
+        l.muet = (estVoyelle(c) ? 0.3f : 1.2f) + (l.lue > 0.0f ? -0.25f : 0.0f);
+        lettres.push_back(l);
+      }
+      segments_.back().push_back({std::move(lettres), o.cout});
+    }
+  }
+}
+
+float distance(const TreillisPret& treillis, std::string_view cle) {
   // Rows of at most a few tens of cells: on the stack.
   constexpr std::size_t maxCle = 64;
   const std::size_t n = std::min(cle.size(), maxCle - 1);
+  const std::string mot(cle.substr(0, n));
   float oubliF[maxCle];
-  for (std::size_t j = 0; j < n; ++j) oubliF[j] = coutOubliFrancais(cle, j);
+  int indiceF[maxCle];
+  // What reading an added vowel as this French letter adds: the vowel's
+  // cost for a vowel, nothing for a consonant; the mute e has its own.
+  float parLue[maxCle];
+  bool muetF[maxCle];
+  for (std::size_t j = 0; j < n; ++j) {
+    oubliF[j] = coutOubliFrancais(mot, j);
+    const char c = mot[j];
+    muetF[j] = c == muet;
+    indiceF[j] = c >= 'a' && c <= 'z' ? c - 'a' : 0;
+    parLue[j] = estVoyelle(c) ? 1.0f : 0.0f;
+  }
+  const Table& t = echange();
   float ligne[maxCle], suivante[maxCle], courante[maxCle], meilleure[maxCle];
   ligne[0] = 0.0f;
   for (std::size_t j = 1; j <= n; ++j) ligne[j] = ligne[j - 1] + oubliF[j - 1];
-  for (const Segment& segment : treillis) {
-    if (segment.empty()) continue;
+  for (const auto& segment : treillis.segments_) {
     std::fill(meilleure, meilleure + n + 1, 1e9f);
-    for (const Orthographe& o : segment) {
-      const std::string& s = o.cle;
-      for (std::size_t j = 0; j <= n; ++j) courante[j] = ligne[j] + o.cout;
-      for (std::size_t i = 0; i < s.size(); ++i) {
-        const float oubli = coutOubliKatakana(s, i);
-        const float lue = estEpenthetique(s, i) ? coutEpentheseLue(s[i]) : 0.0f;
-        suivante[0] = courante[0] + oubli;
+    for (const TreillisPret::Chemin& chemin : segment) {
+      for (std::size_t j = 0; j <= n; ++j) courante[j] = ligne[j] + chemin.cout;
+      for (const TreillisPret::Lettre& l : chemin.lettres) {
+        const auto& rangee = t[l.indice];
+        suivante[0] = courante[0] + l.oubli;
         for (std::size_t j = 1; j <= n; ++j) {
-          float v = courante[j] + oubli;
+          const float lecture = muetF[j - 1] ? l.muet : rangee[indiceF[j - 1]] + parLue[j - 1] * l.lue;
+          float v = courante[j] + l.oubli;
           v = std::min(v, suivante[j - 1] + oubliF[j - 1]);
-          const float echangeJF = coutEchange(s[i], cle[j - 1]);
-          // The added vowel read as the mute e costs next to nothing: a
-          // katakana word ends in a vowel where French ends in a mute e
-          // (テント tente, グループ groupe).
-          const float enPlus = cle[j - 1] == muet ? (lue > 0.0f ? -0.25f : 0.0f)
-                               : estVoyelle(cle[j - 1]) ? lue : 0.0f;
-          v = std::min(v, courante[j - 1] + echangeJF + enPlus);
+          v = std::min(v, courante[j - 1] + lecture);
           suivante[j] = v;
         }
         std::copy(suivante, suivante + n + 1, courante);
@@ -286,6 +309,10 @@ float distance(const Treillis& treillis, const std::string& cle) {
     std::copy(meilleure, meilleure + n + 1, ligne);
   }
   return ligne[n];
+}
+
+float distance(const Treillis& treillis, const std::string& cle) {
+  return distance(TreillisPret(treillis), cle);
 }
 
 std::size_t longueurMinimale(const Treillis& treillis) {

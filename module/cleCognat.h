@@ -21,6 +21,7 @@
 // k and g, b and p, f and h, n and m) cost less to swap than others.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace cognats {
@@ -47,8 +48,30 @@ struct Orthographe {
 using Segment = std::vector<Orthographe>;
 using Treillis = std::vector<Segment>;
 
+// The segments made ready for many distances: each letter of each
+// spelling with its costs, reckoned once.
+class TreillisPret {
+ public:
+  explicit TreillisPret(const Treillis& treillis);
+
+ private:
+  friend float distance(const TreillisPret& treillis, std::string_view cle);
+  struct Lettre {
+    int indice;   // the letter, 0 for a
+    float oubli;  // left out
+    float lue;    // read as a French vowel, an added vowel's extra cost
+    float muet;   // read as the final mute e
+  };
+  struct Chemin {
+    std::vector<Lettre> lettres;
+    float cout;
+  };
+  std::vector<std::vector<Chemin>> segments_;
+};
+
 // The cheapest weighted edit distance from a path through the segments to
 // the French key.
+float distance(const TreillisPret& treillis, std::string_view cle);
 float distance(const Treillis& treillis, const std::string& cle);
 
 // The length of the shortest path through the segments.

@@ -295,11 +295,12 @@ std::vector<Cognat> IndexCognats::chercher(const cognats::Treillis& treillis, in
   }
   for (std::uint32_t m : trouves) rangs[m] = 0;
 
+  const cognats::TreillisPret pret(treillis);
   std::vector<Resultat> resultats;
   resultats.reserve(candidats.size());
   for (std::uint32_t m : candidats) {
-    const std::string c(cle(m));
-    float s = cognats::score(cognats::distance(treillis, c), c.size(), longueur);
+    const std::string_view c = cle(m);
+    float s = cognats::score(cognats::distance(pret, c), c.size(), longueur);
     if (formesFlechies_[m]) s = std::max(0.0f, s - malusFlexion);
     resultats.push_back({m, s, mot(m).size()});
   }
