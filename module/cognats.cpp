@@ -14,6 +14,7 @@
 #include "fichier.h"
 #include "indexCognats.h"
 #include "lecture.h"
+#include "raisonErreur.h"
 #include "segmentsKatakana.h"
 #include "utf8.h"
 
@@ -60,7 +61,7 @@ Lexique::Lexique(const std::string& chemin) {
   FILE* flux = ouvrirFichier(chemin.c_str(), "r");
   if (flux == nullptr) {
     numeroErreur_ = errno;
-    erreur_ = "impossible d'ouvrir le lexique " + chemin + " : " + std::strerror(numeroErreur_);
+    erreur_ = "impossible d'ouvrir le lexique " + chemin + " : " + raisonErreur(numeroErreur_);
     indexer({});
     return;
   }
@@ -71,7 +72,7 @@ Lexique::Lexique(const std::string& chemin) {
   fermerFichier(flux);
   if (erreurLecture) {
     numeroErreur_ = numero;
-    erreur_ = "erreur de lecture du lexique " + chemin + " : " + std::strerror(numero);
+    erreur_ = "erreur de lecture du lexique " + chemin + " : " + raisonErreur(numero);
     indexer({});
     return;
   }

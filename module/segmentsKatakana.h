@@ -13,8 +13,8 @@
 // transducer built from the rules file (creerTabTransKata, with the rules
 // path in force then); its messages on the standard output are turned
 // aside meanwhile (sortieDetournee.h).  A segment the transducer has no
-// path for is cut into smaller ones; a kana with no spelling at all (ヰ,
-// the half-width forms, the iteration marks) adds no segment.
+// path for is cut into smaller ones; a kana with no spelling at all (the
+// half-width forms, the iteration marks ヽ and ヾ) adds no segment.
 
 #include <string>
 

@@ -31,6 +31,7 @@
 #include "lecture.h"
 #include "paramLocale.h"
 #include "pretolvan.h"
+#include "raisonErreur.h"
 #include "utf8.h"
 
 namespace {
@@ -198,7 +199,7 @@ bool lireEntree(const std::string& nom, std::string& texte) {
   FILE* flux = entreeStandard ? stdin : ouvrirFichier(nom.c_str(), "r");
   const char* nomAffiche = entreeStandard ? "(entrée standard)" : nom.c_str();
   if (flux == nullptr) {
-    signaler(std::string("impossible d'ouvrir ") + nomAffiche + " : " + std::strerror(errno));
+    signaler(std::string("impossible d'ouvrir ") + nomAffiche + " : " + raisonErreur(errno));
     return false;
   }
   texte.clear();
@@ -207,7 +208,7 @@ bool lireEntree(const std::string& nom, std::string& texte) {
   const int numero = errno;
   if (!entreeStandard) fermerFichier(flux);
   if (erreur) {
-    signaler(std::string("erreur de lecture de ") + nomAffiche + " : " + std::strerror(numero));
+    signaler(std::string("erreur de lecture de ") + nomAffiche + " : " + raisonErreur(numero));
     return false;
   }
   const unsigned char* debut = reinterpret_cast<const unsigned char*>(texte.data());
@@ -299,13 +300,13 @@ std::vector<std::string> motsFrancais(const std::string& texte) {
 bool phrasesDe(const std::string& chemin, std::vector<std::string>& phrases) {
   FILE* essai = ouvrirFichier(chemin.c_str(), "r");
   if (essai == nullptr) {
-    signaler("impossible d'ouvrir " + chemin + " : " + std::strerror(errno));
+    signaler("impossible d'ouvrir " + chemin + " : " + raisonErreur(errno));
     return false;
   }
   fermerFichier(essai);
   pretolvan::ListePhrases liste;
-  const int n = pretolvan::vrk2tov(chemin.c_str(), liste);
-  for (int s = 0; s < n; ++s) phrases.push_back(textePhrase(liste[s]));
+  pretolvan::vrk2tov(chemin.c_str(), liste);
+  for (auto* n = liste.Premier(); n != nullptr; n = n->suivant) phrases.push_back(textePhrase(n->valeur));
   pretolvan::libererPhrases(liste);
   return true;
 }
