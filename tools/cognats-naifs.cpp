@@ -10,7 +10,6 @@
 // cannot spell within its room gets no word.
 
 #include <algorithm>
-#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -23,17 +22,19 @@
 #include "formes.h"
 #include "paramLocale.h"
 #include "transcription.h"
+#include "utf8.h"
 
 namespace {
 
-struct Arret {};
-void lever(int) { throw Arret{}; }
+// A word the built-in table cannot spell within the room stops: the stop
+// is turned into this, and the word gets no answer.
+struct MotTropLong {};
+void lever(int) { throw MotTropLong{}; }
 
+// The words are UTF-8 (the lexicon and the katakana both).
 std::wstring decoder(const std::string& octets) {
-  std::wstring texte(octets.size() + 1, L'\0');
-  std::size_t n = std::mbstowcs(&texte[0], octets.c_str(), texte.size());
-  if (n == static_cast<std::size_t>(-1)) return L"";
-  texte.resize(n);
+  std::wstring texte(octets.size(), L'\0');
+  texte.resize(utf8::decoder(octets.data(), octets.data() + octets.size(), &texte[0]));
   return texte;
 }
 
@@ -86,7 +87,7 @@ int main(int argc, char** argv) {
     int nb = 0;
     try {
       kataEnRomaji(decoder(katakana).c_str(), candidats.get(), place, nb);
-    } catch (const Arret&) {
+    } catch (const MotTropLong&) {
       nb = 0;
     }
     if (nb > 0) {
