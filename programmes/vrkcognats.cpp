@@ -29,6 +29,7 @@
 #include "ecriture.h"
 #include "fichier.h"
 #include "lecture.h"
+#include "options.h"
 #include "paramLocale.h"
 #include "pretolvan.h"
 #include "raisonErreur.h"
@@ -51,41 +52,67 @@ constexpr wchar_t syntaxe[] =
     L"Syntaxe : vrkcognats [-k N] [--lexique FICHIER] [FICHIER]...\n"
     L"          vrkcognats [--seuil S] --aligne FR.vrk JA.vrk\n"
     L"          (vrkcognats --help pour l'aide)\n";
-constexpr wchar_t aide[] =
-    L"Syntaxe : vrkcognats [-k N] [--lexique FICHIER] [FICHIER]...\n"
-    L"          vrkcognats [--seuil S] --aligne FR.vrk JA.vrk\n"
-    L"\n"
-    L"Donne les mots français derrière les mots en katakana d'un texte UTF-8 (les\n"
-    L"FICHIERs, ou l'entrée standard ; « - » est l'entrée standard) : une ligne par\n"
-    L"mot, dans l'ordre de sa première apparition, avec ses N meilleurs mots du\n"
-    L"lexique, chacun suivi de son score (de 0 à 1), séparés par des tabulations.\n"
-    L"\n"
-    L"Avec --aligne, lit deux fichiers VORKe annotés dont la phrase k de l'un\n"
-    L"traduit la phrase k de l'autre, et donne pour chaque mot en katakana d'une\n"
-    L"phrase japonaise le mot de la phrase française qui lui ressemble le plus,\n"
-    L"quand son score atteint le seuil : PHRASE, KATAKANA, MOT, SCORE.\n"
-    L"\n"
-    L"  -k N               les N meilleurs mots (5 par défaut)\n"
-    L"  --lexique FICHIER  la liste de mots, UTF-8, un mot par ligne\n"
-    L"                     (/usr/share/dict/french par défaut, du paquet wfrench)\n"
-    L"  --seuil S          le score minimal d'un mot apparié (0.70 par défaut)\n"
-    L"  --aligne FR JA     apparie les phrases de deux fichiers annotés\n"
-    L"  -h, --help         affiche cette aide\n"
-    L"  --version          affiche la version\n"
-    L"\n"
-    L"État de sortie : 0 si tout va bien, 1 si les deux fichiers annotés n'ont pas\n"
-    L"autant de phrases, 2 si un fichier ou le lexique est illisible ou n'est pas\n"
-    L"en UTF-8, ou si la commande est fausse.\n";
 
+// What the command line asks for; the values are checked once it is read.
 struct Commande {
-  int k = K_DEFAUT;
-  float seuil = SEUIL_DEFAUT;
+  const char* k = nullptr;
+  const char* seuil = nullptr;
   std::string lexique = LEXIQUE_DEFAUT;
   bool aligne = false;
   bool aide = false;
   bool version = false;
   std::vector<std::string> fichiers;
 };
+
+// The options, one row each (options.h), in the order of the help.
+const options::Option<Commande> tableOptions[] = {
+    {"-k", nullptr, "N", L"les N meilleurs mots de chaque mot (5 par défaut)",
+     [](Commande& c, const char* v) { c.k = v; }},
+    {"--lexique", nullptr, "FICHIER",
+     L"la liste de mots, UTF-8, un mot par ligne\n"
+     L"(/usr/share/dict/french par défaut, du paquet wfrench)",
+     [](Commande& c, const char* v) { c.lexique = v; }},
+    {"--seuil", nullptr, "S", L"le score minimal d'un mot apparié (0.70 par défaut)",
+     [](Commande& c, const char* v) { c.seuil = v; }},
+    {"--aligne", nullptr, nullptr, L"apparie les phrases de deux fichiers annotés FR.vrk JA.vrk",
+     [](Commande& c, const char*) { c.aligne = true; }},
+    {"--help", "-h", nullptr, L"affiche cette aide",
+     [](Commande& c, const char*) { c.aide = true; }},
+    {"--version", nullptr, nullptr, L"affiche le nom et la version du programme",
+     [](Commande& c, const char*) { c.version = true; }},
+};
+
+// Every argument that is not an option is a file; an unknown option is
+// always an error.
+const options::Regles<Commande> regles = {
+    [](Commande& c, const char* argument) { c.fichiers.push_back(argument); },
+};
+
+void ecrireAide() {
+  ecrireLarge(stdout,
+              L"Syntaxe : vrkcognats [-k N] [--lexique FICHIER] [FICHIER]...\n"
+              L"          vrkcognats [--seuil S] --aligne FR.vrk JA.vrk\n"
+              L"\n"
+              L"Donne les mots français derrière les mots en katakana d'un texte UTF-8 (les\n"
+              L"FICHIERs, ou l'entrée standard ; « - » est l'entrée standard) : une ligne par\n"
+              L"mot, dans l'ordre de sa première apparition, avec ses N meilleurs mots du\n"
+              L"lexique, chacun suivi de son score (de 0 à 1), séparés par des tabulations.\n"
+              L"\n"
+              L"Avec --aligne, lit deux fichiers VORKe annotés dont la phrase k de l'un\n"
+              L"traduit la phrase k de l'autre, et donne pour chaque mot en katakana d'une\n"
+              L"phrase japonaise le mot de la phrase française qui lui ressemble le plus,\n"
+              L"quand son score atteint le seuil : PHRASE, KATAKANA, MOT, SCORE.\n"
+              L"\n"
+              L"Options :\n");
+  options::ecrireListeOptions(stdout, tableOptions);
+  ecrireLarge(stdout,
+              L"\n"
+              L"Statut : 0 si tout va bien, 1 si les deux fichiers annotés n'ont pas autant de\n"
+              L"phrases, 2 si un fichier ou le lexique est illisible ou n'est pas en UTF-8, ou\n"
+              L"si la commande est fausse.\n"
+              L"\n"
+              L"Voir vrkcognats(1).\n");
+}
 
 // Writes a UTF-8 message on the standard error stream, after the program's
 // name.
@@ -118,60 +145,30 @@ bool reel(const char* texte, float& valeur) {
   return true;
 }
 
-// Reads the command line; answers -1 when it is good, a status otherwise.
-// Options may stand anywhere; "--" ends them; a value follows its option
-// or "=" ("--lexique=FILE", "-k3" too).
-int lireCommande(int argc, char** argv, Commande& c) {
-  bool finOptions = false;
-  for (int i = 1; i < argc; ++i) {
-    const std::string a = argv[i];
-    if (finOptions || a.empty() || a[0] != '-' || a == "-") {
-      c.fichiers.push_back(a);
-      continue;
-    }
-    if (a == "--") {
-      finOptions = true;
-      continue;
-    }
-    if (a == "-h" || a == "--help") {
-      c.aide = true;
-      continue;
-    }
-    if (a == "--version") {
-      c.version = true;
-      continue;
-    }
-    if (a == "--aligne") {
-      c.aligne = true;
-      continue;
-    }
-    // The options with a value.
-    std::string nom = a, valeur;
-    bool aValeur = false;
-    const std::size_t egal = a.find('=');
-    if (a.compare(0, 2, "--") == 0 && egal != std::string::npos) {
-      nom = a.substr(0, egal);
-      valeur = a.substr(egal + 1);
-      aValeur = true;
-    } else if (a.compare(0, 2, "-k") == 0 && a.size() > 2) {
-      nom = "-k";
-      valeur = a.substr(2);
-      aValeur = true;
-    }
-    if (nom != "-k" && nom != "--lexique" && nom != "--seuil") {
-      return erreurCommande("option inconnue : " + a);
-    }
-    if (!aValeur) {
-      if (i + 1 == argc) return erreurCommande("l'option " + nom + " attend une valeur");
-      valeur = argv[++i];
-    }
-    if (nom == "-k" && !entierPositif(valeur.c_str(), c.k)) {
-      return erreurCommande("-k attend un nombre entier positif : " + valeur);
-    }
-    if (nom == "--seuil" && !reel(valeur.c_str(), c.seuil)) {
-      return erreurCommande("--seuil attend un nombre de 0 à 1 : " + valeur);
-    }
-    if (nom == "--lexique") c.lexique = valeur;
+// What the command asks for once checked.
+struct Demande {
+  int k = K_DEFAUT;
+  float seuil = SEUIL_DEFAUT;
+};
+
+// Reads the command line (options.h: options anywhere, "--" ends them, "-"
+// is the standard input); answers -1 when it is good, a status otherwise.
+int lireCommande(int argc, char** argv, Commande& c, Demande& d) {
+  const options::Issue issue = options::lireOptions(argc, argv, tableOptions, regles, c);
+  switch (issue.genre) {
+    case options::Issue::LUE:
+      break;
+    case options::Issue::OPTION_INCONNUE:
+      return erreurCommande(std::string("option inconnue : ") + issue.argument);
+    case options::Issue::VALEUR_MANQUANTE:
+      return erreurCommande(std::string("l'option ") + issue.argument + " attend une valeur (" +
+                            issue.valeur + ")");
+  }
+  if (c.k != nullptr && !entierPositif(c.k, d.k)) {
+    return erreurCommande(std::string("-k attend un nombre entier positif : ") + c.k);
+  }
+  if (c.seuil != nullptr && !reel(c.seuil, d.seuil)) {
+    return erreurCommande(std::string("--seuil attend un nombre de 0 à 1 : ") + c.seuil);
   }
   if (c.aligne && c.fichiers.size() != 2 && !c.aide && !c.version) {
     return erreurCommande("--aligne attend deux fichiers annotés, FR.vrk JA.vrk");
@@ -225,7 +222,7 @@ bool lireEntree(const std::string& nom, std::string& texte) {
 
 void ecrireScore(float score) { ecrireFormat(stdout, "%.2f", static_cast<double>(score)); }
 
-int cognatsDesTextes(const Commande& c, const Lexique& lexique) {
+int cognatsDesTextes(const Commande& c, const Demande& d, const Lexique& lexique) {
   std::vector<std::string> fichiers = c.fichiers;
   if (fichiers.empty()) fichiers.push_back("-");
   std::vector<std::string> mots;
@@ -239,7 +236,7 @@ int cognatsDesTextes(const Commande& c, const Lexique& lexique) {
   }
   for (const std::string& m : mots) {
     ecrireTexte(stdout, m.c_str());
-    for (const Cognat& r : lexique.cognats(m, c.k)) {
+    for (const Cognat& r : lexique.cognats(m, d.k)) {
       ecrireTexte(stdout, "\t");
       ecrireTexte(stdout, r.mot.c_str());
       ecrireTexte(stdout, "\t");
@@ -311,7 +308,7 @@ bool phrasesDe(const std::string& chemin, std::vector<std::string>& phrases) {
   return true;
 }
 
-int aligner(const Commande& c) {
+int aligner(const Commande& c, const Demande& d) {
   std::vector<std::string> francaises, japonaises;
   if (!phrasesDe(c.fichiers[0], francaises) || !phrasesDe(c.fichiers[1], japonaises)) {
     return STATUT_ERREUR;
@@ -321,7 +318,7 @@ int aligner(const Commande& c) {
     const Lexique phrase(motsFrancais(francaises[s]));
     for (const std::string& m : motsKatakana(japonaises[s])) {
       const std::vector<Cognat> r = phrase.cognats(m, 1);
-      if (r.empty() || r[0].score < c.seuil) continue;
+      if (r.empty() || r[0].score < d.seuil) continue;
       ecrireFormat(stdout, "%zu\t", s + 1);
       ecrireTexte(stdout, m.c_str());
       ecrireTexte(stdout, "\t");
@@ -345,17 +342,18 @@ int aligner(const Commande& c) {
 int main(int argc, char** argv) {
   initialiserLocale();
   Commande c;
-  const int statut = lireCommande(argc, argv, c);
+  Demande d;
+  const int statut = lireCommande(argc, argv, c, d);
   if (statut >= 0) return statut;
   if (c.aide) {
-    ecrireLarge(stdout, aide);
+    ecrireAide();
     return terminer(STATUT_BON);
   }
   if (c.version) {
     ecrireFormat(stdout, "vrkcognats %s\n", VRK2TOV_VERSION);
     return terminer(STATUT_BON);
   }
-  if (c.aligne) return terminer(aligner(c));
+  if (c.aligne) return terminer(aligner(c, d));
   const Lexique lexique(c.lexique);
   if (!lexique.ok()) {
     signaler(lexique.erreur() +
@@ -363,5 +361,5 @@ int main(int argc, char** argv) {
                                           : ""));
     return STATUT_ERREUR;
   }
-  return terminer(cognatsDesTextes(c, lexique));
+  return terminer(cognatsDesTextes(c, d, lexique));
 }

@@ -78,7 +78,7 @@ TEST(Vrkcognats, KBestWordsFromTheStandardInputAndSeveralFiles) {
   Execution e = lancer({"-k", "1", "--lexique=" + lexique, a, b});
   EXPECT_EQ(e.statut, 0);
   EXPECT_EQ(e.sortie, "ラジオ\tradio\t0.92\nホテル\thôtel\t0.98\n");
-  e = executer({"/bin/sh", "-c", "printf 'ラジオ' | '" + programme + "' -k2 --lexique '" + lexique + "' -"});
+  e = executer({"/bin/sh", "-c", "printf 'ラジオ' | '" + programme + "' -k 2 --lexique '" + lexique + "' -"});
   EXPECT_EQ(e.statut, 0);
   const auto l = lignes(e.sortie);
   ASSERT_EQ(l.size(), 1u);
@@ -173,7 +173,8 @@ TEST(Vrkcognats, UsageMistakesAreStatusTwoWithTheSyntax) {
     std::string message;
   } const cas[] = {
       {{"--inconnue"}, "vrkcognats : option inconnue : --inconnue\n"},
-      {{"-k"}, "vrkcognats : l'option -k attend une valeur\n"},
+      {{"-k"}, "vrkcognats : l'option -k attend une valeur (N)\n"},
+      {{"-k3"}, "vrkcognats : option inconnue : -k3\n"},
       {{"-k", "0"}, "vrkcognats : -k attend un nombre entier positif : 0\n"},
       {{"-k", "deux"}, "vrkcognats : -k attend un nombre entier positif : deux\n"},
       {{"--seuil", "2"}, "vrkcognats : --seuil attend un nombre de 0 à 1 : 2\n"},
