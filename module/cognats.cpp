@@ -114,7 +114,11 @@ std::vector<Cognat> Lexique::cognats(const std::string& katakana, int k) const {
   if (k <= 0 || index_->taille() == 0 || !estUtf8(katakana)) return {};
   cognats::Treillis treillis;
   if (!cognats::treillisKatakana(decoder(katakana), treillis)) return {};
-  return index_->chercher(treillis, k);
+  std::vector<Cognat> sortie;
+  for (const IndexCognats::Trouve& t : index_->chercher(treillis, k)) {
+    sortie.push_back({std::string(index_->mot(t.mot)), t.score});
+  }
+  return sortie;
 }
 
 std::vector<std::string> motsKatakana(const std::string& texte) {

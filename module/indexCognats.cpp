@@ -253,7 +253,7 @@ std::string_view IndexCognats::cle(std::size_t m) const {
   return std::string_view(texteCles_).substr(debutsCles_[m], debutsCles_[m + 1] - debutsCles_[m]);
 }
 
-std::vector<Cognat> IndexCognats::chercher(const cognats::Treillis& treillis, int k) const {
+std::vector<IndexCognats::Trouve> IndexCognats::chercher(const cognats::Treillis& treillis, int k) const {
   // The rank of each word found (1 for its own skeleton, 2 and 3 for one
   // consonant more or less, 4 for one swapped), in a table kept from call
   // to call on each thread; only the entries set are reset.
@@ -309,14 +309,14 @@ std::vector<Cognat> IndexCognats::chercher(const cognats::Treillis& treillis, in
     if (x.longueur != y.longueur) return x.longueur < y.longueur;
     return x.mot < y.mot;
   });
-  std::vector<Cognat> sortie;
+  std::vector<Trouve> sortie;
   for (const Resultat& r : resultats) {
     if (static_cast<int>(sortie.size()) == k) break;
     std::string_view v = mot(r.mot);
     // A word the list holds twice is given once.
     bool deja = false;
-    for (const Cognat& c : sortie) deja = deja || c.mot == v;
-    if (!deja) sortie.push_back({std::string(v), r.score});
+    for (const Trouve& t : sortie) deja = deja || mot(t.mot) == v;
+    if (!deja) sortie.push_back({r.mot, r.score});
   }
   return sortie;
 }

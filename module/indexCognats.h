@@ -20,7 +20,6 @@
 #include <vector>
 
 #include "cleCognat.h"
-#include "cognats.h"
 
 class IndexCognats {
  public:
@@ -31,8 +30,14 @@ class IndexCognats {
   std::string_view mot(std::size_t m) const;
   std::string_view cle(std::size_t m) const;
 
-  // The k best words for the segments of a katakana word.
-  std::vector<Cognat> chercher(const cognats::Treillis& treillis, int k) const;
+  // One answer: a word (its place in the list) and its score.
+  struct Trouve {
+    std::uint32_t mot;
+    float score;
+  };
+  // The k best words for the segments of a katakana word, best first, each
+  // spelling once.
+  std::vector<Trouve> chercher(const cognats::Treillis& treillis, int k) const;
 
  private:
   std::string texteMots_;
