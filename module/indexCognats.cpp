@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <unordered_set>
 
 #include "formes.h"
 #include "utf8.h"
@@ -48,6 +47,33 @@ std::uint32_t empreinte(std::string_view s) {
   return h;
 }
 
+// The hashes of the skeletons with one consonant less, each once, made
+// without making the skeletons (the indexing makes two million).
+void empreintesAmputees(const std::string& s, std::vector<std::uint32_t>& sortie) {
+  sortie.clear();
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    std::uint32_t h = 2166136261u;
+    char avant = 0;
+    for (std::size_t j = 0; j < s.size(); ++j) {
+      if (j == i || s[j] == avant) continue;
+      avant = s[j];
+      h ^= static_cast<unsigned char>(s[j]);
+      h *= 16777619u;
+    }
+    if (std::find(sortie.begin(), sortie.end(), h) == sortie.end()) sortie.push_back(h);
+  }
+}
+
+// A 64-bit FNV-1a hash of a word.
+std::uint64_t empreinte64(std::string_view s) {
+  std::uint64_t h = 14695981039346656037ull;
+  for (char c : s) {
+    h ^= static_cast<unsigned char>(c);
+    h *= 1099511628211ull;
+  }
+  return h;
+}
+
 // The skeletons with one consonant less, each once.
 void amputations(const std::string& s, std::vector<std::string>& sortie) {
   sortie.clear();
@@ -71,16 +97,16 @@ std::wstring decoder(std::string_view octets) {
 // Endings that only the forms of a verb in -er take, UTF-8; and -e and -es,
 // which nouns share, but which, after the stem of an infinitive the list
 // holds, are more often the verb's (concerte, filme).
-constexpr const char* terminaisonsVerbales[] = {
+constexpr std::string_view terminaisonsVerbales[] = {
     "eraient", "assions", "assiez", "assent", "erions", "eriez", "erais", "erait", "erons",
     "erez", "eront", "aient", "èrent", "asses", "âmes", "âtes", "ions", "iez", "ons", "ent",
     "ait", "ais", "ant", "asse", "erai", "eras", "era", "ez", "ai", "as", "ât", "ée", "ées",
     "és", "é", "a", "es", "e"};
 
 // The neutral form of a French word in ASCII letters, its final mute e
-// written '#' (cleCognat.h): a plain e after a consonant or after the u of
-// qu and gu, in a word of three letters or more (an é is an e in the
-// neutral form, and is kept).
+// written '#' (cleCognat.h): the plain e that ends a word of three letters
+// or more, after a consonant (tente) or a vowel (partie, idée, marque); an é
+// is an e in the neutral form, and is kept (café).
 std::string neutreAscii(const std::wstring& mot) {
   std::wstring source;
   for (wchar_t c : mot) {
@@ -92,18 +118,26 @@ std::string neutreAscii(const std::wstring& mot) {
   bool muet = false;
   const std::size_t n = source.size();
   if (n >= 3 && source[n - 1] == L'e') {
-    const wchar_t avant = source[n - 2];
-    muet = std::wcschr(L"aeiouy\u00E9\u00E8\u00EA", avant) == nullptr ||
-           (avant == L'u' && (source[n - 3] == L'q' || source[n - 3] == L'g'));
-    if (muet) source.pop_back();
+    muet = true;
+    source.pop_back();
   }
-  std::wstring neutre(source.size() * 2 + 2, L'\0');
-  bool diacrite = false;
-  FormeNeutre(source.c_str(), &neutre[0], static_cast<unsigned short>(neutre.size()), diacrite);
   std::string ascii;
-  for (wchar_t c : neutre) {
-    if (c == L'\0') break;
-    if (c >= L'a' && c <= L'z') ascii += static_cast<char>(c);
+  // A word of lower-case ASCII letters is its own neutral form.
+  const bool simple = std::all_of(source.begin(), source.end(), [](wchar_t c) {
+    return (c >= L'a' && c <= L'z') || c == L'-' || c == L'\'';
+  });
+  if (simple) {
+    for (wchar_t c : source) {
+      if (c >= L'a' && c <= L'z') ascii += static_cast<char>(c);
+    }
+  } else {
+    std::wstring neutre(source.size() * 2 + 2, L'\0');
+    bool diacrite = false;
+    FormeNeutre(source.c_str(), &neutre[0], static_cast<unsigned short>(neutre.size()), diacrite);
+    for (wchar_t c : neutre) {
+      if (c == L'\0') break;
+      if (c >= L'a' && c <= L'z') ascii += static_cast<char>(c);
+    }
   }
   if (muet) ascii += '#';
   return ascii;
@@ -199,7 +233,7 @@ IndexCognats::IndexCognats(const std::vector<std::string>& mots) {
   debutsMots_.reserve(n + 1);
   debutsCles_.reserve(n + 1);
   entiers_.reserve(n);
-  std::vector<std::string> a;
+  std::vector<std::uint32_t> h;
   for (std::size_t m = 0; m < n; ++m) {
     debutsMots_.push_back(static_cast<std::uint32_t>(texteMots_.size()));
     texteMots_ += mots[m];
@@ -208,8 +242,8 @@ IndexCognats::IndexCognats(const std::vector<std::string>& mots) {
     texteCles_ += c;
     const std::string s = squelette(c);
     entiers_.push_back(static_cast<std::uint64_t>(empreinte(s)) << 32 | m);
-    amputations(s, a);
-    for (const std::string& x : a) amputes_.push_back(static_cast<std::uint64_t>(empreinte(x)) << 32 | m);
+    empreintesAmputees(s, h);
+    for (std::uint32_t x : h) amputes_.push_back(static_cast<std::uint64_t>(x) << 32 | m);
   }
   debutsMots_.push_back(static_cast<std::uint32_t>(texteMots_.size()));
   debutsCles_.push_back(static_cast<std::uint32_t>(texteCles_.size()));
@@ -221,23 +255,28 @@ IndexCognats::IndexCognats(const std::vector<std::string>& mots) {
   // after the stem of an infinitive the list holds) ranks just after the
   // words of the same score.
   formesFlechies_.assign(n, false);
-  std::unordered_set<std::string_view> ensemble;
-  ensemble.reserve(n);
-  for (std::size_t m = 0; m < n; ++m) ensemble.insert(mot(m));
+  // The words of the list by a 64-bit hash of theirs, sorted: two words
+  // that share one would only lose a little rank.
+  std::vector<std::uint64_t> ensemble(n);
+  for (std::size_t m = 0; m < n; ++m) ensemble[m] = empreinte64(mot(m));
+  std::sort(ensemble.begin(), ensemble.end());
+  auto tient = [&](std::string_view v) {
+    return std::binary_search(ensemble.begin(), ensemble.end(), empreinte64(v));
+  };
   std::string infinitif;
   for (std::size_t m = 0; m < n; ++m) {
     std::string_view v = mot(m);
     if (v.size() > 2 && (v.back() == 's' || v.back() == 'x') &&
-        ensemble.count(v.substr(0, v.size() - 1)) != 0) {
+        tient(v.substr(0, v.size() - 1))) {
       formesFlechies_[m] = true;
       continue;
     }
-    for (const char* fin : terminaisonsVerbales) {
-      const std::size_t l = std::strlen(fin);
-      if (v.size() < l + 2 || v.compare(v.size() - l, l, fin) != 0) continue;
+    for (std::string_view fin : terminaisonsVerbales) {
+      const std::size_t l = fin.size();
+      if (v.size() < l + 2 || v.substr(v.size() - l) != fin) continue;
       infinitif.assign(v.substr(0, v.size() - l));
       infinitif += "er";
-      if (ensemble.count(infinitif) != 0) {
+      if (tient(infinitif)) {
         formesFlechies_[m] = true;
         break;
       }

@@ -139,14 +139,14 @@ TEST(Vrkcognats, AlignedSentencesGiveTheirKatakanaWithTheFrenchWordAboveTheThres
   EXPECT_EQ(e.sortie,
             "1\tホテル\thôtel\t0.98\n"
             "1\tコーヒー\tcafé\t0.70\n"
-            "2\tマリー\tMarie\t0.91\n"
+            "2\tマリー\tMarie\t0.99\n"
             "2\tピアノ\tpiano\t1.00\n"
             "2\tラジオ\tradio\t0.92\n");
   // A higher threshold keeps fewer; the French words of the other sentence
   // are never taken.
   e = lancer({"--seuil", "0.95", "--aligne", fr, ja});
   EXPECT_EQ(e.statut, 0);
-  EXPECT_EQ(e.sortie, "1\tホテル\thôtel\t0.98\n2\tピアノ\tpiano\t1.00\n");
+  EXPECT_EQ(e.sortie, "1\tホテル\thôtel\t0.98\n2\tマリー\tMarie\t0.99\n2\tピアノ\tpiano\t1.00\n");
 }
 
 TEST(Vrkcognats, FilesOfUnequalLengthsPairTheirFirstSentencesAndSayIt) {
