@@ -75,10 +75,10 @@ class TableSegments {
  public:
   TableSegments() : segments_(static_cast<std::size_t>(nbKanas) * nbPetits * 4) {
     SortieDetournee detournee;
-    int*** transition = nullptr;
-    wchar_t*** sortie = nullptr;
     int nbEtats = 0;
-    creerTabTransKata(transition, nbEtats, sortie);
+    creerTabTransKata(transition_, nbEtats, sortie_);
+    int*** transition = transition_;
+    wchar_t*** sortie = sortie_;
     std::unique_ptr<wchar_t[][maxlMot]> candidats(new wchar_t[placeSegment][maxlMot]);
     for (int kana = 0; kana < nbKanas; ++kana) {
       for (int petit = 0; petit < nbPetits; ++petit) {
@@ -120,6 +120,10 @@ class TableSegments {
   }
 
   std::vector<Segment> segments_;
+  // The transducer's tables, kept for the length of the process (nothing
+  // releases them).
+  int*** transition_ = nullptr;
+  wchar_t*** sortie_ = nullptr;
 };
 
 const TableSegments& table() {
