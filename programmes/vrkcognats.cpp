@@ -291,18 +291,21 @@ std::vector<std::string> motsFrancais(const std::string& texte) {
   return mots;
 }
 
-// The sentences of an annotated file, read by the converter, as texts; a
-// file that cannot be opened is told here rather than by the converter's
-// stop.
+// The sentences of an annotated file, read by the converter, as texts.  The
+// file is read and checked here first, so that one that cannot be opened or
+// is not UTF-8 is told as the texts are (status 2), rather than by the
+// converter's stop.
 bool phrasesDe(const std::string& chemin, std::vector<std::string>& phrases) {
-  FILE* essai = ouvrirFichier(chemin.c_str(), "r");
-  if (essai == nullptr) {
-    signaler("impossible d'ouvrir " + chemin + " : " + raisonErreur(errno));
+  std::string octets;
+  if (!lireEntree(chemin, octets)) return false;
+  FILE* flux = ouvrirOctets(octets.data(), octets.size());
+  if (flux == nullptr) {
+    signaler("impossible de lire " + chemin + " : " + raisonErreur(errno));
     return false;
   }
-  fermerFichier(essai);
   pretolvan::ListePhrases liste;
-  pretolvan::vrk2tov(chemin.c_str(), liste);
+  pretolvan::vrk2tov(flux, chemin.c_str(), liste);
+  fermerFichier(flux);
   for (auto* n = liste.Premier(); n != nullptr; n = n->suivant) phrases.push_back(textePhrase(n->valeur));
   pretolvan::libererPhrases(liste);
   return true;

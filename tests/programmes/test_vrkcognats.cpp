@@ -160,7 +160,14 @@ TEST(Vrkcognats, FilesOfUnequalLengthsPairTheirFirstSentencesAndSayIt) {
   const std::string absent = repertoireTemporaire() + "/absent.vrk";
   const Execution a = lancer({"--aligne", fr, absent});
   EXPECT_EQ(a.statut, 2);
+  EXPECT_EQ(a.sortie, "");
   EXPECT_EQ(a.erreur, "vrkcognats : impossible d'ouvrir " + absent + " : fichier ou répertoire absent\n");
+  const std::string latin1 = ecrireFichier(
+      "latin1.vrk", "<s>\n<phrase>\n<prop>\nh\xF4tel\n</prop>\n.\n</phrase>\n</s>\n");
+  const Execution l = lancer({"--aligne", latin1, ja});
+  EXPECT_EQ(l.statut, 2);
+  EXPECT_EQ(l.sortie, "");
+  EXPECT_EQ(l.erreur, "vrkcognats : " + latin1 + ", ligne 4 : suite d'octets non décodable\n");
 }
 
 TEST(Vrkcognats, UsageMistakesAreStatusTwoWithTheSyntax) {
