@@ -253,8 +253,11 @@ TreillisPret::TreillisPret(const Treillis& treillis) {
         const char c = o.cle[i];
         Lettre l;
         l.indice = c >= 'a' && c <= 'z' ? c - 'a' : 0;
-        l.oubli = coutOubliKatakana(o.cle, i);
-        l.lue = estEpenthetique(o.cle, i) ? coutEpentheseLue(c) : 0.0f;
+        const bool ajoutee = !o.voyellesPropres && estEpenthetique(o.cle, i);
+        l.oubli = ajoutee || !estVoyelle(c) || i == 0 || estVoyelle(o.cle[i - 1])
+                      ? coutOubliKatakana(o.cle, i)
+                      : 0.5f;
+        l.lue = ajoutee ? coutEpentheseLue(c) : 0.0f;
         // The added vowel read as the mute e costs next to nothing: a
         // katakana word ends in a vowel where French ends in a mute e
         // (テント tente, グループ groupe).

@@ -43,6 +43,9 @@ std::string cleRomaji(const std::string& romaji);
 struct Orthographe {
   std::string cle;
   float cout;
+  // The vowels are the word's own, never added after a consonant: those of
+  // a kana with a small kana (ニュ, チャ, ファ, ティ).
+  bool voyellesPropres = false;
 };
 // The spellings of one segment, duplicates removed.
 using Segment = std::vector<Orthographe>;

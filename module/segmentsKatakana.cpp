@@ -39,7 +39,7 @@ int indicePetit(wchar_t c) {
 constexpr int placeSegment = 256;
 
 // Adds a spelling unless the segment has it already.
-void ajouter(Segment& s, const std::string& cle, float cout) {
+void ajouter(Segment& s, const std::string& cle, float cout, bool propres) {
   if (cle.empty()) return;
   for (Orthographe& o : s) {
     if (o.cle == cle) {
@@ -47,7 +47,7 @@ void ajouter(Segment& s, const std::string& cle, float cout) {
       return;
     }
   }
-  s.push_back({cle, cout});
+  s.push_back({cle, cout, propres});
 }
 
 // A long a or o in a loanword most often stands for a vowel and an r that
@@ -60,13 +60,14 @@ void ajouterR(Segment& s) {
   const std::size_t n = s.size();
   for (std::size_t i = 0; i < n; ++i) {
     const std::string cle = s[i].cle;
+    const bool p = s[i].voyellesPropres;
     if (cle.back() == 'a') {
       s[i].cout += 0.2f;
-      ajouter(s, cle + "r", 0.0f);
-      ajouter(s, cle.substr(0, cle.size() - 1) + "er", 0.1f);
-      if (cle.size() >= 2) ajouter(s, cle.substr(0, cle.size() - 1) + "r", 0.05f);
+      ajouter(s, cle + "r", 0.0f, p);
+      ajouter(s, cle.substr(0, cle.size() - 1) + "er", 0.1f, p);
+      if (cle.size() >= 2) ajouter(s, cle.substr(0, cle.size() - 1) + "r", 0.05f, p);
     } else if (cle.back() == 'o') {
-      ajouter(s, cle + "r", 0.1f);
+      ajouter(s, cle + "r", 0.1f, p);
     }
   }
 }
@@ -101,7 +102,7 @@ class TableSegments {
               for (const wchar_t* p = candidats[c]; *p != L'\0'; ++p) {
                 if (*p < 0x80) romaji += static_cast<char>(*p);
               }
-              ajouter(s, cleRomaji(romaji), 0.0f);
+              ajouter(s, cleRomaji(romaji), 0.0f, petit != 0);
             }
             if (longue) ajouterR(s);
           }
@@ -193,7 +194,7 @@ bool treillisKatakana(const std::wstring& mot, Treillis& treillis) {
     for (std::size_t o = 0; o < nb; ++o) {
       const std::string cle = avant[o].cle;
       if (cle.size() >= 2 && cle.back() == 'a') {
-        ajouter(avant, cle.substr(0, cle.size() - 1), avant[o].cout + 0.15f);
+        ajouter(avant, cle.substr(0, cle.size() - 1), avant[o].cout + 0.15f, avant[o].voyellesPropres);
       }
     }
   }
@@ -205,7 +206,7 @@ bool treillisKatakana(const std::wstring& mot, Treillis& treillis) {
     const char voyelle = seul[0].cle == "i" ? 'e' : 'o';
     bool apresVoyelle = false;
     for (const Orthographe& o : treillis[s - 1]) apresVoyelle = apresVoyelle || o.cle.back() == voyelle;
-    if (apresVoyelle) seul.push_back({"", 0.1f});
+    if (apresVoyelle) seul.push_back({"", 0.1f, false});
   }
   return !treillis.empty();
 }

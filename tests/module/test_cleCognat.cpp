@@ -104,6 +104,11 @@ TEST(Distance, TheAddedVowelCostsLittle) {
   EXPECT_LT(ajoutee, cognats::distance(tento, "ten"));
   // A vowel that is no added one (the a of ta) costs more.
   EXPECT_LT(ajoutee, cognats::distance(treillis({{"te"}, {"n"}, {"ta"}}), "tent"));
+  // Nor is the vowel of a kana with a small kana (ニュ, the u of menu).
+  Treillis menyu = treillis({{"me"}, {"nyu"}});
+  EXPECT_LT(cognats::distance(menyu, "men"), cognats::distance(menyu, "menu"));
+  menyu[1][0].voyellesPropres = true;
+  EXPECT_GT(cognats::distance(menyu, "men"), cognats::distance(menyu, "menu"));
 }
 
 TEST(Distance, TheCheapestSpellingOfEachSegmentIsTaken) {

@@ -52,6 +52,8 @@ TEST(Lexique, TheFrenchWordBehindALoanwordComesFirst) {
       // ジ once di; v written b
       {"ラジオ", "radio"},
       {"ビデオ", "vidéo"},
+      // the vowel of a kana with a small kana is the word's own
+      {"メニュー", "menu"},
       // a plural after its singular
       {"レストラン", "restaurant"},
   };

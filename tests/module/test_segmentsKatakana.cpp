@@ -59,6 +59,15 @@ TEST(TreillisKatakana, OneSegmentAKanaWithItsSmallKanaTsuAndLongMark) {
   }
 }
 
+// The vowel of a kana with a small kana is never one Japanese adds.
+TEST(TreillisKatakana, TheVowelsOfAKanaWithASmallKanaAreItsOwn) {
+  Treillis t;
+  ASSERT_TRUE(cognats::treillisKatakana(L"\u30E1\u30CB\u30E5\u30FC\u30B9", t));  // メニュース
+  ASSERT_EQ(t.size(), 3u);
+  for (const auto& o : t[1]) EXPECT_TRUE(o.voyellesPropres) << o.cle;
+  for (const auto& o : t[2]) EXPECT_FALSE(o.voyellesPropres) << o.cle;
+}
+
 TEST(TreillisKatakana, NoSegmentsForWhatIsNotAllKatakana) {
   for (const wchar_t* mot : {L"", L"abc", L"\u30A2\u30FB\u30A4", L"\u3042\u3044", L"\u30A2a"}) {
     Treillis t{{{"x", 0.0f}}};
