@@ -10,15 +10,18 @@
 // is s), ph is f, th t, ch, sh and sch x, soft g and j j, l r, v b, y i, x
 // ks, -tion and -ssion xon, eau and au o, ou u, a doubled consonant and a
 // long vowel are written once, m before b or p is n, and the French final
-// mute e goes.  Then a katakana word is a sequence of segments (a kana with
-// its small kana, the small tsu before it and the long-vowel marks after
-// it), each with the keys of all its spellings, and its distance to a
-// French key is the cheapest path through the segments by a weighted edit
-// distance: the vowel Japanese puts after a consonant (the u of ku, the o
-// of to, the i of shi) costs little to leave out, as do the French letters
-// a katakana often does not show (a medial e, h, a final consonant, an r
-// before a consonant); consonants that a loanword trades (s and z, t and d,
-// k and g, b and p, f and h, n and m) cost less to swap than others.
+// mute e is written # (it has softened the c or g before it).  Then a
+// katakana word is a sequence of segments (a kana with its small kana, the
+// small tsu before it and the long-vowel marks after it), each with the
+// keys of all its spellings, and its distance to a French key is the
+// cheapest path through the segments by a weighted edit distance: the vowel
+// Japanese puts after a consonant (the u of ku, the o of to, the i of shi;
+// never that of a kana with a small kana) costs little to leave out and
+// reads the mute e at next to nothing; the French letters a katakana often
+// does not show (a medial e, h, a final consonant, an r before a
+// consonant) cost little to add; consonants that a loanword trades (s and
+// z, t and d, k and g, b and p, f and h, n and m) cost less to swap than
+// others.
 
 #include <string>
 #include <string_view>

@@ -7,7 +7,7 @@
 //
 // The index goes by consonant skeletons: the consonants of a key, in
 // order, those that spellings trade taken as one (s and z, t and d, k and
-// g, p and b, f and h... h and w left out).  Each word is found under its
+// g, p and b, m and n; h and w left out).  Each word is found under its
 // skeleton and under each skeleton with one consonant less; a query looks
 // up each skeleton a path through its segments may have, with one
 // consonant less too.  So the words compared are those whose skeleton is
