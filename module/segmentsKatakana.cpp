@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "caractere.h"
+#include "ecriture.h"
 #include "sortieDetournee.h"
 #include "transcription.h"
 
@@ -75,7 +77,13 @@ void ajouterR(Segment& s) {
 class TableSegments {
  public:
   TableSegments() : segments_(static_cast<std::size_t>(nbKanas) * nbPetits * 4) {
-    SortieDetournee detournee;
+    // Under a capture of this thread's output (the API's calls), the
+    // messages are dropped before they reach the stream, and the descriptor
+    // is left alone; a segment without a path then keeps the spellings of
+    // its walk.
+    std::optional<SortieDetournee> detournee;
+    if (CaptureSorties::courante() == nullptr) detournee.emplace();
+    auto ecrits = [&] { return detournee ? detournee->octetsEcrits() : 0L; };
     int nbEtats = 0;
     creerTabTransKata(transition_, nbEtats, sortie_);
     int*** transition = transition_;
@@ -90,12 +98,12 @@ class TableSegments {
             texte += static_cast<wchar_t>(premierKana + kana);
             if (petit) texte += petits[petit - 1];
             if (longue) texte += marqueLongue;
-            const long avant = detournee.octetsEcrits();
+            const long avant = ecrits();
             int nb = 0;
             TransKata(texte.c_str(), candidats.get(), placeSegment, nb, transition, sortie);
             // A message tells a character without a path: the segment is
             // left without spellings, to be cut into smaller ones.
-            if (detournee.octetsEcrits() != avant) continue;
+            if (ecrits() != avant) continue;
             Segment& s = segments_[indice(kana, petit, tsu, longue)];
             for (int c = 0; c < nb; ++c) {
               std::string romaji;
