@@ -47,7 +47,8 @@ std::uint32_t empreinte(std::string_view s) {
   return h;
 }
 
-// The hashes of the skeletons with one consonant less, each once, made
+// The hashes of the skeletons with one consonant less, each once (a
+// consonant taken out may bring two alike together: they are one), made
 // without making the skeletons (the indexing makes two million).
 void empreintesAmputees(const std::string& s, std::vector<std::uint32_t>& sortie) {
   sortie.clear();
@@ -72,20 +73,6 @@ std::uint64_t empreinte64(std::string_view s) {
     h *= 1099511628211ull;
   }
   return h;
-}
-
-// The skeletons with one consonant less, each once.
-void amputations(const std::string& s, std::vector<std::string>& sortie) {
-  sortie.clear();
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    std::string a = s.substr(0, i) + s.substr(i + 1);
-    // Taking out a consonant may bring two alike together: they are one.
-    std::string b;
-    for (char c : a) {
-      if (b.empty() || b.back() != c) b += c;
-    }
-    if (std::find(sortie.begin(), sortie.end(), b) == sortie.end()) sortie.push_back(b);
-  }
 }
 
 std::wstring decoder(std::string_view octets) {
@@ -207,11 +194,12 @@ std::vector<std::string> squelettesTreillis(const cognats::Treillis& treillis) {
   return courants;
 }
 
-// The words filed under the skeleton, appended with their distance to the
-// query (0 to 2 consonants) when they are not there already.
-void trouver(const std::vector<std::uint64_t>& table, std::string_view s, std::uint8_t rang,
-             std::vector<std::uint8_t>& rangs, std::vector<std::uint32_t>& trouves) {
-  const std::uint64_t h = static_cast<std::uint64_t>(empreinte(s)) << 32;
+// The words filed under the skeleton of that hash, appended with their
+// distance to the query (its rank) when they are not there already.
+void trouver(const std::vector<std::uint64_t>& table, std::uint32_t empreinteSquelette,
+             std::uint8_t rang, std::vector<std::uint8_t>& rangs,
+             std::vector<std::uint32_t>& trouves) {
+  const std::uint64_t h = static_cast<std::uint64_t>(empreinteSquelette) << 32;
   auto debut = std::lower_bound(table.begin(), table.end(), h);
   for (auto i = debut; i != table.end() && (*i & 0xFFFFFFFF00000000ull) == h; ++i) {
     const std::uint32_t m = static_cast<std::uint32_t>(*i);
@@ -300,18 +288,18 @@ std::vector<IndexCognats::Trouve> IndexCognats::chercher(const cognats::Treillis
   thread_local std::vector<std::uint32_t> trouves;
   if (rangs.size() < taille()) rangs.assign(taille(), 0);
   trouves.clear();
-  std::vector<std::string> a;
+  std::vector<std::uint32_t> a;
   const std::vector<std::string> squelettes = squelettesTreillis(treillis);
-  for (const std::string& s : squelettes) trouver(entiers_, s, 1, rangs, trouves);
-  for (const std::string& s : squelettes) trouver(amputes_, s, 2, rangs, trouves);
+  for (const std::string& s : squelettes) trouver(entiers_, empreinte(s), 1, rangs, trouves);
+  for (const std::string& s : squelettes) trouver(amputes_, empreinte(s), 2, rangs, trouves);
   for (const std::string& s : squelettes) {
-    amputations(s, a);
-    for (const std::string& x : a) trouver(entiers_, x, 3, rangs, trouves);
+    empreintesAmputees(s, a);
+    for (std::uint32_t x : a) trouver(entiers_, x, 3, rangs, trouves);
   }
   if (trouves.size() < nbCandidats) {
     for (const std::string& s : squelettes) {
-      amputations(s, a);
-      for (const std::string& x : a) trouver(amputes_, x, 4, rangs, trouves);
+      empreintesAmputees(s, a);
+      for (std::uint32_t x : a) trouver(amputes_, x, 4, rangs, trouves);
       if (trouves.size() > 4 * nbCandidats) break;
     }
   }
