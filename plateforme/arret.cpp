@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "ecriture.h"
 #include "messages.h"
 
 namespace {
@@ -21,13 +22,13 @@ void arreter(int statut) {
 }
 
 void arretMemoire(const char* message) {
-  std::fputs(message, stderr);
+  ecrireTexte(stderr, message);
   arreter(STATUT_MEMOIRE);
 }
 
 void echecAssertion(const char* expression, const char* fonction,
                     const char* source, int ligne) {
-  std::fprintf(stderr, messages::assertion,
+  ecrireFormat(stderr, messages::assertion,
                expression, fonction, source, ligne);
   arreter(STATUT_ASSERTION);
 }
