@@ -1,19 +1,27 @@
-// vrklint [--html PAGE] FILE...: tells, for each annotated file, what the
-// converter does without a word with the lines that do not fit the format,
-// one line "FILE:LINE: message" per event on the standard output stream;
-// with --html, also writes the page of the files (pageHTML.h).
+// vrklint [--html PAGE] [-j N] PATH...: tells, for each annotated file, what
+// the converter does without a word with the lines that do not fit the
+// format, one line "FILE:LINE: message" per event on the standard output
+// stream; with --html, also writes the page of the files (pageHTML.h).  A
+// PATH that is a folder stands for every "*.vrk" file below it (lot.h).
 //
 // Status 0 when no file has an event, 1 when one has, 2 when a file cannot
 // be read or is not UTF-8 (or the command line or the output fails).  Every
-// file is checked, whatever happened to the one before.  "-" checks the
-// standard input.
+// file is checked, whatever happened to the one before, N at once (every
+// core by default); what each file gives is written whole, in the order of
+// the files.  "-" checks the standard input.
 
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <string>
 #include <vector>
 
 #include "ecriture.h"
 #include "fichier.h"
+#include "lot.h"
 #include "messages.h"
 #include "options.h"
 #include "pageVerification.h"
@@ -35,7 +43,13 @@ struct Commande {
   bool version = false;
   const char* page = nullptr;  // --html PAGE: also write the page of the files
   std::vector<const char*> fichiers;
+  unsigned nbTaches = 0;  // -j; 0: every core
+  bool nbTachesInvalide = false;
+  const char* valeurTaches = nullptr;
 };
+
+// The name in the messages that name a file.
+constexpr char NOM[] = "vrklint";
 
 // The options, one row each (options.h), in the order of the help.
 const options::Option<Commande> tableOptions[] = {
@@ -47,6 +61,16 @@ const options::Option<Commande> tableOptions[] = {
      [](Commande& c, const char*) { c.aide = true; }},
     {"--version", nullptr, nullptr, L"affiche le nom et la version du programme",
      [](Commande& c, const char*) { c.version = true; }},
+    {"--jobs", "-j", "N", L"vérifie N fichiers à la fois (par défaut, un par cœur)",
+     [](Commande& c, const char* v) {
+       char* fin = nullptr;
+       errno = 0;
+       const unsigned long n = std::strtoul(v, &fin, 10);
+       c.valeurTaches = v;
+       c.nbTachesInvalide =
+           v[0] < '0' || v[0] > '9' || *fin != '\0' || n == 0 || n > 4096 || errno != 0;
+       c.nbTaches = c.nbTachesInvalide ? 0 : static_cast<unsigned>(n);
+     }},
 };
 
 // Every argument that is not an option is a file; an unknown option is
@@ -69,7 +93,7 @@ void ecrireAide() {
               L"Vérifie des fichiers VORKe annotés sans rien convertir : pour chaque ligne que\n"
               L"le convertisseur vrk2tov laisse de côté ou lit autrement qu'annoncé, écrit une\n"
               L"ligne « FICHIER:LIGNE: message » sur la sortie standard. « - » désigne l'entrée\n"
-              L"standard.\n"
+              L"standard, un dossier chaque fichier *.vrk qu'il contient, à toute profondeur.\n"
               L"\n"
               L"Options :\n");
   options::ecrireListeOptions(stdout, tableOptions);
@@ -81,18 +105,67 @@ void ecrireAide() {
               L"Voir vrklint(1).\n");
 }
 
-// What was read is kept in lecture when it is not null.
-pretolvan::Verification verifier(const char* fichier, pretolvan::LectureVerifiee* lecture) {
+// What was read is kept in lecture when it is not null.  A file that cannot
+// be opened is named with the system's reason before the converter's own
+// message.
+pretolvan::Verification verifier(const lot::Fichier& f, pretolvan::LectureVerifiee* lecture) {
+  const char* fichier = f.chemin.c_str();
   if (std::strcmp(fichier, ENTREE_STANDARD) == 0) {
     return pretolvan::verifierFlux(stdin, ENTREE_STANDARD, lecture);
   }
-  return pretolvan::verifierFichier(fichier, lecture);
+  if (f.erreur != 0 && lot::estDossier(fichier)) {
+    // A folder that cannot be listed.
+    ecrireFormat(stderr, messages::fichierEnErreur, NOM, fichier, lot::raisonSysteme(f.erreur));
+    pretolvan::Verification illisible;
+    illisible.lisible = false;
+    return illisible;
+  }
+  FILE* flux = ouvrirFichier(fichier, "r");
+  if (flux == nullptr) {
+    ecrireFormat(stderr, messages::fichierEnErreur, NOM, fichier, lot::raisonSysteme(errno));
+    return pretolvan::verifierFichier(fichier, lecture);
+  }
+  pretolvan::Verification v = pretolvan::verifierFlux(flux, fichier, lecture);
+  fermerFichier(flux);
+  return v;
+}
+
+// The status of a file's verification.
+int statutDe(const pretolvan::Verification& v) {
+  if (!v.lisible) return STATUT_ILLISIBLE;
+  return v.evenements.empty() ? STATUT_SANS_EVENEMENT : STATUT_EVENEMENT;
+}
+
+// The status of the run, from the one before and a file's: 2 over 1 over 0.
+int cumuler(int statut, int fichier) { return fichier > statut ? fichier : statut; }
+
+// The page must not take the place of a file: neither one of the inputs
+// (the same file, whatever the path says) nor a name the corpus gives its
+// annotated files.  Nothing is checked or written when it would.
+bool pageAdmise(const char* page, const std::vector<lot::Fichier>& fichiers) {
+  const std::size_t n = std::strlen(page);
+  if (n >= 4 && std::strcmp(page + n - 4, ".vrk") == 0) {
+    ecrireFormat(stderr, messages::pageEnVrk, page);
+    return false;
+  }
+  struct stat p;
+  if (stat(page, &p) != 0) return true;
+  for (const lot::Fichier& f : fichiers) {
+    struct stat s;
+    if (f.chemin != ENTREE_STANDARD && stat(f.chemin.c_str(), &s) == 0 && s.st_dev == p.st_dev &&
+        s.st_ino == p.st_ino) {
+      ecrireFormat(stderr, messages::pageEstUneEntree, page);
+      return false;
+    }
+  }
+  return true;
 }
 
 // Writes the page of the files; a page that cannot be written is status 2.
 int ecrirePage(const char* page, const std::vector<pretolvan::FichierPage>& fichiers) {
   FILE* flux = ouvrirFichier(page, "w");
   if (flux == nullptr) {
+    ecrireFormat(stderr, messages::fichierEnErreur, NOM, page, lot::raisonSysteme(errno));
     ecrireFormat(stderr, messages::sortieImpossible, page);
     return STATUT_ILLISIBLE;
   }
@@ -107,6 +180,7 @@ int ecrirePage(const char* page, const std::vector<pretolvan::FichierPage>& fich
 }  // namespace
 
 int main(int argc, char** argv) {
+  ecrireMessagesEnClair();
   initialiserLocale();
 
   // As for vrk2tov (options.h): options anywhere, "--" ends them, "-" is
@@ -127,7 +201,11 @@ int main(int argc, char** argv) {
       ecrireLarge(stderr, messages::syntaxeVrklint);
       return STATUT_ILLISIBLE;
   }
-  const std::vector<const char*>& fichiers = commande.fichiers;
+  if (commande.nbTachesInvalide) {
+    ecrireFormat(stderr, messages::nombreTachesInvalide, commande.valeurTaches);
+    ecrireLarge(stderr, messages::syntaxeVrklint);
+    return STATUT_ILLISIBLE;
+  }
   const char* page = commande.page;
   if (commande.aide) {
     ecrireAide();
@@ -137,31 +215,63 @@ int main(int argc, char** argv) {
     ecrireFormat(stdout, messages::versionVrklint, VRK2TOV_VERSION);
     return terminer(STATUT_SANS_EVENEMENT);
   }
-  if (fichiers.empty()) {
+  if (commande.fichiers.empty()) {
     ecrireLarge(stderr, messages::syntaxeVrklint);
     return STATUT_ILLISIBLE;
   }
+  const std::vector<lot::Fichier> fichiers = lot::rechercherFichiers(commande.fichiers);
+  if (page != nullptr && !pageAdmise(page, fichiers)) return STATUT_ILLISIBLE;
 
-  // What the page shows is kept until it is written.
+  int statut = STATUT_SANS_EVENEMENT;
+  if (page == nullptr) {
+    // Each file in a child of its own (lot.h): its events on the standard
+    // output, the converter's messages on the standard error, both written
+    // whole in the order of the files, the messages first as when one
+    // process checks one file after the other.
+    bool sortiePerdue = false;
+    std::uintmax_t octets = 0;
+    for (const lot::Fichier& f : fichiers) octets += f.taille;
+    lot::Progression progression(fichiers.size(), octets);
+    lot::executerLot(
+        fichiers.size(), commande.nbTaches != 0 ? commande.nbTaches : lot::nombreDeCoeurs(),
+        [&](std::size_t i) {
+          pretolvan::Verification verification = verifier(fichiers[i], nullptr);
+          for (const pretolvan::Evenement& e : verification.evenements) {
+            pretolvan::ecrireEvenement(stdout, e);
+          }
+          return terminer(statutDe(verification));
+        },
+        [&](std::size_t, lot::Issue& issue) {
+          ecrireOctets(stderr, issue.erreur.data(), issue.erreur.size());
+          std::fflush(stderr);
+          ecrireOctets(stdout, issue.sortie.data(), issue.sortie.size());
+          if (!viderFlux(stdout) && !sortiePerdue) {
+            ecrireLarge(stderr, messages::sortieImpossibleVrklint);
+            sortiePerdue = true;
+          }
+          // A child that ended otherwise (a signal) could not check its file.
+          statut = cumuler(statut, issue.statut <= STATUT_ILLISIBLE ? issue.statut : STATUT_ILLISIBLE);
+        },
+        progression, [&](std::size_t i) { return fichiers[i].taille; });
+    return sortiePerdue ? STATUT_ILLISIBLE : statut;
+  }
+
+  // The page shows what was read of every file, which stays in this
+  // process: the files are checked here, one after the other.
   std::deque<pretolvan::LectureVerifiee> lectures;
   std::vector<pretolvan::FichierPage> pages;
-  int statut = STATUT_SANS_EVENEMENT;
-  for (const char* fichier : fichiers) {
-    pretolvan::LectureVerifiee* lecture = page != nullptr ? &lectures.emplace_back() : nullptr;
+  for (const lot::Fichier& fichier : fichiers) {
+    pretolvan::LectureVerifiee* lecture = &lectures.emplace_back();
     pretolvan::Verification verification = verifier(fichier, lecture);
-    if (lecture != nullptr) pages.push_back(pretolvan::fichierPage(fichier, *lecture, verification));
+    pages.push_back(pretolvan::fichierPage(fichier.chemin.c_str(), *lecture, verification));
     for (const pretolvan::Evenement& e : verification.evenements) {
       pretolvan::ecrireEvenement(stdout, e);
     }
-    if (!verification.lisible) {
-      statut = STATUT_ILLISIBLE;
-    } else if (!verification.evenements.empty() && statut == STATUT_SANS_EVENEMENT) {
-      statut = STATUT_EVENEMENT;
-    }
+    statut = cumuler(statut, statutDe(verification));
     // Each file's events before the next file's messages on the standard
     // error stream, when both streams go to one terminal or log.
     if (terminer(STATUT_SANS_EVENEMENT) != STATUT_SANS_EVENEMENT) return STATUT_ILLISIBLE;
   }
-  if (page != nullptr && ecrirePage(page, pages) != STATUT_SANS_EVENEMENT) return STATUT_ILLISIBLE;
+  if (ecrirePage(page, pages) != STATUT_SANS_EVENEMENT) return STATUT_ILLISIBLE;
   return statut;
 }

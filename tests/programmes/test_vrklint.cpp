@@ -66,14 +66,14 @@ TEST(Vrklint, EveryFileIsCheckedAndAnUnreadableOneGivesStatus2) {
                           "la suite n'est pas vérifiée (phrase 2)\n" +
                           evenementsOuverte(ouv));
   std::string attendue = "Erreur --- " + latin1 +
-                         ", ligne 3 : suite d'octets non d\x8E" "codable, conversion abandonn\x8E" "e\n";
+                         ", ligne 3 : suite d'octets non dé" "codable, conversion abandonné" "e\n";
   EXPECT_EQ(e.erreur.rfind(attendue, 0), 0u) << e.erreur;
   EXPECT_NE(e.erreur.find("Assertion failed: (fin != NULL), function vrk2tov, file ../tolvan/pretolvan"),
             std::string::npos)
       << e.erreur;
   // The converter's own message for the long line, its first 999 characters
   // included.
-  EXPECT_NE(e.erreur.find(std::string(999, 'a') + "\nErreur --- m\x8Emoire insuffisante (fLireLigne)\n"),
+  EXPECT_NE(e.erreur.find(std::string(999, 'a') + "\nErreur --- mémoire insuffisante (fLireLigne)\n"),
             std::string::npos);
 
   // A limit is an event: status 1 when every file could be read.
