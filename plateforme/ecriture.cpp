@@ -71,7 +71,7 @@ void ecrireNarrow(FILE* flux, const char* octets, std::size_t n) {
 
 }  // namespace
 
-void ecrireMessagesEnClair() { messagesEnClair.store(true, std::memory_order_relaxed); }
+void ecrireMessagesEnClair(bool actif) { messagesEnClair.store(actif, std::memory_order_relaxed); }
 
 std::string utf8DesMessages(const char* octets, std::size_t n) {
   std::string s;

@@ -39,8 +39,9 @@
 // The programs call it first thing; the library alone leaves the streams
 // its bytes as they stand, for the callers that read them (the library's
 // own narrow data is Mac OS Roman and stays so).  Other files and the
-// clause XML, written through TamponSortie, are never converted.
-void ecrireMessagesEnClair();
+// clause XML, written through TamponSortie, are never converted.  False
+// turns it off again (for tests).
+void ecrireMessagesEnClair(bool actif = true);
 
 // The same conversion into UTF-8, whatever the locale, for a caller that
 // keeps the messages rather than writing them (an exception's text).

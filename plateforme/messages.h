@@ -71,7 +71,7 @@ inline constexpr char tropDeFichiers[] =
     "Erreur --- plus de deux fichiers : pour en convertir plusieurs, -o nomme le "
     "dossier de sortie\n";
 inline constexpr char entreeStandardEnLot[] =
-    "Erreur --- \xAB - \xBB (l'entr\x8E" "e standard) n'a pas de nom de sortie avec -o\n";
+    "Erreur --- \xC7 - \xC8 (l'entr\x8E" "e standard) n'a pas de nom de sortie avec -o\n";
 // value given
 inline constexpr char nombreTachesInvalide[] =
     "Erreur --- -j attend un nombre de conversions simultan\x8E" "es, au moins 1 : %s\n";
