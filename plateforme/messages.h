@@ -74,7 +74,7 @@ inline constexpr char entreeStandardEnLot[] =
     "Erreur --- \xC7 - \xC8 (l'entr\x8E" "e standard) n'a pas de nom de sortie avec -o\n";
 // value given
 inline constexpr char nombreTachesInvalide[] =
-    "Erreur --- -j attend un nombre de conversions simultan\x8E" "es, au moins 1 : %s\n";
+    "Erreur --- -j attend un nombre de t\x89" "ches simultan\x8E" "es, au moins 1 : %s\n";
 // program, file, the system's reason: before the message of what could not
 // be done with the file
 inline constexpr char fichierEnErreur[] = "%s: %s: %s\n";

@@ -159,6 +159,17 @@ int creerDossierDe(const std::string& chemin, std::string& enErreur) {
   return 0;
 }
 
+bool lireNombreTaches(const char* valeur, unsigned& n) {
+  char* fin = nullptr;
+  errno = 0;
+  const unsigned long lu = std::strtoul(valeur, &fin, 10);
+  if (valeur[0] < '0' || valeur[0] > '9' || *fin != '\0' || lu == 0 || lu > 4096 || errno != 0) {
+    return false;
+  }
+  n = static_cast<unsigned>(lu);
+  return true;
+}
+
 unsigned nombreDeCoeurs() {
   cpu_set_t coeurs;
   if (sched_getaffinity(0, sizeof coeurs, &coeurs) == 0) {

@@ -61,6 +61,10 @@ std::string cheminSortie(const std::string& dossier, const std::string& relatif,
 // not be made in enErreur.
 int creerDossierDe(const std::string& chemin, std::string& enErreur);
 
+// The value of -j: a number of tasks at once, from 1 (and at most 4096);
+// false for anything else.
+bool lireNombreTaches(const char* valeur, unsigned& n);
+
 // The number of cores the process may run on.
 unsigned nombreDeCoeurs();
 

@@ -25,7 +25,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -82,14 +81,10 @@ const options::Option<Commande> tableOptions[] = {
     {"--jobs", "-j", "N",
      L"avec -o, N conversions à la fois (par défaut, une par cœur)",
      [](Commande& c, const char* v) {
-       char* fin = nullptr;
-       errno = 0;
-       const unsigned long n = std::strtoul(v, &fin, 10);
-       if (v[0] < '0' || v[0] > '9' || *fin != '\0' || n == 0 || n > 4096 || errno != 0) {
+       if (!lot::lireNombreTaches(v, c.nbTaches)) {
          ecrireFormat(stderr, messages::nombreTachesInvalide, v);
          arreter(STATUT_MEMOIRE);
        }
-       c.nbTaches = static_cast<unsigned>(n);
      }},
 };
 

@@ -13,7 +13,6 @@
 #include <sys/stat.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <string>
@@ -63,13 +62,9 @@ const options::Option<Commande> tableOptions[] = {
      [](Commande& c, const char*) { c.version = true; }},
     {"--jobs", "-j", "N", L"vérifie N fichiers à la fois (par défaut, un par cœur)",
      [](Commande& c, const char* v) {
-       char* fin = nullptr;
-       errno = 0;
-       const unsigned long n = std::strtoul(v, &fin, 10);
+       // Reported once the walk is done, with vrklint's usage and status.
        c.valeurTaches = v;
-       c.nbTachesInvalide =
-           v[0] < '0' || v[0] > '9' || *fin != '\0' || n == 0 || n > 4096 || errno != 0;
-       c.nbTaches = c.nbTachesInvalide ? 0 : static_cast<unsigned>(n);
+       c.nbTachesInvalide = !lot::lireNombreTaches(v, c.nbTaches);
      }},
 };
 

@@ -284,8 +284,8 @@ TEST(Lot, RefusedOperandsLeaveEveryFileAsItWas) {
       // The standard input has no name to give its output.
       {{"-o", c, c + "/a.vrk", "-"},
        "Erreur --- « - » (l'entrée standard) n'a pas de nom de sortie avec -o\n" + usage},
-      {{"-j", "0", "-o", c, c}, "Erreur --- -j attend un nombre de conversions simultanées, au moins 1 : 0\n"},
-      {{"-j", "4x", "-o", c, c}, "Erreur --- -j attend un nombre de conversions simultanées, au moins 1 : 4x\n"},
+      {{"-j", "0", "-o", c, c}, "Erreur --- -j attend un nombre de tâches simultanées, au moins 1 : 0\n"},
+      {{"-j", "4x", "-o", c, c}, "Erreur --- -j attend un nombre de tâches simultanées, au moins 1 : 4x\n"},
   };
   for (const auto& k : cas) {
     std::vector<std::string> arguments = {vrk2tov};
@@ -382,6 +382,8 @@ TEST(LotVrklint, FoldersAreCheckedInTheOrderGivenWhateverTheNumberAtOnce) {
   Execution j = executer({vrklint, "-j", "0", c + "/seul.vrk"});
   EXPECT_EQ(j.statut, 2);
   EXPECT_EQ(j.sortie, "");
+  EXPECT_EQ(j.erreur, "Erreur --- -j attend un nombre de tâches simultanées, au moins 1 : 0\n"
+                      "Syntaxe : vrklint [OPTION]... FICHIER...  (vrklint --help pour l'aide)\n");
 }
 
 TEST(LotVrklint, APageThatWouldReplaceAnInputIsRefused) {
