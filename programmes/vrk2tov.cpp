@@ -192,6 +192,8 @@ int convertirUn(const char* entree, const char* sortie, FormatSortie format) {
 
 // The many-files form: every file found under the paths, into the folder.
 int convertirLot(const Commande& commande, const char* programme) {
+  // -o without a path is a mistake, not an empty corpus.
+  if (commande.fichiers.empty()) erreurUsage(programme);
   for (const char* f : commande.fichiers) {
     if (std::strcmp(f, "-") == 0) {
       ecrireTexte(stderr, messages::entreeStandardEnLot);

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -260,6 +261,46 @@ TEST(Lot, ProgressLineOnlyOnATerminal) {
   EXPECT_NE(terminal.find("\r\x1B[Kvrk2tov: 3 converti(s), 1 en échec"), std::string::npos) << terminal;
 }
 
+// A conversion killed on the way (a signal to its process) is one failing
+// file: named with its signal, no output, and the others go on.
+TEST(Lot, AConversionKilledOnTheWayIsNamedAndTheOthersGoOn) {
+  std::string c = dossierNeuf("signal");
+  ecrire(c + "/b.vrk", phrase("b"));
+  // Its conversion waits for a writer that never comes.  (A folder gives
+  // only its regular files: the pipe is named.)
+  ASSERT_EQ(mkfifo((c + "/a.vrk").c_str(), 0600), 0);
+  std::string sortie = repertoireTemporaire() + "/signal-sortie";
+  std::string journal = repertoireTemporaire() + "/signal.err";
+  pid_t pid = fork();
+  if (pid == 0) {
+    int fd = open(journal.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(fd, STDERR_FILENO);
+    execl(vrk2tov.c_str(), vrk2tov.c_str(), "-j", "1", "-o", sortie.c_str(), (c + "/a.vrk").c_str(),
+          (c + "/b.vrk").c_str(), (char*)nullptr);
+    _exit(127);
+  }
+  // The conversion of the first file, the only child: killed once it runs.
+  const std::string enfants = "/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) + "/children";
+  pid_t conversion = 0;
+  for (int i = 0; i < 1000 && conversion == 0; ++i) {
+    if (existe(enfants)) conversion = std::atoi(lireFichier(enfants).c_str());
+    if (conversion == 0) usleep(5000);
+  }
+  if (conversion == 0) {
+    kill(pid, SIGKILL);  // rather than wait for the pipe for ever
+    waitpid(pid, nullptr, 0);
+    FAIL() << "no child seen";
+  }
+  usleep(20000);
+  kill(conversion, SIGKILL);
+  int etat = 0;
+  waitpid(pid, &etat, 0);
+  EXPECT_EQ(WEXITSTATUS(etat), 1);
+  EXPECT_EQ(lireFichier(journal), ligneLocale() + "vrk2tov: " + c + "/a.vrk: non converti (signal 9)\n"
+                                  "vrk2tov: 1 converti(s), 1 en échec\n");
+  EXPECT_EQ(arbre(sortie), (std::map<std::string, std::string>{{"b.xml", convertiSeul(c + "/b.vrk")}}));
+}
+
 // No lost file: the operands that would replace a file are refused, and
 // every file stays as it was.
 TEST(Lot, RefusedOperandsLeaveEveryFileAsItWas) {
@@ -281,6 +322,8 @@ TEST(Lot, RefusedOperandsLeaveEveryFileAsItWas) {
       {{c + "/a.vrk", "--format", "xml", c + "/b.vrk", c + "/c.vrk", c + "/sous/b.vrk"},
        "Erreur --- plus de deux fichiers : pour en convertir plusieurs, -o nomme le dossier de "
        "sortie\n" + usage},
+      // A folder without a path to convert into it.
+      {{"-o", c}, usage},
       // The standard input has no name to give its output.
       {{"-o", c, c + "/a.vrk", "-"},
        "Erreur --- « - » (l'entrée standard) n'a pas de nom de sortie avec -o\n" + usage},
