@@ -16,8 +16,9 @@
 // handlers of SortieDifferee.  In a child each stop stays the stop it is,
 // its messages are captured whole through a pipe, a fault ends one file
 // only, and no state of the process (the stop handler, the platform's
-// buffers) has to be made one per thread.  A fork costs a tenth of a
-// millisecond, nothing beside the conversion of a file.
+// buffers) has to be made one per thread.  A fork per file costs less than
+// the exec of a separate run (bench/mesurer-lot: the batch's CPU is 0.9 of
+// 64 separate runs').
 
 #include <sys/types.h>
 

@@ -75,8 +75,9 @@ const options::Option<Commande> tableOptions[] = {
        }
      }},
     {"--output", "-o", "DOSSIER",
-     L"convertit chaque CHEMIN (fichier, ou dossier où chercher les *.vrk)\n"
-     L"dans DOSSIER, en y reproduisant les dossiers sous chaque CHEMIN",
+     L"convertit chaque CHEMIN (un fichier, ou un dossier\n"
+     L"où chercher les *.vrk) dans DOSSIER, en y reproduisant\n"
+     L"les dossiers sous chaque CHEMIN",
      [](Commande& c, const char* v) { c.dossier = v; }},
     {"--jobs", "-j", "N",
      L"avec -o, N conversions à la fois (par défaut, une par cœur)",
