@@ -80,7 +80,7 @@ const options::Option<Commande> tableOptions[] = {
      L"les dossiers sous chaque CHEMIN",
      [](Commande& c, const char* v) { c.dossier = v; }},
     {"--jobs", "-j", "N",
-     L"avec -o, N conversions à la fois (par défaut, une par cœur)",
+     L"avec -o, N conversions à la fois (une par cœur sinon)",
      [](Commande& c, const char* v) {
        if (!lot::lireNombreTaches(v, c.nbTaches)) {
          ecrireFormat(stderr, messages::nombreTachesInvalide, v);
