@@ -11,6 +11,14 @@
 
 namespace {
 
+thread_local CaptureSorties* captureDuFil = nullptr;
+
+// Every byte this module writes goes through here.
+void ecrireBrut(FILE* flux, const char* octets, std::size_t n) {
+  if (captureDuFil != nullptr && CaptureSorties::capter(flux, octets, n)) return;
+  fwrite_unlocked(octets, 1, n, flux);
+}
+
 std::atomic<bool> messagesEnClair{false};
 
 // Mac OS Roman from 0x80 on.
@@ -59,7 +67,7 @@ bool estFluxStandard(FILE* flux) { return flux == stderr || flux == stdout; }
 void ecrireNarrow(FILE* flux, const char* octets, std::size_t n) {
   if (n == 0) return;
   if (!messagesEnClair.load(std::memory_order_relaxed) || !estFluxStandard(flux)) {
-    fwrite_unlocked(octets, 1, n, flux);
+    ecrireBrut(flux, octets, n);
     return;
   }
   char stockage[4096];
@@ -85,15 +93,27 @@ std::string utf8DesMessages(const char* octets, std::size_t n) {
   return s;
 }
 
+CaptureSorties::CaptureSorties() : precedente_(captureDuFil) { captureDuFil = this; }
+
+CaptureSorties::~CaptureSorties() { captureDuFil = precedente_; }
+
+CaptureSorties* CaptureSorties::courante() { return captureDuFil; }
+
+bool CaptureSorties::capter(FILE* flux, const char* octets, std::size_t n) {
+  if (captureDuFil == nullptr || (flux != stderr && flux != stdout)) return false;
+  if (flux == stderr) captureDuFil->erreur_.append(octets, n);
+  return true;
+}
+
 void TamponSortie::vider() {
-  if (pos_ > debut_) fwrite_unlocked(debut_, 1, static_cast<std::size_t>(pos_ - debut_), flux_);
+  if (pos_ > debut_) ecrireBrut(flux_, debut_, static_cast<std::size_t>(pos_ - debut_));
   pos_ = debut_;
 }
 
 void TamponSortie::octetsLongs(const char* p, std::size_t n) {
   vider();
   if (n >= static_cast<std::size_t>(fin_ - debut_)) {
-    fwrite_unlocked(p, 1, n, flux_);
+    ecrireBrut(flux_, p, n);
     return;
   }
   std::memcpy(pos_, p, n);
@@ -208,12 +228,14 @@ void ecrireFormatLarge(FILE* flux, const wchar_t* format, ...) {
 void ecrireFormat(FILE* flux, const char* format, ...) {
   va_list arguments;
   va_start(arguments, format);
-  if (!messagesEnClair.load(std::memory_order_relaxed) || !estFluxStandard(flux)) {
+  if (!estFluxStandard(flux) ||
+      (captureDuFil == nullptr && !messagesEnClair.load(std::memory_order_relaxed))) {
     std::vfprintf(flux, format, arguments);
     va_end(arguments);
     return;
   }
-  // Formatted into memory first, so that the whole message is converted.
+  // Formatted into memory first, so that the whole message is converted,
+  // or captured like any other bytes.
   char local[1024];
   va_list copie;
   va_copy(copie, arguments);

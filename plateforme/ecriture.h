@@ -23,6 +23,36 @@
 #include <cwchar>
 #include <string>
 
+// For the life of one object, on the thread that makes it: what this
+// thread's writes through this module would put on the standard error
+// stream is appended to the object's text instead, and what they would put
+// on the standard output is dropped; neither stream is touched.  Other
+// threads, and other streams, are not concerned.  Objects nest: the last
+// one made on a thread captures.  The API of vrk2tov.h makes one around
+// each call, so that the library's messages become the text of its
+// exception and nothing reaches the caller's streams.
+class CaptureSorties {
+ public:
+  CaptureSorties();
+  ~CaptureSorties();
+  CaptureSorties(const CaptureSorties&) = delete;
+  CaptureSorties& operator=(const CaptureSorties&) = delete;
+
+  // The bytes captured so far, as they would have reached the stream.
+  const std::string& erreur() const { return erreur_; }
+  void effacer() { erreur_.clear(); }
+
+  // The capture of the calling thread, or null.
+  static CaptureSorties* courante();
+  // Whether a write to the stream is captured (or dropped) on this thread;
+  // if so, keeps the bytes of a write to the standard error stream.
+  static bool capter(FILE* flux, const char* octets, std::size_t n);
+
+ private:
+  std::string erreur_;
+  CaptureSorties* precedente_;
+};
+
 // The messages of the library and of the programs in the locale's encoding.
 //
 // Their fixed texts are Mac OS Roman bytes (messages.h), and what they quote
@@ -32,9 +62,9 @@
 // standard output or error stream keeps each valid UTF-8 character as it
 // is and reads every other byte as Mac OS Roman, which it writes in the
 // locale's encoding.  A French text in Mac OS Roman holds no valid UTF-8
-// sequence of two or more bytes (that would take a letter such as Ã
-// followed by one from 0x80 to 0xBF: "Ã©" is "âÂ©"),
-// so nothing quoted is read twice and no fixed letter is left out.
+// sequence (that would take a sign from 0xC2 to 0xF4 -- the opening
+// guillemet 0xC7, the dash 0xD0 -- glued to letters from 0x80 to 0xBF), so
+// no fixed letter is taken for UTF-8 and nothing quoted is converted twice.
 //
 // The programs call it first thing; the library alone leaves the streams
 // its bytes as they stand, for the callers that read them (the library's

@@ -8,10 +8,29 @@
 // installed, "C.UTF-8" is set instead: glibc classifies and maps case the
 // same way in both, so UTF-8 files are never misread under a byte locale.
 
-// Sets every category to the preferred locale, falling back to "C.UTF-8",
-// and returns the name of the locale actually set (never null).  Call it
-// once, before any file is read.
+// Sets the preferred locale for the character classes, case mapping and
+// multibyte conversions (LC_CTYPE), falling back to "C.UTF-8", and returns
+// the name of the locale actually set (never null).  The other categories
+// stay as they are (the "C" locale a program starts in): nothing here
+// depends on them.  Call it once, before any file is read.
 const char* initialiserLocale(const char* prefere = "ja_JP.UTF-8");
+
+// For the life of one object, the calling thread works under the locale the
+// programs set (the same choice as initialiserLocale, made once for the
+// process with newlocale), and the global locale is not touched; the
+// thread's locale before it is put back.  The API of vrk2tov.h makes one
+// around each call, so that wide text is classified and encoded as the
+// programs do, whatever locale the caller's process is in.
+class LocaleDuFil {
+ public:
+  LocaleDuFil();
+  ~LocaleDuFil();
+  LocaleDuFil(const LocaleDuFil&) = delete;
+  LocaleDuFil& operator=(const LocaleDuFil&) = delete;
+
+ private:
+  void* precedente_;
+};
 
 // A value that changes whenever the character classification in force in
 // the calling thread changes (setlocale, uselocale), and stays the same

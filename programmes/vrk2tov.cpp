@@ -176,12 +176,14 @@ int convertirUn(const char* entree, const char* sortie, FormatSortie format) {
     }
   }
   const char* nomSortie = standard ? messages::sortieStandard : sortie;
-  errno = 0;
   switch (resultat->valider()) {
     case SortieDifferee::ECRITE:
       break;
     case SortieDifferee::OUVERTURE_IMPOSSIBLE:
-      if (errno != 0) ecrireFormat(stderr, messages::fichierEnErreur, NOM, nomSortie, lot::raisonSysteme(errno));
+      if (resultat->codeErreur() != 0) {
+        ecrireFormat(stderr, messages::fichierEnErreur, NOM, nomSortie,
+                     lot::raisonSysteme(resultat->codeErreur()));
+      }
       ecrireFormat(stderr, messages::sortieImpossible, nomSortie);
       arreter(STATUT_ASSERTION);
     case SortieDifferee::ECRITURE_IMPOSSIBLE:

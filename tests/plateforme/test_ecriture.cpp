@@ -1,5 +1,6 @@
 // Test ecriture.cpp: mixed narrow and wide output, in program order, the
-// output buffer, and the messages in the locale's encoding.
+// output buffer, the capture of one thread's messages, and the messages
+// in the locale's encoding.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "ecriture.h"
@@ -100,6 +102,49 @@ TEST(TamponSortie, DecimalNumbersAndReservedRoom) {
     t.litteral("!");
   });
   EXPECT_EQ(octets, "abc0123456789!");
+}
+
+// ---------------------------------------------------------------------------
+// The capture of one thread's messages.
+
+TEST(CaptureSorties, TakesWhatTheThreadWritesOnTheStandardStreams) {
+  std::string dehors;
+  const std::string ailleurs = ecritDansFichier([&](FILE* f) {
+    dehors = capturerErreur([&] {
+      CaptureSorties capture;
+      ecrireTexte(stderr, "un ");
+      ecrireFormat(stderr, "%d %s ", 2, "trois");
+      ecrireLarge(stderr, L"été");
+      {
+        char stockage[4];
+        TamponSortie tampon(stderr, stockage, sizeof stockage);
+        tampon.texte(" quatre cinq");
+      }
+      ecrireTexte(stdout, "perdu");
+      ecrireFormat(stdout, "%s", "perdu");
+      // Any other stream is written as always.
+      ecrireTexte(f, "fichier");
+      EXPECT_EQ(capture.erreur(), "un 2 trois \xC3\xA9t\xC3\xA9 quatre cinq");
+      {
+        CaptureSorties interieure;
+        ecrireTexte(stderr, "dedans");
+        EXPECT_EQ(interieure.erreur(), "dedans");
+      }
+      ecrireOctets(stderr, "!", 1);
+      EXPECT_EQ(capture.erreur(), "un 2 trois \xC3\xA9t\xC3\xA9 quatre cinq!");
+      // Another thread writes on the stream itself.
+      std::thread([] { ecrireTexte(stderr, "autre fil"); }).join();
+    });
+  });
+  EXPECT_EQ(ailleurs, "fichier");
+  EXPECT_EQ(dehors, "autre fil");
+}
+
+TEST(CaptureSorties, ALongFormattedMessageIsTakenWhole) {
+  CaptureSorties capture;
+  const std::string long_(5000, 'x');
+  ecrireFormat(stderr, "<%s>", long_.c_str());
+  EXPECT_EQ(capture.erreur(), "<" + long_ + ">");
 }
 
 // The messages: Mac OS Roman fixed texts and the UTF-8 they quote.
