@@ -8,7 +8,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -309,6 +313,43 @@ void executerLot(std::size_t n, unsigned nbTaches, const std::function<int(std::
     }
     progression.afficher();
   }
+  progression.effacer();
+}
+
+void executerEnFils(std::size_t n, unsigned nbTaches, const std::function<void(std::size_t)>& tache,
+                    const std::function<void(std::size_t)>& rendre, Progression& progression,
+                    const std::function<std::uintmax_t(std::size_t)>& octets) {
+  if (nbTaches == 0) nbTaches = 1;
+  if (nbTaches > n) nbTaches = static_cast<unsigned>(n);
+  std::atomic<std::size_t> suivante{0};
+  std::mutex verrou;
+  std::condition_variable finie;
+  std::vector<char> faites(n, 0);
+  std::vector<std::thread> fils;
+  for (unsigned k = 0; k < nbTaches; ++k) {
+    fils.emplace_back([&] {
+      for (std::size_t i; (i = suivante.fetch_add(1)) < n;) {
+        tache(i);
+        std::lock_guard<std::mutex> garde(verrou);
+        faites[i] = 1;
+        finie.notify_one();
+      }
+    });
+  }
+  progression.afficher();
+  for (std::size_t i = 0; i < n; ++i) {
+    {
+      std::unique_lock<std::mutex> attente(verrou);
+      finie.wait(attente, [&] { return faites[i] != 0; });
+    }
+    progression.avancer(octets(i));
+    progression.effacer();
+    rendre(i);
+    std::fflush(stdout);
+    std::fflush(stderr);
+    progression.afficher();
+  }
+  for (std::thread& f : fils) f.join();
   progression.effacer();
 }
 

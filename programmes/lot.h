@@ -6,17 +6,21 @@
 // cores, whose messages reach the user whole and in the order of the files.
 //
 // Calling order: rechercherFichiers (the files, in the order given), then
-// executerLot (one task per file).  A program writes nothing on the
-// standard streams between the two that it has not flushed: every task runs
-// in a child process, which inherits what the parent's buffers hold.
+// executerLot or executerEnFils (one task per file).  A program writes
+// nothing on the standard streams before executerLot that it has not
+// flushed: every task runs in a child process, which inherits what the
+// parent's buffers hold.
 //
-// Why child processes rather than threads: a conversion ends its process on
-// bad input (the stops of arret.h, which are part of what the converter
-// does), and its output's temporary file is removed by the exit and signal
-// handlers of SortieDifferee.  In a child each stop stays the stop it is,
-// its messages are captured whole through a pipe, a fault ends one file
-// only, and no state of the process (the stop handler, the platform's
-// buffers) has to be made one per thread.  A fork per file costs less than
+// The conversions of vrk2tov run in child processes (executerLot), not in
+// threads: a conversion ends its process on bad input (the stops of
+// arret.h, which are part of what the converter does), and its output's
+// temporary file is removed by the exit and signal handlers of
+// SortieDifferee.  In a child each stop stays the stop it is, its messages
+// are captured whole through a pipe, a fault ends one file only, and no
+// state of the process (the static buffers of the platform's files) has to
+// be made one per thread.  The checks of vrklint end no process (the
+// checker turns its stops into exceptions of its thread) and keep what
+// they read for the page: they run on threads (executerEnFils).  A fork per file costs less than
 // the exec of a separate run (bench/mesurer-lot: the batch's CPU is 0.9 of
 // 64 separate runs').
 
@@ -112,6 +116,16 @@ class Progression {
 void executerLot(std::size_t n, unsigned nbTaches, const std::function<int(std::size_t)>& tache,
                  const std::function<void(std::size_t, Issue&)>& rendre,
                  Progression& progression, const std::function<std::uintmax_t(std::size_t)>& octets);
+
+// Runs tache(i) for every i below n on nbTaches threads of this process,
+// and calls rendre(i) in the order of i, on the calling thread, as soon as
+// the tasks up to i are done.  For the tasks whose results must stay in the
+// process (the checker's readings for its page) and that end no process:
+// the checker turns its stops into exceptions on its own thread, and each
+// task captures its thread's messages (CaptureSorties) for rendre to write.
+void executerEnFils(std::size_t n, unsigned nbTaches, const std::function<void(std::size_t)>& tache,
+                    const std::function<void(std::size_t)>& rendre, Progression& progression,
+                    const std::function<std::uintmax_t(std::size_t)>& octets);
 
 }  // namespace lot
 

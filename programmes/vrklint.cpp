@@ -222,56 +222,51 @@ int main(int argc, char** argv) {
   const std::vector<lot::Fichier> fichiers = lot::rechercherFichiers(commande.fichiers);
   if (page != nullptr && !pageAdmise(page, fichiers)) return STATUT_ILLISIBLE;
 
+  // The files are checked on threads of this process (lot.h), each
+  // capturing its messages: the checker's stops are its thread's
+  // exceptions, and what the page shows of every file stays here.  Each
+  // file's messages, then its events, are written whole in the order of
+  // the files, as when one thread checks one file after the other.
   int statut = STATUT_SANS_EVENEMENT;
-  if (page == nullptr) {
-    // Each file in a child of its own (lot.h): its events on the standard
-    // output, the converter's messages on the standard error, both written
-    // whole in the order of the files, the messages first as when one
-    // process checks one file after the other.
-    bool sortiePerdue = false;
-    std::uintmax_t octets = 0;
-    for (const lot::Fichier& f : fichiers) octets += f.taille;
-    lot::Progression progression(fichiers.size(), octets);
-    lot::executerLot(
-        fichiers.size(), commande.nbTaches != 0 ? commande.nbTaches : lot::nombreDeCoeurs(),
-        [&](std::size_t i) {
-          pretolvan::Verification verification = verifier(fichiers[i], nullptr);
-          for (const pretolvan::Evenement& e : verification.evenements) {
-            pretolvan::ecrireEvenement(stdout, e);
-          }
-          return terminer(statutDe(verification));
-        },
-        [&](std::size_t, lot::Issue& issue) {
-          ecrireOctets(stderr, issue.erreur.data(), issue.erreur.size());
-          std::fflush(stderr);
-          ecrireOctets(stdout, issue.sortie.data(), issue.sortie.size());
-          if (!viderFlux(stdout) && !sortiePerdue) {
-            ecrireLarge(stderr, messages::sortieImpossibleVrklint);
-            sortiePerdue = true;
-          }
-          // A child that ended otherwise (a signal) could not check its file.
-          statut = cumuler(statut, issue.statut <= STATUT_ILLISIBLE ? issue.statut : STATUT_ILLISIBLE);
-        },
-        progression, [&](std::size_t i) { return fichiers[i].taille; });
-    return sortiePerdue ? STATUT_ILLISIBLE : statut;
-  }
-
-  // The page shows what was read of every file, which stays in this
-  // process: the files are checked here, one after the other.
-  std::deque<pretolvan::LectureVerifiee> lectures;
+  std::deque<pretolvan::LectureVerifiee> lectures(page != nullptr ? fichiers.size() : 0);
+  std::vector<pretolvan::Verification> verifications(fichiers.size());
+  std::vector<std::string> messagesFichiers(fichiers.size());
   std::vector<pretolvan::FichierPage> pages;
-  for (const lot::Fichier& fichier : fichiers) {
-    pretolvan::LectureVerifiee* lecture = &lectures.emplace_back();
-    pretolvan::Verification verification = verifier(fichier, lecture);
-    pages.push_back(pretolvan::fichierPage(fichier.chemin.c_str(), *lecture, verification));
-    for (const pretolvan::Evenement& e : verification.evenements) {
-      pretolvan::ecrireEvenement(stdout, e);
-    }
-    statut = cumuler(statut, statutDe(verification));
-    // Each file's events before the next file's messages on the standard
-    // error stream, when both streams go to one terminal or log.
-    if (terminer(STATUT_SANS_EVENEMENT) != STATUT_SANS_EVENEMENT) return STATUT_ILLISIBLE;
-  }
+  std::uintmax_t octets = 0;
+  for (const lot::Fichier& f : fichiers) octets += f.taille;
+  lot::Progression progression(fichiers.size(), octets);
+  bool sortiePerdue = false;
+  lot::executerEnFils(
+      fichiers.size(), commande.nbTaches != 0 ? commande.nbTaches : lot::nombreDeCoeurs(),
+      [&](std::size_t i) {
+        CaptureSorties capture;
+        verifications[i] = verifier(fichiers[i], page != nullptr ? &lectures[i] : nullptr);
+        messagesFichiers[i] = capture.erreur();
+      },
+      [&](std::size_t i) {
+        const pretolvan::Verification& verification = verifications[i];
+        ecrireOctets(stderr, messagesFichiers[i].data(), messagesFichiers[i].size());
+        std::fflush(stderr);
+        for (const pretolvan::Evenement& e : verification.evenements) {
+          pretolvan::ecrireEvenement(stdout, e);
+        }
+        statut = cumuler(statut, statutDe(verification));
+        // Each file's events before the next file's messages on the
+        // standard error stream, when both go to one terminal or log.
+        if (!viderFlux(stdout) && !sortiePerdue) {
+          ecrireLarge(stderr, messages::sortieImpossibleVrklint);
+          sortiePerdue = true;
+        }
+        if (page != nullptr) {
+          pages.push_back(pretolvan::fichierPage(fichiers[i].chemin.c_str(), lectures[i], verification));
+        } else {
+          verifications[i] = pretolvan::Verification();
+        }
+        messagesFichiers[i].clear();
+      },
+      progression, [&](std::size_t i) { return fichiers[i].taille; });
+  if (sortiePerdue) return STATUT_ILLISIBLE;
+  if (page == nullptr) return statut;
   if (ecrirePage(page, pages) != STATUT_SANS_EVENEMENT) return STATUT_ILLISIBLE;
   return statut;
 }
