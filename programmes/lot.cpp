@@ -231,11 +231,15 @@ void executerLot(std::size_t n, unsigned nbTaches, const std::function<int(std::
   progression.afficher();
   while (aRendre < n) {
     while (enCours.size() < nbTaches && suivante < n) {
-      int sortie[2], erreur[2];
+      int sortie[2] = {-1, -1}, erreur[2] = {-1, -1};
       std::fflush(stdout);
       std::fflush(stderr);
       if (pipe(sortie) != 0 || pipe(erreur) != 0) {
-        issues[suivante].erreur = std::string("pipe: ") + raisonSysteme(errno) + "\n";
+        const int e = errno;
+        for (int fd : {sortie[0], sortie[1], erreur[0], erreur[1]}) {
+          if (fd >= 0) close(fd);
+        }
+        issues[suivante].erreur = std::string("pipe: ") + raisonSysteme(e) + "\n";
         issues[suivante].statut = 1;
         finies[suivante++] = true;
         continue;

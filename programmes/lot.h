@@ -6,23 +6,19 @@
 // cores, whose messages reach the user whole and in the order of the files.
 //
 // Calling order: rechercherFichiers (the files, in the order given), then
-// executerLot or executerEnFils (one task per file).  A program writes
-// nothing on the standard streams before executerLot that it has not
-// flushed: every task runs in a child process, which inherits what the
-// parent's buffers hold.
+// executerLot or executerEnFils (one task per file).
 //
 // The conversions of vrk2tov run in child processes (executerLot), not in
 // threads: a conversion ends its process on bad input (the stops of
-// arret.h, which are part of what the converter does), and its output's
-// temporary file is removed by the exit and signal handlers of
-// SortieDifferee.  In a child each stop stays the stop it is, its messages
-// are captured whole through a pipe, a fault ends one file only, and no
-// state of the process (the static buffers of the platform's files) has to
-// be made one per thread.  The checks of vrklint end no process (the
-// checker turns its stops into exceptions of its thread) and keep what
-// they read for the page: they run on threads (executerEnFils).  A fork per file costs less than
-// the exec of a separate run (bench/mesurer-lot: the batch's CPU is 0.9 of
-// 64 separate runs').
+// arret.h, which are part of what the converter does, and the program's
+// own), and its output's temporary file is removed by the exit and signal
+// handlers of SortieDifferee.  In a child each stop stays the stop it is,
+// its messages are captured whole through a pipe, a fault ends one file
+// only, and nothing of one conversion can reach another.  A fork per file
+// costs about what the start of a separate run does (bench/mesurer-lot).
+// The checks of vrklint end no process (the checker turns its stops into
+// exceptions of its thread) and keep what they read for the page: they run
+// on threads (executerEnFils), each capturing its messages.
 
 #include <sys/types.h>
 
