@@ -301,6 +301,49 @@ TEST(Lot, AConversionKilledOnTheWayIsNamedAndTheOthersGoOn) {
   EXPECT_EQ(arbre(sortie), (std::map<std::string, std::string>{{"b.xml", convertiSeul(c + "/b.vrk")}}));
 }
 
+// A signal at a chosen moment, or a full disk, in every conversion that
+// writes far enough (a write hook preloaded into the program, which each
+// conversion's process inherits): those files fail, named, with their old
+// outputs as they were and nothing left beside them; the others convert.
+TEST(Lot, ASignalOrAFullDiskInTheConversionsLeavesEveryOutputWholeOrAsItWas) {
+  std::string grand;
+  for (int i = 0; i < 300; ++i) grand += phrase(std::to_string(i) + std::string(900, 'g'));
+  const struct {
+    const char* nom;
+    std::vector<std::string> crochets;
+    std::string echec;  // what names each failing file
+  } cas[] = {
+      {"signal", {"VRK2TOV_CROCHET_SIGNAL=15", "VRK2TOV_CROCHET_APRES=100000"}, ": non converti (signal 15)\n"},
+      {"disque plein", {"VRK2TOV_CROCHET_PLACE=100000"}, ": non converti (statut 1)\n"},
+  };
+  for (const auto& k : cas) {
+    SCOPED_TRACE(k.nom);
+    std::string c = dossierNeuf("crochets");
+    ecrire(c + "/a.vrk", phrase("petit"));
+    ecrire(c + "/b/grand.vrk", grand);
+    ecrire(c + "/c.vrk", phrase("petit aussi"));
+    ecrire(c + "/d/grand2.vrk", grand);
+    std::string sortie = dossierNeuf("crochets-sortie");
+    std::string provisoires = dossierNeuf("crochets-provisoires");
+    ecrire(sortie + "/b/grand.xml", "ancienne\n");
+    std::vector<std::string> env = {"LD_PRELOAD=" VRK2TOV_CROCHETS, "TMPDIR=" + provisoires};
+    env.insert(env.end(), k.crochets.begin(), k.crochets.end());
+    Execution e = executer({vrk2tov, "-j", "4", "-o", sortie, c}, env);
+    EXPECT_EQ(e.statut, 1);
+    EXPECT_EQ(arbre(sortie), (std::map<std::string, std::string>{
+                                 {"a.xml", convertiSeul(c + "/a.vrk")},
+                                 {"b/grand.xml", "ancienne\n"},
+                                 {"c.xml", convertiSeul(c + "/c.vrk")},
+                             }));
+    EXPECT_EQ(arbre(provisoires), (std::map<std::string, std::string>{}));
+    for (const char* f : {"/b/grand.vrk", "/d/grand2.vrk"}) {
+      EXPECT_NE(e.erreur.find("vrk2tov: " + c + f + k.echec), std::string::npos) << e.erreur;
+    }
+    EXPECT_NE(e.erreur.find("vrk2tov: 2 converti(s), 2 en échec\n"), std::string::npos) << e.erreur;
+    EXPECT_TRUE(estUtf8(e.erreur));
+  }
+}
+
 // No lost file: the operands that would replace a file are refused, and
 // every file stays as it was.
 TEST(Lot, RefusedOperandsLeaveEveryFileAsItWas) {
