@@ -151,8 +151,9 @@ int creerDossierDe(const std::string& chemin, std::string& enErreur) {
     const std::string etape = dossier.substr(0, fin);
     // Another conversion may make the same folder at the same moment.
     if (mkdir(etape.c_str(), 0777) != 0 && errno != EEXIST) {
+      const int erreur = errno;
       enErreur = etape;
-      return errno;
+      return erreur;
     }
     if (fin == std::string::npos) break;
   }

@@ -417,6 +417,15 @@ TEST(Lot, MessagesAreUtf8AndNameTheFile) {
   Execution lot = executer({vrk2tov, "-o", d + "/s", absent});
   EXPECT_EQ(lot.statut, 1);
   EXPECT_NE(lot.erreur.find("vrk2tov: " + absent + ": non converti (statut 1)\n"), std::string::npos);
+  // An output folder that cannot be made: each file names it.
+  ecrire(d + "/fichier", "pas un dossier\n");
+  ecrire(d + "/x.vrk", phrase("x"));
+  Execution dossier = executer({vrk2tov, "-o", d + "/fichier/sous", d + "/x.vrk"});
+  EXPECT_EQ(dossier.statut, 1);
+  EXPECT_EQ(dossier.erreur, ligneLocale() + "vrk2tov: " + d + "/fichier/sous: Not a directory\n"
+                                "vrk2tov: " + d + "/x.vrk: non converti (statut 1)\n"
+                                "vrk2tov: 0 converti(s), 1 en échec\n");
+  EXPECT_EQ(lireFichier(d + "/fichier"), "pas un dossier\n");
   // The help and the usage, fixed texts with accents.
   Execution aide = executer({vrk2tov, "--help"});
   Execution usage = executer({vrk2tov});
