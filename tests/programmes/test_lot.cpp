@@ -463,11 +463,14 @@ TEST(LotVrklint, FoldersAreCheckedInTheOrderGivenWhateverTheNumberAtOnce) {
   EXPECT_NE(t, std::string::npos) << un.sortie;
   // No "erreur de lecture" for the folder; each failure names its file.
   EXPECT_EQ(un.erreur.find("erreur de lecture"), std::string::npos) << un.erreur;
-  EXPECT_EQ(un.erreur, "Erreur --- " + c + "/corpus/s/mauvais.vrk, ligne 4 : suite d'octets non "
-                                            "décodable, conversion abandonnée\n"
-                       "vrklint: " + c + "/absent.vrk: No such file or directory\n"
-                       "Assertion failed: (fin != NULL), function vrk2tov, file ../tolvan/pretolvan, "
-                       "line 65.\n");
+  // (The line of the check is the converter's, whatever it is.)
+  const std::string attendue = "Erreur --- " + c + "/corpus/s/mauvais.vrk, ligne 4 : suite d'octets non "
+                                                   "décodable, conversion abandonnée\n"
+                               "vrklint: " + c + "/absent.vrk: No such file or directory\n"
+                               "Assertion failed: (fin != NULL), function vrk2tov, file ../tolvan/pretolvan, "
+                               "line ";
+  EXPECT_EQ(un.erreur.substr(0, attendue.size()), attendue);
+  EXPECT_EQ(un.erreur.find('\n', attendue.size()), un.erreur.size() - 1) << un.erreur;
   EXPECT_TRUE(estUtf8(un.erreur));
 
   // Only events, every file readable: status 1.
