@@ -1,0 +1,51 @@
+"""Tests examples/dask_corpus.py: a folder converted by a LocalCluster of two
+worker processes, each writing its outputs through the module."""
+
+import os
+import shutil
+import subprocess
+import sys
+
+import pytest
+
+from conftest import FICHIERS_VRK, RACINE
+
+pytest.importorskip("distributed")
+
+EXEMPLE_DASK = os.path.join(RACINE, "examples", "dask_corpus.py")
+
+
+def test_un_dossier_converti_par_deux_processus(tmp_path, sorties_programme):
+    entree, sortie = tmp_path / "corpus", tmp_path / "jsonl"
+    # The fixtures in a tree of folders, and one file the converter refuses.
+    attendus = {}
+    for k, fichier in enumerate(FICHIERS_VRK):
+        relatif = os.path.join("ab"[k % 2], "c" * (k % 3), os.path.basename(fichier))
+        os.makedirs(entree / os.path.dirname(relatif), exist_ok=True)
+        shutil.copy(fichier, entree / relatif)
+        attendus[relatif[:-4] + ".jsonl"] = sorties_programme[fichier, "jsonl"]
+    refuse = entree / "b" / "trop-long.vrk"
+    refuse.write_text("<s>\n<phrase>\n<prop>\n" + "a" * 1000 + "\n", encoding="utf-8")
+
+    # The cluster stops with the script; the timeout bounds a cluster that
+    # would not start.
+    r = subprocess.run([sys.executable, EXEMPLE_DASK, "--processus", "2", "--format", "jsonl",
+                        str(entree), str(sortie)],
+                       capture_output=True, text=True, timeout=240, cwd=tmp_path)
+
+    assert r.returncode == 1, r.stderr
+    assert "%s: Erreur --- mémoire insuffisante" % refuse in r.stderr
+    ecrits = {os.path.relpath(os.path.join(d, n), sortie)
+              for d, _, noms in os.walk(sortie) for n in noms}
+    assert ecrits == set(attendus)
+    for relatif, octets in attendus.items():
+        assert (sortie / relatif).read_bytes() == octets, relatif
+    phrases = sum(o.count(b"\n") for o in attendus.values())
+    assert r.stdout.startswith("%d files converted, %d sentences" % (len(attendus), phrases))
+
+
+def test_un_dossier_qui_n_existe_pas(tmp_path):
+    r = subprocess.run([sys.executable, EXEMPLE_DASK, str(tmp_path / "absent"), str(tmp_path)],
+                       capture_output=True, text=True, timeout=60)
+    assert r.returncode == 2
+    assert "absent is not a folder" in r.stderr
