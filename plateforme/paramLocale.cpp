@@ -1,5 +1,7 @@
 #include "paramLocale.h"
 
+#include <locale.h>
+
 #include <clocale>
 #include <cstring>
 
@@ -14,6 +16,30 @@ const char* initialiserLocale(const char* prefere) {
   std::strncpy(nom, pose, sizeof nom - 1);
   nom[sizeof nom - 1] = '\0';
   return nom;
+}
+
+namespace {
+
+// The programs' locale as an object, made at the first use; where neither
+// name is installed, the thread keeps its own ("C", or what it had).
+locale_t localeDesProgrammes() {
+  static const locale_t locale = [] {
+    locale_t l = newlocale(LC_ALL_MASK, "ja_JP.UTF-8", static_cast<locale_t>(0));
+    if (l == static_cast<locale_t>(0)) l = newlocale(LC_ALL_MASK, "C.UTF-8", static_cast<locale_t>(0));
+    return l;
+  }();
+  return locale;
+}
+
+}  // namespace
+
+LocaleDuFil::LocaleDuFil() : precedente_(nullptr) {
+  locale_t l = localeDesProgrammes();
+  if (l != static_cast<locale_t>(0)) precedente_ = uselocale(l);
+}
+
+LocaleDuFil::~LocaleDuFil() {
+  if (precedente_ != nullptr) uselocale(static_cast<locale_t>(precedente_));
 }
 
 #if !defined(__GLIBC__)

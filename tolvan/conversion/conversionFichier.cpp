@@ -148,8 +148,8 @@ class ConversionPhrases final : public ReceveurPhrases {
 }  // namespace
 
 void convertirFichier(const char* entree, SortieDifferee& sortie, FormatSortie format) {
-  FILE* fin = ouvrirFichier(entree, "r");
-  VERIFIER(fin != NULL, "vrk2tov", sourcesArret::pretolvan);
+  // Opened as vrk2tov() and the checker open it, with the same stop.
+  FILE* fin = ouvrirEntree(entree);
   convertirFichier(fin, entree, entree, sortie, format);
   fermerFichier(fin);
 }

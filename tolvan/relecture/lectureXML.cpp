@@ -15,6 +15,7 @@
 #include "messages.h"
 #include "sources.h"
 #include "lectureXML.h"
+#include "etapesXML.h"
 
 
 namespace pretolvan {
@@ -159,12 +160,10 @@ int creeListePhrasesXML(FILE* fin, wchar_t* ligne[][DMPH]) {
 // stops the reading with the overflow message, as any line reader does.
 constexpr int LGLIGNEXML = 4 * LGLIGNE;
 
-int creeListePhrasesXML(FILE* fin, wchar_t* ligne[][DMPH], const char* nomFichier) {
+void lireLignesXML(FILE* fin, const char* nomFichier, ReceveurLignesXML& receveur) {
   wchar_t tampon[LGLIGNEXML];
   LecteurLarge lecteur(fin);
   bool signale = false;
-  int iph = 0;
-  int i = 0;
   for (long numero = 1;; ++numero) {
     int lg = 0;
     int code = lireLigne(lecteur, tampon, LGLIGNEXML, lg);
@@ -182,21 +181,44 @@ int creeListePhrasesXML(FILE* fin, wchar_t* ligne[][DMPH], const char* nomFichie
     }
     // A clause text containing "</s>" ends its sentence too.
     if (std::wcsstr(tampon, L"</s>") != nullptr) {
-      fermerPhrase(ligne, iph, i);
+      receveur.finPhrase();
     } else if (std::wcsstr(tampon, L"<prop id=") != nullptr) {
-      stocker(ligne, iph, i, tampon, static_cast<std::size_t>(lg));
+      receveur.ligne(tampon, static_cast<std::size_t>(lg));
     } else if (std::wcsstr(tampon, L"<txt1>") != nullptr) {
       // The text follows the line's first '>' and loses its last characters,
       // those of the closing tag; a shorter text part reads as empty.
       const wchar_t* texte = std::wcschr(tampon, L'>') + 1;
       std::size_t n = std::wcslen(texte);
-      stocker(ligne, iph, i, texte, n >= LGFINTEXTE ? n - LGFINTEXTE : 0);
+      receveur.ligne(texte, n >= LGFINTEXTE ? n - LGFINTEXTE : 0);
     }
     if (code == LECTURE_DERNIERE) break;
   }
-  if (i > 0) fermerPhrase(ligne, iph, i);
-  ligne[iph][0] = nullptr;
-  return iph;
+}
+
+namespace {
+
+// The rows of the sentence table, with its limits.
+class TableXML final : public ReceveurLignesXML {
+ public:
+  explicit TableXML(wchar_t* (*ligne)[DMPH]) : ligne_(ligne) {}
+  void ligne(const wchar_t* texte, std::size_t n) override { stocker(ligne_, iph, i, texte, n); }
+  void finPhrase() override { fermerPhrase(ligne_, iph, i); }
+
+  int iph = 0;
+  int i = 0;
+
+ private:
+  wchar_t* (*ligne_)[DMPH];
+};
+
+}  // namespace
+
+int creeListePhrasesXML(FILE* fin, wchar_t* ligne[][DMPH], const char* nomFichier) {
+  TableXML table(ligne);
+  lireLignesXML(fin, nomFichier, table);
+  if (table.i > 0) fermerPhrase(ligne, table.iph, table.i);
+  ligne[table.iph][0] = nullptr;
+  return table.iph;
 }
 
 int stockePropositions(wchar_t** ligne, ListePropositions& liste, int& compteur,
@@ -208,6 +230,13 @@ int stockePropositions(wchar_t** ligne, ListePropositions& liste, int& compteur,
                        PROPOSITION<wchar_t>*& racine, int numeroPhrase, const char* nomFichier) {
   // The number of clauses of the pair read before this sentence.
   static int id_precedent = 0;
+  return stockerPropositionsXML(ligne, liste, compteur, racine, numeroPhrase, nomFichier,
+                                id_precedent);
+}
+
+int stockerPropositionsXML(wchar_t** ligne, ListePropositions& liste, int& compteur,
+                           PROPOSITION<wchar_t>*& racine, int numeroPhrase,
+                           const char* nomFichier, int& id_precedent) {
   if (compteur <= 1) id_precedent = 0;
 
   // The sentence's clauses, with the father number of their headers.  A

@@ -24,16 +24,14 @@ struct ArretVerification {
 
 [[noreturn]] void lancerArret(int statut) { throw ArretVerification{statut}; }
 
-// Stops become exceptions for the life of the object.
+// Stops on this thread become exceptions for the life of the object; the
+// process's handler and other threads are left alone.
 class InterceptionArrets {
  public:
-  InterceptionArrets() : precedent_(definirGestionnaireArret(lancerArret)) {}
-  ~InterceptionArrets() { definirGestionnaireArret(precedent_); }
-  InterceptionArrets(const InterceptionArrets&) = delete;
-  InterceptionArrets& operator=(const InterceptionArrets&) = delete;
+  InterceptionArrets() : detournement_(lancerArret) {}
 
  private:
-  GestionnaireArret precedent_;
+  DetournementArret detournement_;
 };
 
 // The messages are short: what they quote of a line is cut to this length.

@@ -11,8 +11,9 @@
 // messages are short French texts that name the sentence (numbered as in
 // the clause XML) and say what the converter does with the line.
 //
-// A stop of the converter does not end the process: the checker replaces
-// the stop handler while it runs (and puts the previous one back), and
+// A stop of the converter does not end the process: the checker turns the
+// stops of its own thread into exceptions while it runs (DetournementArret:
+// the process's handler is left alone), and
 //   - a limit (a line of 1000 characters or more, a sentence of 100 lines,
 //     a 2000th sentence, a clause text over 999 characters) becomes an
 //     event at its line, after the converter's own message on the standard
@@ -23,7 +24,6 @@
 //     error stream, and the events are those of the sentences read before.
 //
 // Call initialiserLocale() first: the file is decoded through the locale.
-// The stop handler is the process's, so the checker is not reentrant.
 
 #include <cstddef>
 #include <cstdio>

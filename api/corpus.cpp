@@ -1,0 +1,199 @@
+// A Corpus written out: the formats of the vrk2tov program, by the
+// program's own writers (qubero/formats.h), which the clauses of a Corpus
+// are shown to as clause records that borrow their texts.
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "appel.h"
+#include "conversion.h"
+#include "corpusInterne.h"
+#include "etapes.h"
+#include "fichier.h"
+#include "formats.h"
+#include "messages.h"
+
+namespace vrk2tov {
+
+namespace {
+
+using Enregistrement = PROPOSITION<char>;
+
+FormatSortie formatSortie(Format f) {
+  switch (f) {
+    case Format::xml:
+      return FORMAT_XML;
+    case Format::jsonl:
+      return FORMAT_JSONL;
+    case Format::tov:
+      break;
+  }
+  return FORMAT_TOV;
+}
+
+TYPEPROP typeOuNonProposition(const std::string& etq) {
+  TYPEPROP type;
+  return typeDe(etq, type) ? type : NON_PROPOSITION;
+}
+
+// The records of one sentence at a time, reused from one to the next (with
+// the nodes of their lists): a clause's record, and records that stand for
+// the numbers its father and children are written with.
+class Vues {
+ public:
+  Vues() = default;
+  Vues(const Vues&) = delete;
+  Vues& operator=(const Vues&) = delete;
+  ~Vues() {
+    for (auto& r : clauses_) r->txt = nullptr;
+    liste_.vider();
+  }
+
+  const ListeG<Enregistrement*>& de(const Phrase& phrase) {
+    liste_.viderEnGardant();
+    nbNumeros_ = 0;
+    const std::size_t nb = phrase.propositions.size();
+    while (clauses_.size() < nb) clauses_.emplace_back(new Enregistrement());
+    for (std::size_t k = 0; k < nb; ++k) clauses_[k]->ind = phrase.propositions[k].id;
+    for (std::size_t k = 0; k < nb; ++k) {
+      const Proposition& p = phrase.propositions[k];
+      Enregistrement& r = *clauses_[k];
+      r.fils.viderEnGardant();
+      r.txt = const_cast<char*>(p.texte.c_str());
+      r.lgTxt = static_cast<int>(p.texte.size());
+      r.type = typeOuNonProposition(p.etq);
+      r.indPhr = phrase.numero;
+      r.pere = p.pere == 0 ? nullptr : numero(p.pere, phrase);
+      for (int f : p.fils) r.fils.ajout(numero(f, phrase));
+      liste_.ajout(&r);
+    }
+    return liste_;
+  }
+
+ private:
+  // A record whose number is n: the clause of that number when it stands
+  // at its place, as in every corpus the library makes, another otherwise.
+  Enregistrement* numero(int n, const Phrase& phrase) {
+    if (n >= 1 && static_cast<std::size_t>(n) <= phrase.propositions.size() &&
+        phrase.propositions[static_cast<std::size_t>(n) - 1].id == n) {
+      return clauses_[static_cast<std::size_t>(n) - 1].get();
+    }
+    if (nbNumeros_ == numeros_.size()) numeros_.emplace_back(new Enregistrement());
+    Enregistrement* r = numeros_[nbNumeros_++].get();
+    r->ind = n;
+    return r;
+  }
+
+  std::vector<std::unique_ptr<Enregistrement>> clauses_;
+  std::vector<std::unique_ptr<Enregistrement>> numeros_;
+  std::size_t nbNumeros_ = 0;
+  ListeG<Enregistrement*> liste_;
+};
+
+void ecrireCorpus(FILE* flux, const Corpus& corpus, Format f) {
+  constexpr std::size_t TAILLE = std::size_t{1} << 18;
+  std::unique_ptr<char[]> stockage(new char[TAILLE]);
+  TamponSortie tampon(flux, stockage.get(), TAILLE);
+  const FormatSortie format = formatSortie(f);
+  ecrireDebutDocument(tampon, format, AccesCorpus::source(corpus).c_str());
+  Vues vues;
+  for (const Phrase& phrase : corpus) {
+    pretolvan::ecrirePhrase(tampon, format, phrase.numero, vues.de(phrase));
+  }
+  ecrireFinDocument(tampon, format);
+}
+
+// A stream that appends what is written to a string.
+FILE* fluxVersChaine(std::string& chaine) {
+  cookie_io_functions_t fonctions{};
+  fonctions.write = [](void* cookie, const char* octets, std::size_t n) -> ssize_t {
+    static_cast<std::string*>(cookie)->append(octets, n);
+    return static_cast<ssize_t>(n);
+  };
+  return fopencookie(&chaine, "w", fonctions);
+}
+
+// About the size of the output, so that the string grows once.
+std::size_t tailleProbable(const Corpus& corpus) {
+  std::size_t n = 64;
+  for (const Phrase& phrase : corpus) {
+    n += 40;
+    for (const Proposition& p : phrase.propositions) n += 90 + p.texte.size() + 6 * p.fils.size();
+  }
+  return n;
+}
+
+// The deferred output keeps the name of its temporary and a copy buffer in
+// statics of the platform: one output at a time.
+std::mutex& verrouSortie() {
+  static std::mutex verrou;
+  return verrou;
+}
+
+}  // namespace
+
+bool typeDe(const std::string& etq, TYPEPROP& type) {
+  struct Etiquette {
+    const char* texte;
+    std::size_t longueur;
+  };
+  static const struct Table {
+    Etiquette e[OPP + 1];
+    Table() {
+      for (int t = 0; t <= OPP; ++t) {
+        const char* texte = typePropToCh(static_cast<TYPEPROP>(t));
+        e[t] = {texte, std::strlen(texte)};
+      }
+    }
+  } table;
+  for (int t = 0; t <= OPP; ++t) {
+    if (table.e[t].longueur == etq.size() &&
+        std::memcmp(table.e[t].texte, etq.data(), etq.size()) == 0) {
+      type = static_cast<TYPEPROP>(t);
+      return true;
+    }
+  }
+  return false;
+}
+
+std::string Corpus::texte(Format f) const {
+  return interne::executer(source_, [&](interne::Contexte&) {
+    std::string resultat;
+    resultat.reserve(tailleProbable(*this));
+    std::unique_ptr<FILE, int (*)(FILE*)> flux(fluxVersChaine(resultat), std::fclose);
+    if (flux == nullptr) throw std::bad_alloc();
+    ecrireCorpus(flux.get(), *this, f);
+    std::fflush(flux.get());
+    flux.reset();
+    return resultat;
+  });
+}
+
+void Corpus::ecrire(const std::string& chemin, Format f) const {
+  interne::executer(chemin, [&](interne::Contexte& contexte) {
+    std::lock_guard<std::mutex> verrou(verrouSortie());
+    SortieDifferee sortie(chemin.c_str());
+    contexte.ouverture = true;
+    FILE* flux = sortie.flux();
+    contexte.ouverture = false;
+    ecrireCorpus(flux, *this, f);
+    errno = 0;
+    const SortieDifferee::Resultat resultat = sortie.valider();
+    const int erreur = errno;
+    if (resultat == SortieDifferee::ECRITE) return;
+    // The program's messages and stop.
+    ecrireFormat(stderr,
+                 resultat == SortieDifferee::OUVERTURE_IMPOSSIBLE ? messages::sortieImpossible
+                                                                  : messages::ecritureImpossible,
+                 chemin.c_str());
+    contexte.ouverture = true;
+    errno = erreur;
+    arreter(STATUT_ASSERTION);
+  });
+}
+
+}  // namespace vrk2tov
