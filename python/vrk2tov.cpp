@@ -16,6 +16,9 @@
 #include <pybind11/stl.h>
 #include <pybind11/stl/filesystem.h>
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -52,15 +55,24 @@ py::object nomFichierOuAucun(const std::string& s) {
   return py::reinterpret_steal<py::object>(nom);
 }
 
+// A folder opens as a file and fails at its first reading, which the
+// library reports as a read error without errno: it is still a file that
+// cannot be read, IsADirectoryError in Python.
+int codeDe(const vrk2tov::Erreur& e) {
+  if (e.code() != 0 || e.fichier().empty()) return e.code();
+  struct stat etat;
+  return stat(e.fichier().c_str(), &etat) == 0 && S_ISDIR(etat.st_mode) ? EISDIR : 0;
+}
+
 // Raises the Python form of e; called with the GIL held.
 void leverErreur(const vrk2tov::Erreur& e) {
   py::object message = texteOuAucun(e.what());
   if (message.is_none()) message = py::str("");
   py::object fichier = nomFichierOuAucun(e.fichier());
-  if (e.code() != 0) {
+  if (int code = codeDe(e)) {
     // OSError(errno, strerror, filename) picks the subclass itself
     // (FileNotFoundError for ENOENT, PermissionError for EACCES, ...).
-    py::object exception = py::handle(PyExc_OSError)(e.code(), message, fichier);
+    py::object exception = py::handle(PyExc_OSError)(code, message, fichier);
     PyErr_SetObject(reinterpret_cast<PyObject*>(Py_TYPE(exception.ptr())), exception.ptr());
     return;
   }
@@ -208,11 +220,13 @@ void lierEvenement(py::module_& m) {
            [](const Evenement& e) {
              return py::str("<vrk2tov.Evenement {!r}>").format(vrk2tov::to_string(e));
            })
-      .def("__eq__",
-           [](const Evenement& a, const Evenement& b) {
-             return a.fichier == b.fichier && a.ligne == b.ligne && a.phrase == b.phrase &&
-                    a.proposition == b.proposition && a.message == b.message;
-           })
+      .def(
+          "__eq__",
+          [](const Evenement& a, const Evenement& b) {
+            return a.fichier == b.fichier && a.ligne == b.ligne && a.phrase == b.phrase &&
+                   a.proposition == b.proposition && a.message == b.message;
+          },
+          py::is_operator())
       // Events cross processes (a Dask worker returns them).
       .def(py::pickle(
           [](const Evenement& e) {
@@ -297,7 +311,8 @@ void lierFonctions(py::module_& m) {
       "Every spelling of a katakana word that the rules allow, the most usual\n"
       "first, with the given Regles or the installed rules; none for a word\n"
       "with a character that is not katakana.\n\n"
-      "    >>> vrk2tov.transcrire('パリ')");
+      "    >>> vrk2tov.transcrire('パリ')\n"
+      "    ['pari', 'pali']");
   m.def("romaji", &vrk2tov::romaji, py::arg("mot"), SansGil(),
         "romaji(mot) -> str\n\n"
         "The spelling of a katakana word by the built-in table, without rules\n"
@@ -316,7 +331,8 @@ void lierFonctions(py::module_& m) {
       "cle_tri(mot) -> bytes\n\n"
       "A key that sorts as comparer does:\n"
       "sorted(mots, key=vrk2tov.cle_tri) gives comparer's order.\n\n"
-      "    >>> sorted(['côte', 'Cote', 'cote'], key=vrk2tov.cle_tri)");
+      "    >>> sorted(['côte', 'Cote', 'cote'], key=vrk2tov.cle_tri)\n"
+      "    ['Cote', 'cote', 'côte']");
   m.def("similarite", &vrk2tov::similarite, py::arg("a"), py::arg("b"),
         "similarite(a, b) -> float\n\n"
         "How alike two strings are, from -1.0 (nothing in common) to 1.0 (the\n"

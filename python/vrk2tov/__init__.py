@@ -8,7 +8,7 @@ similarity).
     >>> import collections, vrk2tov
     >>> corpus = vrk2tov.convertir("examples/chat.vrk")
     >>> collections.Counter(p.etq for phrase in corpus for p in phrase.propositions)
-    Counter({'racine': 4, 'non_proposition': 3, 'subR': 1, ...})
+    Counter({'racine': 3, 'non_proposition': 3, 'subP': 2, 'subR': 1, ...})
     >>> corpus.ecrire("chat.jsonl", format="jsonl")
 
 Conversions      convertir(chemin), convertir_texte(texte, nom="<texte>"),

@@ -7,7 +7,7 @@ import pathlib
 import pytest
 import vrk2tov
 
-from conftest import EXEMPLE, EXEMPLE_XML, FICHIERS_VRK, FORMATS
+from conftest import EXEMPLE, EXEMPLE_XML, FICHIERS_VRK, FORMATS, executer
 
 # The first sentence of examples/chat.vrk, as the README shows it in jsonl.
 PREMIERE_PHRASE = [
@@ -108,10 +108,12 @@ def test_corpus_est_une_sequence():
         corpus["1"]
 
 
-def test_un_texte_vide_n_a_pas_de_phrase():
+def test_un_texte_vide(vrk2tov_programme):
+    # The program writes one empty sentence for an empty file.
     corpus = vrk2tov.convertir_texte("")
-    assert len(corpus) == 0
-    assert list(corpus) == []
+    assert [(ph.numero, ph.propositions) for ph in corpus] == [(1, ())]
+    r = executer([vrk2tov_programme, "-", "-"], input=b"")
+    assert corpus.texte().encode() == r.stdout
 
 
 def test_les_vues_gardent_le_corpus():
@@ -159,7 +161,7 @@ def test_repr():
 # ---------------------------------------------------------------- convertir_texte
 
 def test_convertir_texte_nomme_sa_source():
-    assert "<corpus source='<texte>'>" in vrk2tov.convertir_texte(UNE_PHRASE).texte("xml")
+    assert "<corpus source='&lt;texte&gt;'>" in vrk2tov.convertir_texte(UNE_PHRASE).texte("xml")
     assert "<corpus source='a &amp; b'>" in \
         vrk2tov.convertir_texte(UNE_PHRASE, "a & b").texte("xml")
 

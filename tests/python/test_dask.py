@@ -34,7 +34,9 @@ def test_un_dossier_converti_par_deux_processus(tmp_path, sorties_programme):
                        capture_output=True, text=True, timeout=240, cwd=tmp_path)
 
     assert r.returncode == 1, r.stderr
-    assert "%s: Erreur --- mémoire insuffisante" % refuse in r.stderr
+    # The program's message, which quotes the line before it.
+    assert r.stderr.startswith("%s: aaaa" % refuse)
+    assert r.stderr.endswith("\nErreur --- mémoire insuffisante (fLireLigne)\n")
     ecrits = {os.path.relpath(os.path.join(d, n), sortie)
               for d, _, noms in os.walk(sortie) for n in noms}
     assert ecrits == set(attendus)
