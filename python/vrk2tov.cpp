@@ -151,8 +151,23 @@ py::list phrasesDe(py::object corpus, const py::slice& tranche) {
   return phrases;
 }
 
+// Releasing a large corpus takes about half as long as converting it: the
+// GIL is released meanwhile too, so that threads letting go of their corpora
+// do not wait for each other (but not while the interpreter ends, when no
+// other thread may take it).
+struct LibererSansGil {
+  void operator()(vrk2tov::Corpus* corpus) const {
+    if (_Py_IsFinalizing()) {
+      delete corpus;
+      return;
+    }
+    py::gil_scoped_release sansGil;
+    delete corpus;
+  }
+};
+
 void lierCorpus(py::module_& m) {
-  py::class_<vrk2tov::Corpus>(m, "Corpus",
+  py::class_<vrk2tov::Corpus, std::unique_ptr<vrk2tov::Corpus, LibererSansGil>>(m, "Corpus",
       "A converted corpus: a sequence of Phrase (len, index, iteration).\n\n"
       "Made by convertir, convertir_texte and lire_xml.  It holds its sentences\n"
       "in C++; indexing gives a view, which makes Python values only when its\n"
