@@ -5,6 +5,17 @@
 #include <clocale>
 #include <cstring>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define VRK2TOV_LSAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(leak_sanitizer)
+#define VRK2TOV_LSAN 1
+#endif
+#endif
+#if defined(VRK2TOV_LSAN)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 
 const char* initialiserLocale(const char* prefere) {
   static char nom[256];
@@ -24,6 +35,11 @@ namespace {
 // name is installed, the thread keeps its own ("C", or what it had).
 locale_t localeDesProgrammes() {
   static const locale_t locale = [] {
+#if defined(VRK2TOV_LSAN)
+    // Under LOCPATH, glibc's newlocale keeps the list of its folders and
+    // never releases it: once in the process, and not ours.
+    __lsan::ScopedDisabler horsDesFuites;
+#endif
     locale_t l = newlocale(LC_ALL_MASK, "ja_JP.UTF-8", static_cast<locale_t>(0));
     if (l == static_cast<locale_t>(0)) l = newlocale(LC_ALL_MASK, "C.UTF-8", static_cast<locale_t>(0));
     return l;
