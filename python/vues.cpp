@@ -167,48 +167,41 @@ PyObject* reprPhrase(PyObject* self) {
 
 // ---------------------------------------------------------------- the types
 
-PyType_Slot emplacementsPhrase[] = {
-    {Py_tp_doc, const_cast<char*>(
-        "A sentence of a Corpus: its number and its clauses.\n\n"
-        "Made by indexing or walking a Corpus, never directly; it keeps the\n"
-        "Corpus alive.  Two sentences are equal when their numbers and\n"
-        "clauses are.\n\n"
-        "    >>> phrase = vrk2tov.convertir('examples/chat.vrk')[0]\n"
-        "    >>> phrase.numero, [p.etq for p in phrase.propositions]\n"
-        "    (1, ['racine', 'subR', 'subP', 'non_proposition'])")},
-    {Py_tp_dealloc, reinterpret_cast<void*>(libererVue<vrk2tov::Phrase>)},
-    {Py_tp_getset, attributsPhrase},
-    {Py_tp_repr, reinterpret_cast<void*>(reprPhrase)},
-    {Py_tp_richcompare, reinterpret_cast<void*>(comparerVues<vrk2tov::Phrase>)},
-    {Py_tp_hash, reinterpret_cast<void*>(PyObject_HashNotImplemented)},
-    {0, nullptr}};
+const char docPhrase[] =
+    "A sentence of a Corpus: its number and its clauses.\n\n"
+    "Made by indexing or walking a Corpus, never directly; it keeps the\n"
+    "Corpus alive.  Two sentences are equal when their numbers and\n"
+    "clauses are.\n\n"
+    "    >>> phrase = vrk2tov.convertir('examples/chat.vrk')[0]\n"
+    "    >>> phrase.numero, [p.etq for p in phrase.propositions]\n"
+    "    (1, ['racine', 'subR', 'subP', 'non_proposition'])";
 
-PyType_Slot emplacementsProposition[] = {
-    {Py_tp_doc, const_cast<char*>(
-        "A clause of a sentence: id, pere, fils, etq and texte, as the jsonl\n"
-        "output names them.\n\n"
-        "Made by Phrase.propositions, never directly; it keeps the Corpus\n"
-        "alive.  Two clauses are equal when all five are.\n\n"
-        "    >>> p = vrk2tov.convertir('examples/chat.vrk')[0].propositions[1]\n"
-        "    >>> p.id, p.pere, p.fils, p.etq, p.texte\n"
-        "    (2, 1, (), 'subR', 'qui dort près du feu ')")},
-    {Py_tp_dealloc, reinterpret_cast<void*>(libererVue<vrk2tov::Proposition>)},
-    {Py_tp_getset, attributsProposition},
-    {Py_tp_repr, reinterpret_cast<void*>(reprProposition)},
-    {Py_tp_richcompare, reinterpret_cast<void*>(comparerVues<vrk2tov::Proposition>)},
-    {Py_tp_hash, reinterpret_cast<void*>(PyObject_HashNotImplemented)},
-    {0, nullptr}};
+const char docProposition[] =
+    "A clause of a sentence: id, pere, fils, etq and texte, as the jsonl\n"
+    "output names them.\n\n"
+    "Made by Phrase.propositions, never directly; it keeps the Corpus\n"
+    "alive.  Two clauses are equal when all five are.\n\n"
+    "    >>> p = vrk2tov.convertir('examples/chat.vrk')[0].propositions[1]\n"
+    "    >>> p.id, p.pere, p.fils, p.etq, p.texte\n"
+    "    (2, 1, (), 'subR', 'qui dort près du feu ')";
 
-// Py_TPFLAGS_DISALLOW_INSTANTIATION: a view made from Python would point
-// nowhere.
-PyType_Spec specPhrase = {"vrk2tov.Phrase", sizeof(VuePhrase), 0,
-                          Py_TPFLAGS_DEFAULT | Py_TPFLAGS_DISALLOW_INSTANTIATION,
-                          emplacementsPhrase};
-PyType_Spec specProposition = {"vrk2tov.Proposition", sizeof(VueProposition), 0,
-                               Py_TPFLAGS_DEFAULT | Py_TPFLAGS_DISALLOW_INSTANTIATION,
-                               emplacementsProposition};
-
-bool ajouterType(PyObject* module, PyType_Spec& spec, const char* nom, PyTypeObject*& type) {
+// Makes the view type of Donnee, adds it to the module as nom and keeps it
+// in type.  Called once for each type (its spec lives in statics).
+template <class Donnee>
+bool ajouterType(PyObject* module, const char* nom, const char* nomComplet, const char* doc,
+                 PyGetSetDef* attributs, reprfunc repr, PyTypeObject*& type) {
+  static PyType_Slot emplacements[] = {
+      {Py_tp_doc, const_cast<char*>(doc)},
+      {Py_tp_dealloc, reinterpret_cast<void*>(libererVue<Donnee>)},
+      {Py_tp_getset, attributs},
+      {Py_tp_repr, reinterpret_cast<void*>(repr)},
+      {Py_tp_richcompare, reinterpret_cast<void*>(comparerVues<Donnee>)},
+      {Py_tp_hash, reinterpret_cast<void*>(PyObject_HashNotImplemented)},
+      {0, nullptr}};
+  // Py_TPFLAGS_DISALLOW_INSTANTIATION: a view made from Python would point
+  // nowhere.
+  static PyType_Spec spec = {nomComplet, sizeof(Vue<Donnee>), 0,
+                             Py_TPFLAGS_DEFAULT | Py_TPFLAGS_DISALLOW_INSTANTIATION, emplacements};
   type = reinterpret_cast<PyTypeObject*>(PyType_FromSpec(&spec));
   if (type == nullptr) return false;
   // The module keeps its own reference; this file keeps the one made here.
@@ -223,8 +216,11 @@ bool ajouterType(PyObject* module, PyType_Spec& spec, const char* nom, PyTypeObj
 }  // namespace
 
 bool creerTypesVues(PyObject* module) {
-  return ajouterType(module, specPhrase, "Phrase", typePhrase) &&
-         ajouterType(module, specProposition, "Proposition", typeProposition);
+  return ajouterType<vrk2tov::Phrase>(module, "Phrase", "vrk2tov.Phrase", docPhrase,
+                                      attributsPhrase, reprPhrase, typePhrase) &&
+         ajouterType<vrk2tov::Proposition>(module, "Proposition", "vrk2tov.Proposition",
+                                           docProposition, attributsProposition, reprProposition,
+                                           typeProposition);
 }
 
 PyObject* vuePhrase(PyObject* proprietaire, const vrk2tov::Phrase& phrase) {
