@@ -4,6 +4,7 @@ after each."""
 
 import errno
 import os
+import pickle
 import subprocess
 import sys
 import tempfile
@@ -38,6 +39,15 @@ def test_erreur_est_une_valueerror():
     assert vrk2tov.Erreur.__module__ == "vrk2tov"
     e = vrk2tov.Erreur("message")
     assert (str(e), e.fichier, e.ligne) == ("message", None, None)
+
+
+def test_une_erreur_passe_d_un_processus_a_l_autre():
+    # As a Dask worker sends it back.
+    with pytest.raises(vrk2tov.Erreur) as e:
+        vrk2tov.convertir_texte(OUVERTURE + "a" * 1000 + "\n", nom="essai")
+    copie = pickle.loads(pickle.dumps(e.value))
+    assert type(copie) is vrk2tov.Erreur
+    assert (str(copie), copie.fichier, copie.ligne) == (str(e.value), "essai", 4)
 
 
 # ---------------------------------------------------------------- files not opened
