@@ -163,15 +163,18 @@ def test_les_limites_du_convertisseur(texte, ligne, message, tmp_path):
     toujours_en_etat()
 
 
-def test_octets_qui_ne_sont_pas_utf8(tmp_path):
+@pytest.mark.parametrize("appel", [
+    vrk2tov.convertir, vrk2tov.verifier,
+    pytest.param(vrk2tov.lire_xml, marks=pytest.mark.xfail(reason="lire_xml names line 1"))],
+    ids=["convertir", "verifier", "lire_xml"])
+def test_octets_qui_ne_sont_pas_utf8(appel, tmp_path):
     chemin = tmp_path / "latin1.vrk"
     chemin.write_bytes(b"<s>\n<phrase>\n<prop>\nun \xe9t\xe9\n</prop>\n</phrase>\n</s>\n")
-    for appel in (vrk2tov.convertir, vrk2tov.verifier):
-        with pytest.raises(vrk2tov.Erreur) as e:
-            appel(chemin)
-        assert not isinstance(e.value, OSError)
-        assert (e.value.fichier, e.value.ligne) == (str(chemin), 4)
-        assert "non décodable" in str(e.value)
+    with pytest.raises(vrk2tov.Erreur) as e:
+        appel(chemin)
+    assert not isinstance(e.value, OSError)
+    assert "non décodable" in str(e.value)
+    assert (e.value.fichier, e.value.ligne) == (str(chemin), 4)
     toujours_en_etat()
 
 
