@@ -2,6 +2,8 @@
 // and its tree builder, over the file's UTF-8 bytes), each sentence's
 // clauses copied into the Corpus as soon as it is built.
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -96,8 +98,8 @@ class Reserve final : public pretolvan::ContexteConstruction<char> {
 // the exception of a stop.
 class ConstructionCorpus final : public pretolvan::ReceveurPhrases {
  public:
-  ConstructionCorpus(std::vector<Phrase>& phrases, interne::Contexte& contexte)
-      : phrases_(phrases), contexte_(contexte) {
+  ConstructionCorpus(AccesCorpus::Donnees& d, interne::Contexte& contexte)
+      : d_(d), contexte_(contexte) {
     // As the program: a clause text too long is told once the whole file
     // has been read, so that a fault found while reading comes first.
     reserve_.differer = true;
@@ -146,27 +148,18 @@ class ConstructionCorpus final : public pretolvan::ReceveurPhrases {
 
  private:
   void copier(int numero) {
-    phrases_.emplace_back();
-    Phrase& phrase = phrases_.back();
-    phrase.numero = numero;
-    phrase.propositions.reserve(propositions_.Longueur());
+    d_.debutPhrase(numero);
     for (NoeudG<Enregistrement*>* n = propositions_.Premier(); n != nullptr; n = n->suivant) {
       const Enregistrement& r = *n->valeur;
-      phrase.propositions.emplace_back();
-      Proposition& p = phrase.propositions.back();
-      p.id = r.indice();
-      p.pere = r.printpere();
-      if (r.fils.Premier() != nullptr) {
-        for (NoeudG<Enregistrement*>* f = r.fils.Premier(); f != nullptr; f = f->suivant) {
-          p.fils.push_back(f->valeur->indice());
-        }
+      d_.ajouterClause(r.indice(), r.printpere(), r.type, r.txt != nullptr ? r.txt : "",
+                       r.txt != nullptr ? static_cast<std::size_t>(r.lgTxt) : 0);
+      for (NoeudG<Enregistrement*>* f = r.fils.Premier(); f != nullptr; f = f->suivant) {
+        d_.ajouterFils(f->valeur->indice());
       }
-      p.etq = r.printetq();
-      if (r.txt != nullptr) p.texte.assign(r.txt, static_cast<std::size_t>(r.lgTxt));
     }
   }
 
-  std::vector<Phrase>& phrases_;
+  AccesCorpus::Donnees& d_;
   interne::Contexte& contexte_;
   Reserve reserve_;
   ListeG<Enregistrement*> propositions_;
@@ -185,14 +178,18 @@ struct FermetureFlux {
 };
 using Flux = std::unique_ptr<FILE, FermetureFlux>;
 
-Corpus convertirFlux(FILE* flux, const char* nom, const std::string& source,
+// taille: about the size of the input, for the texts' buffer.
+Corpus convertirFlux(FILE* flux, const char* nom, const std::string& source, std::size_t taille,
                      interne::Contexte& contexte) {
-  Corpus corpus;
-  AccesCorpus::source(corpus) = source;
-  ConstructionCorpus construction(AccesCorpus::phrases(corpus), contexte);
+  auto d = std::make_shared<AccesCorpus::Donnees>();
+  d->source = source;
+  d->textes.reserve(taille);
+  // A clause for about every 80 bytes of the annotated text.
+  d->clauses.reserve(taille / 64);
+  ConstructionCorpus construction(*d, contexte);
   pretolvan::decouperPhrases(flux, nom, construction);
   construction.terminer();
-  return corpus;
+  return AccesCorpus::faire(std::move(d));
 }
 
 }  // namespace
@@ -202,7 +199,10 @@ Corpus convertir(const std::string& chemin) {
     contexte.ouverture = true;
     Flux flux(pretolvan::ouvrirEntree(chemin.c_str()));
     contexte.ouverture = false;
-    return convertirFlux(flux.get(), chemin.c_str(), chemin, contexte);
+    struct stat etat;
+    const std::size_t taille =
+        fstat(fileno(flux.get()), &etat) == 0 && etat.st_size > 0 ? static_cast<std::size_t>(etat.st_size) : 0;
+    return convertirFlux(flux.get(), chemin.c_str(), chemin, taille, contexte);
   });
 }
 
@@ -210,7 +210,7 @@ Corpus convertirTexte(std::string_view utf8, const std::string& nom) {
   return interne::executer(nom, [&](interne::Contexte& contexte) {
     Flux flux(ouvrirOctets(utf8.data(), utf8.size()));
     if (flux == nullptr) throw std::bad_alloc();
-    return convertirFlux(flux.get(), nom.c_str(), nom, contexte);
+    return convertirFlux(flux.get(), nom.c_str(), nom, utf8.size(), contexte);
   });
 }
 

@@ -21,6 +21,8 @@ namespace vrk2tov {
 
 namespace {
 
+using Donnees = AccesCorpus::Donnees;
+
 using Enregistrement = PROPOSITION<char>;
 
 FormatSortie formatSortie(Format f) {
@@ -35,17 +37,12 @@ FormatSortie formatSortie(Format f) {
   return FORMAT_TOV;
 }
 
-TYPEPROP typeOuNonProposition(const std::string& etq) {
-  TYPEPROP type;
-  return typeDe(etq, type) ? type : NON_PROPOSITION;
-}
-
 // The records of one sentence at a time, reused from one to the next (with
 // the nodes of their lists): a clause's record, and records that stand for
 // the numbers its father and children are written with.
 class Vues {
  public:
-  Vues() = default;
+  explicit Vues(const Donnees& d) : d_(d) {}
   Vues(const Vues&) = delete;
   Vues& operator=(const Vues&) = delete;
   ~Vues() {
@@ -53,22 +50,24 @@ class Vues {
     liste_.vider();
   }
 
-  const ListeG<Enregistrement*>& de(const Phrase& phrase) {
+  const ListeG<Enregistrement*>& de(const Donnees::PhraseCompacte& phrase) {
     liste_.viderEnGardant();
     nbNumeros_ = 0;
-    const std::size_t nb = phrase.propositions.size();
+    const Donnees::Clause* clauses = d_.clauses.data() + phrase.premiere;
+    const std::size_t nb = phrase.nb;
     while (clauses_.size() < nb) clauses_.emplace_back(new Enregistrement());
-    for (std::size_t k = 0; k < nb; ++k) clauses_[k]->ind = phrase.propositions[k].id;
+    for (std::size_t k = 0; k < nb; ++k) clauses_[k]->ind = clauses[k].id;
     for (std::size_t k = 0; k < nb; ++k) {
-      const Proposition& p = phrase.propositions[k];
+      const Donnees::Clause& c = clauses[k];
       Enregistrement& r = *clauses_[k];
       r.fils.viderEnGardant();
-      r.txt = const_cast<char*>(p.texte.c_str());
-      r.lgTxt = static_cast<int>(p.texte.size());
-      r.type = typeOuNonProposition(p.etq);
+      // The writers read the text and never write it.
+      r.txt = const_cast<char*>(d_.textes.data() + c.texte);
+      r.lgTxt = c.lgTexte;
+      r.type = c.type;
       r.indPhr = phrase.numero;
-      r.pere = p.pere == 0 ? nullptr : numero(p.pere, phrase);
-      for (int f : p.fils) r.fils.ajout(numero(f, phrase));
+      r.pere = c.pere == 0 ? nullptr : numero(c.pere, clauses, nb);
+      for (std::size_t f = 0; f < c.nbFils; ++f) r.fils.ajout(numero(d_.fils[c.fils + f], clauses, nb));
       liste_.ajout(&r);
     }
     return liste_;
@@ -77,9 +76,8 @@ class Vues {
  private:
   // A record whose number is n: the clause of that number when it stands
   // at its place, as in every corpus the library makes, another otherwise.
-  Enregistrement* numero(int n, const Phrase& phrase) {
-    if (n >= 1 && static_cast<std::size_t>(n) <= phrase.propositions.size() &&
-        phrase.propositions[static_cast<std::size_t>(n) - 1].id == n) {
+  Enregistrement* numero(int n, const Donnees::Clause* clauses, std::size_t nb) {
+    if (n >= 1 && static_cast<std::size_t>(n) <= nb && clauses[n - 1].id == n) {
       return clauses_[static_cast<std::size_t>(n) - 1].get();
     }
     if (nbNumeros_ == numeros_.size()) numeros_.emplace_back(new Enregistrement());
@@ -88,20 +86,27 @@ class Vues {
     return r;
   }
 
+  const Donnees& d_;
   std::vector<std::unique_ptr<Enregistrement>> clauses_;
   std::vector<std::unique_ptr<Enregistrement>> numeros_;
   std::size_t nbNumeros_ = 0;
   ListeG<Enregistrement*> liste_;
 };
 
-void ecrireCorpus(FILE* flux, const Corpus& corpus, Format f) {
+// An empty corpus, for the default one.
+const Donnees& vide() {
+  static const Donnees d;
+  return d;
+}
+
+void ecrireCorpus(FILE* flux, const Donnees& d, Format f) {
   constexpr std::size_t TAILLE = std::size_t{1} << 18;
   std::unique_ptr<char[]> stockage(new char[TAILLE]);
   TamponSortie tampon(flux, stockage.get(), TAILLE);
   const FormatSortie format = formatSortie(f);
-  ecrireDebutDocument(tampon, format, AccesCorpus::source(corpus).c_str());
-  Vues vues;
-  for (const Phrase& phrase : corpus) {
+  ecrireDebutDocument(tampon, format, d.source.c_str());
+  Vues vues(d);
+  for (const Donnees::PhraseCompacte& phrase : d.phrases) {
     pretolvan::ecrirePhrase(tampon, format, phrase.numero, vues.de(phrase));
   }
   ecrireFinDocument(tampon, format);
@@ -118,13 +123,8 @@ FILE* fluxVersChaine(std::string& chaine) {
 }
 
 // About the size of the output, so that the string grows once.
-std::size_t tailleProbable(const Corpus& corpus) {
-  std::size_t n = 64;
-  for (const Phrase& phrase : corpus) {
-    n += 40;
-    for (const Proposition& p : phrase.propositions) n += 90 + p.texte.size() + 6 * p.fils.size();
-  }
-  return n;
+std::size_t tailleProbable(const Donnees& d) {
+  return 64 + 40 * d.phrases.size() + 90 * d.clauses.size() + d.textes.size() + 6 * d.fils.size();
 }
 
 // The deferred output keeps the name of its temporary and a copy buffer in
@@ -160,13 +160,51 @@ bool typeDe(const std::string& etq, TYPEPROP& type) {
   return false;
 }
 
+std::size_t Corpus::size() const { return donnees_ == nullptr ? 0 : donnees_->phrases.size(); }
+
+const std::vector<Phrase>& Corpus::phrases() const {
+  const Donnees& d = donnees_ != nullptr ? *donnees_ : vide();
+  std::call_once(d.faites, [&d] {
+    std::vector<Phrase>& valeurs = d.valeurs;
+    valeurs.reserve(d.phrases.size());
+    for (const Donnees::PhraseCompacte& pc : d.phrases) {
+      valeurs.emplace_back();
+      Phrase& phrase = valeurs.back();
+      phrase.numero = pc.numero;
+      phrase.propositions.resize(pc.nb);
+      for (std::size_t k = 0; k < pc.nb; ++k) {
+        const Donnees::Clause& c = d.clauses[pc.premiere + k];
+        Proposition& p = phrase.propositions[k];
+        p.id = c.id;
+        p.pere = c.pere;
+        p.fils.assign(d.fils.begin() + static_cast<std::ptrdiff_t>(c.fils),
+                      d.fils.begin() + static_cast<std::ptrdiff_t>(c.fils + c.nbFils));
+        p.etq = typePropToCh(c.type);
+        p.texte.assign(d.textes, c.texte, static_cast<std::size_t>(c.lgTexte));
+      }
+    }
+  });
+  return d.valeurs;
+}
+
+void Corpus::Donnees::ajouterPhrase(const Phrase& phrase) {
+  debutPhrase(phrase.numero);
+  for (const Proposition& p : phrase.propositions) {
+    TYPEPROP type;
+    if (!typeDe(p.etq, type)) type = NON_PROPOSITION;
+    ajouterClause(p.id, p.pere, type, p.texte.data(), p.texte.size());
+    for (int f : p.fils) ajouterFils(f);
+  }
+}
+
 std::string Corpus::texte(Format f) const {
-  return interne::executer(source_, [&](interne::Contexte&) {
+  const Donnees& d = donnees_ != nullptr ? *donnees_ : vide();
+  return interne::executer(d.source, [&](interne::Contexte&) {
     std::string resultat;
-    resultat.reserve(tailleProbable(*this));
+    resultat.reserve(tailleProbable(d));
     std::unique_ptr<FILE, int (*)(FILE*)> flux(fluxVersChaine(resultat), std::fclose);
     if (flux == nullptr) throw std::bad_alloc();
-    ecrireCorpus(flux.get(), *this, f);
+    ecrireCorpus(flux.get(), d, f);
     std::fflush(flux.get());
     flux.reset();
     return resultat;
@@ -174,13 +212,14 @@ std::string Corpus::texte(Format f) const {
 }
 
 void Corpus::ecrire(const std::string& chemin, Format f) const {
+  const Donnees& d = donnees_ != nullptr ? *donnees_ : vide();
   interne::executer(chemin, [&](interne::Contexte& contexte) {
     std::lock_guard<std::mutex> verrou(verrouSortie());
     SortieDifferee sortie(chemin.c_str());
     contexte.ouverture = true;
     FILE* flux = sortie.flux();
     contexte.ouverture = false;
-    ecrireCorpus(flux, *this, f);
+    ecrireCorpus(flux, d, f);
     errno = 0;
     const SortieDifferee::Resultat resultat = sortie.valider();
     const int erreur = errno;

@@ -32,7 +32,7 @@ bool estEntete(const std::wstring& ligne) { return ligne.find(L"<prop id=") != s
 
 class LectureCorpus final : public pretolvan::ReceveurLignesXML {
  public:
-  LectureCorpus(std::vector<Phrase>& phrases, const char* nom) : phrases_(phrases), nom_(nom) {}
+  LectureCorpus(AccesCorpus::Donnees& d, const char* nom) : d_(d), nom_(nom) {}
 
   void ligne(const wchar_t* texte, std::size_t n) override { lignes_.emplace_back(texte, n); }
 
@@ -49,7 +49,7 @@ class LectureCorpus final : public pretolvan::ReceveurLignesXML {
     } liste;
     int compteur = 1, precedentes = 0;
     PROPOSITION<wchar_t>* racine = nullptr;
-    const int numero = static_cast<int>(phrases_.size()) + 1;
+    const int numero = static_cast<int>(d_.phrases.size()) + 1;
     pretolvan::stockerPropositionsXML(rangee.data(), liste.l, compteur, racine, numero, nom_,
                                       precedentes);
 
@@ -84,7 +84,7 @@ class LectureCorpus final : public pretolvan::ReceveurLignesXML {
         phrase.propositions[static_cast<std::size_t>(p.pere) - 1].fils.push_back(p.id);
       }
     }
-    phrases_.push_back(std::move(phrase));
+    d_.ajouterPhrase(phrase);
     lignes_.clear();
   }
 
@@ -94,7 +94,7 @@ class LectureCorpus final : public pretolvan::ReceveurLignesXML {
   }
 
  private:
-  std::vector<Phrase>& phrases_;
+  AccesCorpus::Donnees& d_;
   const char* nom_;
   std::vector<std::wstring> lignes_;
 };
@@ -110,12 +110,12 @@ Corpus lireXML(const std::string& chemin) {
       throw Erreur("Erreur --- impossible d'ouvrir le fichier " + chemin, chemin, 0, erreur);
     }
     contexte.ouverture = false;
-    Corpus corpus;
-    AccesCorpus::source(corpus) = chemin;
-    LectureCorpus lecture(AccesCorpus::phrases(corpus), chemin.c_str());
+    auto d = std::make_shared<AccesCorpus::Donnees>();
+    d->source = chemin;
+    LectureCorpus lecture(*d, chemin.c_str());
     pretolvan::lireLignesXML(flux.get(), chemin.c_str(), lecture);
     lecture.terminer();
-    return corpus;
+    return AccesCorpus::faire(std::move(d));
   });
 }
 

@@ -58,18 +58,21 @@ struct Phrase {
   std::vector<Proposition> propositions;
 };
 
-// A converted or read-back file: a sequence of sentences.
+// A converted or read-back file: a sequence of sentences.  A Corpus holds
+// its clauses compactly and makes them into the values below at the first
+// walk over them (operator[], begin), once, even from many threads at once;
+// texte and ecrire write from the compact form.  Copies share the data.
 class Corpus {
  public:
   using const_iterator = std::vector<Phrase>::const_iterator;
 
   Corpus() = default;
 
-  std::size_t size() const { return phrases_.size(); }
-  bool empty() const { return phrases_.empty(); }
-  const Phrase& operator[](std::size_t i) const { return phrases_[i]; }
-  const_iterator begin() const { return phrases_.begin(); }
-  const_iterator end() const { return phrases_.end(); }
+  std::size_t size() const;
+  bool empty() const { return size() == 0; }
+  const Phrase& operator[](std::size_t i) const { return phrases()[i]; }
+  const_iterator begin() const { return phrases().begin(); }
+  const_iterator end() const { return phrases().end(); }
 
   // The bytes that vrk2tov --format f writes for the file.
   std::string texte(Format f = Format::tov) const;
@@ -80,9 +83,9 @@ class Corpus {
 
  private:
   friend struct AccesCorpus;
-  std::vector<Phrase> phrases_;
-  // The name of the annotated file, the root's attribute in xml.
-  std::string source_;
+  struct Donnees;
+  const std::vector<Phrase>& phrases() const;
+  std::shared_ptr<const Donnees> donnees_;
 };
 
 // Converts the VORKe annotated file at chemin as the vrk2tov program does.

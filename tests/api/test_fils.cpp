@@ -76,6 +76,27 @@ TEST(Fils, EightThreadsGiveWhatOneThreadGives) {
   }
 }
 
+TEST(Fils, TheFirstWalkOverASharedCorpusFromManyThreadsAtOnce) {
+  const std::string f = std::string(VRK2TOV_DONNEES_TESTS) + "/tolvan/verification/prose.vrk";
+  const std::string attendu = vrk2tov::convertir(f).texte(vrk2tov::Format::jsonl);
+  for (int essai = 0; essai < 5; ++essai) {
+    const vrk2tov::Corpus partage = vrk2tov::convertir(f);
+    std::vector<std::string> vus(8);
+    std::vector<std::thread> fils;
+    for (int t = 0; t < 8; ++t) {
+      fils.emplace_back([&, t] {
+        for (const vrk2tov::Phrase& p : partage) {
+          for (const vrk2tov::Proposition& q : p.propositions) vus[t] += q.etq + q.texte;
+        }
+        vus[t] += partage.texte(vrk2tov::Format::jsonl);
+      });
+    }
+    for (std::thread& t : fils) t.join();
+    for (int t = 1; t < 8; ++t) EXPECT_TRUE(vus[t] == vus[0]) << "thread " << t;
+    EXPECT_NE(vus[0].find(attendu), std::string::npos);
+  }
+}
+
 TEST(Fils, WritingFromManyThreadsAtOnce) {
   const vrk2tov::Corpus c =
       vrk2tov::convertir(std::string(VRK2TOV_RACINE) + "/examples/chat.vrk");
