@@ -131,18 +131,38 @@ std::string_view vueUtf8(const py::str& texte) {
 
 // ---------------------------------------------------------------- Corpus
 
+// The Python Corpus: the library's, and whether its values are made.  The
+// library makes a corpus's sentences and clauses into values at the first
+// walk over them, which costs about half a conversion: that first index is
+// made without the GIL.  The flag is read and set with the GIL held.
+struct CorpusPython {
+  vrk2tov::Corpus corpus;
+  bool valeursFaites = false;
+};
+
+const vrk2tov::Corpus& valeursDe(CorpusPython& c) {
+  if (!c.valeursFaites) {
+    {
+      py::gil_scoped_release sansGil;
+      c.corpus.begin();
+    }
+    c.valeursFaites = true;
+  }
+  return c.corpus;
+}
+
 py::object phraseA(py::object corpus, Py_ssize_t i) {
-  const auto& c = corpus.cast<const vrk2tov::Corpus&>();
-  const auto n = static_cast<Py_ssize_t>(c.size());
+  auto& c = corpus.cast<CorpusPython&>();
+  const auto n = static_cast<Py_ssize_t>(c.corpus.size());
   if (i < 0) i += n;
   if (i < 0 || i >= n) throw py::index_error("Corpus index out of range");
-  PyObject* vue = vuePhrase(corpus.ptr(), c[static_cast<std::size_t>(i)]);
+  PyObject* vue = vuePhrase(corpus.ptr(), valeursDe(c)[static_cast<std::size_t>(i)]);
   if (vue == nullptr) throw py::error_already_set();
   return py::reinterpret_steal<py::object>(vue);
 }
 
 py::list phrasesDe(py::object corpus, const py::slice& tranche) {
-  const auto& c = corpus.cast<const vrk2tov::Corpus&>();
+  const auto& c = corpus.cast<const CorpusPython&>().corpus;
   Py_ssize_t debut = 0, fin = 0, pas = 0, longueur = 0;
   if (!tranche.compute(static_cast<Py_ssize_t>(c.size()), &debut, &fin, &pas, &longueur))
     throw py::error_already_set();
@@ -151,12 +171,12 @@ py::list phrasesDe(py::object corpus, const py::slice& tranche) {
   return phrases;
 }
 
-// Releasing a large corpus takes about half as long as converting it: the
-// GIL is released meanwhile too, so that threads letting go of their corpora
+// Releasing a large corpus once walked (its values made) takes about half as
+// long as converting it: the GIL is released meanwhile too, so that threads letting go of their corpora
 // do not wait for each other (but not while the interpreter ends, when no
 // other thread may take it).
 struct LibererSansGil {
-  void operator()(vrk2tov::Corpus* corpus) const {
+  void operator()(CorpusPython* corpus) const {
     if (_Py_IsFinalizing()) {
       delete corpus;
       return;
@@ -167,7 +187,7 @@ struct LibererSansGil {
 };
 
 void lierCorpus(py::module_& m) {
-  py::class_<vrk2tov::Corpus, std::unique_ptr<vrk2tov::Corpus, LibererSansGil>>(m, "Corpus",
+  py::class_<CorpusPython, std::unique_ptr<CorpusPython, LibererSansGil>>(m, "Corpus",
       "A converted corpus: a sequence of Phrase (len, index, iteration).\n\n"
       "Made by convertir, convertir_texte and lire_xml.  It holds its sentences\n"
       "in C++; indexing gives a view, which makes Python values only when its\n"
@@ -176,18 +196,20 @@ void lierCorpus(py::module_& m) {
       "    >>> len(corpus), corpus[-1].numero\n"
       "    (3, 3)\n"
       "    >>> corpus.ecrire('chat.jsonl', format='jsonl')")
-      .def("__len__", &vrk2tov::Corpus::size, "len(corpus): the number of sentences.")
+      .def(
+          "__len__", [](const CorpusPython& c) { return c.corpus.size(); },
+          "len(corpus): the number of sentences.")
       .def("__getitem__", &phraseA, py::arg("i"),
            "corpus[i] -> Phrase (i from 0; negative from the end); corpus[i:j] -> list of Phrase.")
       .def("__getitem__", &phrasesDe, py::arg("tranche"))
       .def(
           "texte",
-          [](const vrk2tov::Corpus& c, const std::string& format) {
+          [](const CorpusPython& c, const std::string& format) {
             auto f = formatNomme(format);
             std::string octets;
             {
               py::gil_scoped_release sansGil;
-              octets = c.texte(f);
+              octets = c.corpus.texte(f);
             }
             return py::reinterpret_steal<py::str>(PyUnicode_DecodeUTF8(
                 octets.data(), static_cast<Py_ssize_t>(octets.size()), nullptr));
@@ -198,17 +220,17 @@ void lierCorpus(py::module_& m) {
           "that `vrk2tov --format FORMAT` writes.")
       .def(
           "ecrire",
-          [](const vrk2tov::Corpus& c, const Chemin& chemin, const std::string& format) {
+          [](const CorpusPython& c, const Chemin& chemin, const std::string& format) {
             auto f = formatNomme(format);
             py::gil_scoped_release sansGil;
-            c.ecrire(chemin.string(), f);
+            c.corpus.ecrire(chemin.string(), f);
           },
           py::arg("chemin"), py::arg("format") = "tov",
           "ecrire(chemin, format='tov') -> None\n\n"
           "Writes the corpus into the file chemin, the bytes the program writes,\n"
           "whole or not at all (OSError when it cannot be written).")
-      .def("__repr__", [](const vrk2tov::Corpus& c) {
-        return "<vrk2tov.Corpus: " + std::to_string(c.size()) + " sentences>";
+      .def("__repr__", [](const CorpusPython& c) {
+        return "<vrk2tov.Corpus: " + std::to_string(c.corpus.size()) + " sentences>";
       });
 }
 
@@ -259,7 +281,8 @@ void lierEvenement(py::module_& m) {
 
 void lierFonctions(py::module_& m) {
   m.def(
-      "convertir", [](const Chemin& chemin) { return vrk2tov::convertir(chemin.string()); },
+      "convertir",
+      [](const Chemin& chemin) { return CorpusPython{vrk2tov::convertir(chemin.string())}; },
       py::arg("chemin"), SansGil(),
       "convertir(chemin) -> Corpus\n\n"
       "Converts a VORKe file (UTF-8) as the program does.  Raises OSError when\n"
@@ -271,7 +294,7 @@ void lierFonctions(py::module_& m) {
       [](const py::str& texte, const std::string& nom) {
         auto octets = vueUtf8(texte);
         py::gil_scoped_release sansGil;
-        return vrk2tov::convertirTexte(octets, nom);
+        return CorpusPython{vrk2tov::convertirTexte(octets, nom)};
       },
       py::arg("texte"), py::arg("nom") = "<texte>",
       "convertir_texte(texte, nom='<texte>') -> Corpus\n\n"
@@ -287,7 +310,8 @@ void lierFonctions(py::module_& m) {
       "file.  OSError when it cannot be opened, Erreur when it is not UTF-8.\n\n"
       "    >>> for e in vrk2tov.verifier('corpus/a.vrk'): print(e)");
   m.def(
-      "lire_xml", [](const Chemin& chemin) { return vrk2tov::lireXML(chemin.string()); },
+      "lire_xml",
+      [](const Chemin& chemin) { return CorpusPython{vrk2tov::lireXML(chemin.string())}; },
       py::arg("chemin"), SansGil(),
       "lire_xml(chemin) -> Corpus\n\n"
       "Reads clause XML back (the program's tov output), one Phrase per\n"
