@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "messages.h"
@@ -75,24 +76,60 @@ void lancerErreur(const Appel& appel, const Arret& arret, const std::string& fic
   throw Erreur(message, fichier, ligne, code);
 }
 
-std::wstring largeDe(std::string_view utf8) {
+namespace {
+
+// Throws for a NUL byte or bytes that are not UTF-8.
+void verifierUtf8(std::string_view utf8) {
   const unsigned char* debut = reinterpret_cast<const unsigned char*>(utf8.data());
   const unsigned char* fin = debut + utf8.size();
   const unsigned char* invalide = utf8::premierInvalide(debut, fin);
-  for (const unsigned char* p = debut; p < invalide; ++p) {
-    if (*p == 0) {
-      invalide = p;
-      break;
-    }
-  }
+  const void* nul = std::memchr(debut, 0, static_cast<std::size_t>(invalide - debut));
+  if (nul != nullptr) invalide = static_cast<const unsigned char*>(nul);
   if (invalide != fin) {
     throw Erreur(utf8DesMessages(messages::octetsNonDecodables) + " (octet " +
                      std::to_string(invalide - debut + 1) + ")",
                  std::string(), 0, 0);
   }
+}
+
+}  // namespace
+
+std::wstring largeDe(std::string_view utf8) {
+  verifierUtf8(utf8);
   std::wstring large(utf8.size(), L'\0');
   large.resize(utf8::decoder(utf8.data(), utf8.data() + utf8.size(), &large[0]));
   return large;
+}
+
+MotLarge::MotLarge(std::string_view utf8) {
+  if (utf8.size() < PLACE) {
+    // Checked and decoded in one pass: a word is too short for the block
+    // decoder to pay.
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(utf8.data());
+    const unsigned char* const fin = p + utf8.size();
+    wchar_t* q = local_;
+    while (p < fin) {
+      const unsigned char c = *p;
+      if (c != 0 && c < 0x80) {
+        *q++ = static_cast<wchar_t>(c);
+        ++p;
+        continue;
+      }
+      const std::size_t lg = c == 0 ? 0 : utf8::longueurMultioctet(p, fin);
+      if (lg == 0) verifierUtf8(utf8);  // throws, naming the byte
+      unsigned long v = c & (0x7Fu >> lg);
+      for (std::size_t k = 1; k < lg; ++k) v = (v << 6) | (p[k] & 0x3Fu);
+      *q++ = static_cast<wchar_t>(v);
+      p += lg;
+    }
+    *q = L'\0';
+    mot_ = local_;
+    return;
+  }
+  verifierUtf8(utf8);
+  grand_.assign(utf8.size(), L'\0');
+  grand_.resize(utf8::decoder(utf8.data(), utf8.data() + utf8.size(), &grand_[0]));
+  mot_ = grand_.c_str();
 }
 
 void ajouterUtf8(std::string& sortie, const wchar_t* texte, std::size_t n) {

@@ -81,6 +81,21 @@ auto executer(const std::string& fichier, Travail&& travail)
 // The wide form of a UTF-8 word (a NUL byte or bytes that are not UTF-8
 // throw, with the position of the first).
 std::wstring largeDe(std::string_view utf8);
+// The same, in the object's own room for a word of ordinary length: the
+// sort keys and comparisons take no allocation for it.
+class MotLarge {
+ public:
+  explicit MotLarge(std::string_view utf8);
+  MotLarge(const MotLarge&) = delete;
+  MotLarge& operator=(const MotLarge&) = delete;
+  const wchar_t* c_str() const { return mot_; }
+
+ private:
+  static constexpr std::size_t PLACE = 64;
+  wchar_t local_[PLACE];
+  std::wstring grand_;
+  const wchar_t* mot_;
+};
 // Appends the UTF-8 form of n wide characters; one that has none (a
 // surrogate) is written U+FFFD.
 void ajouterUtf8(std::string& sortie, const wchar_t* texte, std::size_t n);

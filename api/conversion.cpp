@@ -34,13 +34,12 @@ class Reserve final : public pretolvan::ContexteConstruction<char> {
 
   Enregistrement* nouvelle() override {
     if (prises_ == toutes_.size()) toutes_.emplace_back(new Enregistrement());
+    // As a new record: its lists are empty already (rendre).
     Enregistrement* p = toutes_[prises_++].get();
-    p->ind = 0;
+    p->ind = p->lgTxt = p->indPhr = 0;
     p->txt = nullptr;
-    p->lgTxt = 0;
-    p->type = RACINE;
     p->pere = nullptr;
-    p->indPhr = 0;
+    p->type = RACINE;
     return p;
   }
 

@@ -1,7 +1,6 @@
 // The katakana transcriptions: the transducer of a rules file (Regles), the
 // default one, and the built-in table.
 
-#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -23,23 +22,7 @@ struct Regles::Tables {
   Tables() = default;
   Tables(const Tables&) = delete;
   Tables& operator=(const Tables&) = delete;
-  ~Tables() {
-    if (transition != nullptr) {
-      for (int e = 0; e < nbEtats; ++e) {
-        for (int s = 0; s < 97; ++s) delete[] transition[e][s];
-        delete[] transition[e];
-      }
-      delete[] transition;
-    }
-    if (sortie != nullptr) {
-      // 150 rows, or one per state beyond that.
-      for (int e = 0; e < std::max(150, nbEtats); ++e) {
-        for (int k = 0; k < 3 && e < nbEtats && sortie[e][k] != nullptr; ++k) delete[] sortie[e][k];
-        delete[] sortie[e];
-      }
-      delete[] sortie;
-    }
-  }
+  ~Tables() { libererTabTransKata(transition, nbEtats, sortie); }
 };
 
 namespace {

@@ -17,9 +17,11 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <cwchar>
 #include <string>
 #include <vector>
 
@@ -142,8 +144,37 @@ void CleTriLarge(benchmark::State& etat) {
 }
 BENCHMARK(CleTriLarge);
 
-// The API's keys, from the UTF-8 words.
+// The same from the UTF-8 words, as a caller of the library decodes them
+// first (under the locale), then makes the key.
+void CleTriLargeDepuisUtf8(benchmark::State& etat) {
+  initialiserLocale();
+  const std::vector<std::string> mots = motsUtf8();
+  for (auto _ : etat) {
+    for (const std::string& m : mots) {
+      wchar_t large[256];
+      std::mbstate_t e{};
+      const char* p = m.c_str();
+      const std::size_t lg = std::mbsrtowcs(large, &p, 255, &e);
+      large[lg == static_cast<std::size_t>(-1) ? 0 : lg] = L'\0';
+      unsigned char local[256];
+      std::size_t n = cleTri(large, local, sizeof local);
+      std::string cle(reinterpret_cast<const char*>(local), std::min(n, sizeof local));
+      benchmark::DoNotOptimize(cle.data());
+    }
+  }
+  etat.SetItemsProcessed(static_cast<long>(etat.iterations() * mots.size()));
+}
+BENCHMARK(CleTriLargeDepuisUtf8);
+
+// The API's keys, from the UTF-8 words: in a process under the programs'
+// locale (0), as the peers above, or left in "C" (1), where each call sets
+// the locale on its thread and puts the caller's back.
 void CleTriApi(benchmark::State& etat) {
+  if (etat.range(0) == 0) {
+    initialiserLocale();
+  } else {
+    std::setlocale(LC_ALL, "C");
+  }
   const std::vector<std::string> mots = motsUtf8();
   for (auto _ : etat) {
     for (const std::string& m : mots) {
@@ -153,7 +184,7 @@ void CleTriApi(benchmark::State& etat) {
   }
   etat.SetItemsProcessed(static_cast<long>(etat.iterations() * mots.size()));
 }
-BENCHMARK(CleTriApi);
+BENCHMARK(CleTriApi)->Arg(0)->Arg(1);
 
 }  // namespace
 

@@ -531,6 +531,27 @@ void creerTabTransKata(int***& transition, int& nb_etats, wchar_t***& sortie) {
   chantier.fini = true;
 }
 
+void libererTabTransKata(int***& transition, int nb_etats, wchar_t***& sortie) {
+  if (transition != NULL) {
+    for (int e = 0; e < nb_etats; ++e) {
+      for (int s = 0; s < nbSymboles; ++s) delete[] transition[e][s];
+      delete[] transition[e];
+    }
+    delete[] transition;
+    transition = NULL;
+  }
+  if (sortie != NULL) {
+    // 150 rows, or one per state beyond that; only the states' rows hold
+    // outputs.
+    for (int e = 0; e < std::max(lignesSortie, nb_etats); ++e) {
+      for (int k = 0; k < maxSort && e < nb_etats; ++k) delete[] sortie[e][k];
+      delete[] sortie[e];
+    }
+    delete[] sortie;
+    sortie = NULL;
+  }
+}
+
 void TransKata(wchar_t const* mot, wchar_t (*candidats)[maxlMot], int dm, int& nb,
                int***& transition, wchar_t***& sortie) {
   int n = static_cast<int>(std::wcslen(mot));

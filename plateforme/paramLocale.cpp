@@ -51,7 +51,14 @@ locale_t localeDesProgrammes() {
 
 LocaleDuFil::LocaleDuFil() : precedente_(nullptr) {
   locale_t l = localeDesProgrammes();
-  if (l != static_cast<locale_t>(0)) precedente_ = uselocale(l);
+  if (l == static_cast<locale_t>(0)) return;
+#if defined(__GLIBC__)
+  // A thread already classifying with the same data (a program that set
+  // the locale, a call within a call) reads characters as the programs do:
+  // it is left as it is, which spares the switch on every sort key.
+  if (reinterpret_cast<std::uintptr_t>(l->__ctype_b) == empreinteLocale()) return;
+#endif
+  precedente_ = uselocale(l);
 }
 
 LocaleDuFil::~LocaleDuFil() {
