@@ -3,8 +3,10 @@ worker processes, each writing its outputs through the module."""
 
 import os
 import shutil
+import signal
 import subprocess
 import sys
+import time
 
 import pytest
 
@@ -13,6 +15,31 @@ from conftest import FICHIERS_VRK, RACINE
 pytest.importorskip("distributed")
 
 EXEMPLE_DASK = os.path.join(RACINE, "examples", "dask_corpus.py")
+
+
+def executerExemple(arguments, delai, **options):
+    """Runs the example in a process group of its own: the cluster stops with
+    the script, and a script that outlives the delay is killed with every
+    process it started."""
+    proc = subprocess.Popen([sys.executable, EXEMPLE_DASK] + arguments, stdout=subprocess.PIPE,
+                            stderr=subprocess.PIPE, text=True, start_new_session=True, **options)
+    try:
+        sortie, erreur = proc.communicate(timeout=delai)
+    except subprocess.TimeoutExpired:
+        os.killpg(proc.pid, signal.SIGKILL)
+        proc.communicate()
+        pytest.fail("examples/dask_corpus.py still runs after %d s" % delai)
+    # Nothing it started outlives it (the workers stopped with their cluster).
+    for _ in range(100):
+        try:
+            os.killpg(proc.pid, 0)
+        except ProcessLookupError:
+            break
+        time.sleep(0.1)
+    else:
+        os.killpg(proc.pid, signal.SIGKILL)
+        pytest.fail("processes of examples/dask_corpus.py outlive it")
+    return subprocess.CompletedProcess(proc.args, proc.returncode, sortie, erreur)
 
 
 def test_un_dossier_converti_par_deux_processus(tmp_path, sorties_programme):
@@ -27,11 +54,8 @@ def test_un_dossier_converti_par_deux_processus(tmp_path, sorties_programme):
     refuse = entree / "b" / "trop-long.vrk"
     refuse.write_text("<s>\n<phrase>\n<prop>\n" + "a" * 1000 + "\n", encoding="utf-8")
 
-    # The cluster stops with the script; the timeout bounds a cluster that
-    # would not start.
-    r = subprocess.run([sys.executable, EXEMPLE_DASK, "--processus", "2", "--format", "jsonl",
-                        str(entree), str(sortie)],
-                       capture_output=True, text=True, timeout=240, cwd=tmp_path)
+    r = executerExemple(["--processus", "2", "--format", "jsonl", str(entree), str(sortie)], 240,
+                        cwd=tmp_path)
 
     assert r.returncode == 1, r.stderr
     # The program's message, which quotes the line before it.
@@ -47,7 +71,6 @@ def test_un_dossier_converti_par_deux_processus(tmp_path, sorties_programme):
 
 
 def test_un_dossier_qui_n_existe_pas(tmp_path):
-    r = subprocess.run([sys.executable, EXEMPLE_DASK, str(tmp_path / "absent"), str(tmp_path)],
-                       capture_output=True, text=True, timeout=60)
+    r = executerExemple([str(tmp_path / "absent"), str(tmp_path)], 60)
     assert r.returncode == 2
     assert "absent is not a folder" in r.stderr
