@@ -1,6 +1,7 @@
 """Tests examples/dask_corpus.py: a folder converted by a LocalCluster of two
 worker processes, each writing its outputs through the module."""
 
+import json
 import os
 import shutil
 import signal
@@ -42,9 +43,9 @@ def executerExemple(arguments, delai, **options):
     return subprocess.CompletedProcess(proc.args, proc.returncode, sortie, erreur)
 
 
-def test_un_dossier_converti_par_deux_processus(tmp_path, sorties_programme):
-    entree, sortie = tmp_path / "corpus", tmp_path / "jsonl"
-    # The fixtures in a tree of folders, and one file the converter refuses.
+def dossierDEssai(entree, sorties_programme):
+    """The fixtures in a tree of folders, and one file the converter refuses:
+    {output's relative path: the program's jsonl}, and that file."""
     attendus = {}
     for k, fichier in enumerate(FICHIERS_VRK):
         relatif = os.path.join("ab"[k % 2], "c" * (k % 3), os.path.basename(fichier))
@@ -53,10 +54,10 @@ def test_un_dossier_converti_par_deux_processus(tmp_path, sorties_programme):
         attendus[relatif[:-4] + ".jsonl"] = sorties_programme[fichier, "jsonl"]
     refuse = entree / "b" / "trop-long.vrk"
     refuse.write_text("<s>\n<phrase>\n<prop>\n" + "a" * 1000 + "\n", encoding="utf-8")
+    return attendus, refuse
 
-    r = executerExemple(["--processus", "2", "--format", "jsonl", str(entree), str(sortie)], 240,
-                        cwd=tmp_path)
 
+def verifierConversion(r, sortie, attendus, refuse):
     assert r.returncode == 1, r.stderr
     # The program's message, which quotes the line before it.
     assert r.stderr.startswith("%s: aaaa" % refuse)
@@ -68,6 +69,58 @@ def test_un_dossier_converti_par_deux_processus(tmp_path, sorties_programme):
         assert (sortie / relatif).read_bytes() == octets, relatif
     phrases = sum(o.count(b"\n") for o in attendus.values())
     assert r.stdout.startswith("%d files converted, %d sentences" % (len(attendus), phrases))
+
+
+def test_un_dossier_converti_par_deux_processus(tmp_path, sorties_programme):
+    entree, sortie = tmp_path / "corpus", tmp_path / "jsonl"
+    attendus, refuse = dossierDEssai(entree, sorties_programme)
+    r = executerExemple(["--processus", "2", "--format", "jsonl", str(entree), str(sortie)], 240,
+                        cwd=tmp_path)
+    verifierConversion(r, sortie, attendus, refuse)
+
+
+def lancer(commande):
+    return subprocess.Popen(commande, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                            start_new_session=True)
+
+
+def arreter(proc):
+    os.killpg(proc.pid, signal.SIGTERM)
+    try:
+        proc.wait(timeout=30)
+    except subprocess.TimeoutExpired:
+        os.killpg(proc.pid, signal.SIGKILL)
+        proc.wait()
+
+
+def test_sur_un_ordonnanceur_lance_a_la_main(tmp_path, sorties_programme):
+    # The cluster of machines of the documentation, on this one: a scheduler,
+    # workers that join it, and the example sent to its address.
+    ordonnanceur, travailleur = shutil.which("dask-scheduler"), shutil.which("dask-worker")
+    if not ordonnanceur or not travailleur:
+        pytest.skip("dask-scheduler and dask-worker are not on PATH")
+    entree, sortie = tmp_path / "corpus", tmp_path / "jsonl"
+    attendus, refuse = dossierDEssai(entree, sorties_programme)
+    fichier = tmp_path / "ordonnanceur.json"
+    processus = []
+    try:
+        processus.append(lancer([ordonnanceur, "--port", "0", "--no-dashboard",
+                                 "--scheduler-file", str(fichier)]))
+        for _ in range(600):
+            if fichier.exists() and fichier.stat().st_size > 0:
+                break
+            time.sleep(0.1)
+        else:
+            pytest.fail("dask-scheduler wrote no scheduler file in 60 s")
+        processus.append(lancer([travailleur, "--scheduler-file", str(fichier), "--nworkers", "2",
+                                 "--nthreads", "1", "--no-dashboard"]))
+        adresse = json.loads(fichier.read_text())["address"]
+        r = executerExemple(["--ordonnanceur", adresse, "--format", "jsonl", str(entree),
+                             str(sortie)], 240)
+    finally:
+        for proc in reversed(processus):
+            arreter(proc)
+    verifierConversion(r, sortie, attendus, refuse)
 
 
 def test_un_dossier_qui_n_existe_pas(tmp_path):
