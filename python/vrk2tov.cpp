@@ -175,9 +175,17 @@ py::list phrasesDe(py::object corpus, const py::slice& tranche) {
 // long as converting it: the GIL is released meanwhile too, so that threads letting go of their corpora
 // do not wait for each other (but not while the interpreter ends, when no
 // other thread may take it).
+bool interpreteurFinissant() {
+#if PY_VERSION_HEX >= 0x030D0000
+  return Py_IsFinalizing();
+#else
+  return _Py_IsFinalizing();
+#endif
+}
+
 struct LibererSansGil {
   void operator()(CorpusPython* corpus) const {
-    if (_Py_IsFinalizing()) {
+    if (interpreteurFinissant()) {
       delete corpus;
       return;
     }
