@@ -20,6 +20,7 @@
 #include <unicode/ustring.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -149,6 +150,67 @@ void TriCollateurIcu(benchmark::State& etat) {
   etat.counters["mots"] = static_cast<double>(melanges.size());
 }
 BENCHMARK(TriCollateurIcu)->Unit(benchmark::kMillisecond);
+
+// Reads every character of the words once, as the program that has just
+// read its list finds them: the sorts of the ratio below begin from there.
+template <class Car>
+std::size_t parcourir(const std::vector<const Car*>& mots) {
+  std::size_t somme = 0;
+  for (const Car* m : mots) {
+    for (; *m; ++m) somme += static_cast<std::size_t>(*m);
+  }
+  return somme;
+}
+
+// The two sorts above, one after the other within each iteration, in an
+// order that alternates, each after a walk over its own words (untimed), so
+// that neither begins in the caches the other leaves: the counter
+// "rapport" is the median of the iterations' ratios of DrComp's time to
+// the collator's, which a machine that others share moves much less than
+// it moves either time.
+void RapportDrCompIcu(benchmark::State& etat) {
+  const auto larges = pointeurs(mots().larges);
+  const auto utf16 = pointeurs(mots().utf16);
+  auto collateur = collateurFrancais();
+  UCollator* c = collateur.get();
+  using Horloge = std::chrono::steady_clock;
+  auto trierDrComp = [&] {
+    auto v = larges;
+    benchmark::DoNotOptimize(parcourir(v));
+    Horloge::time_point debut = Horloge::now();
+    std::sort(v.begin(), v.end(),
+              [](const wchar_t* a, const wchar_t* b) { return DrComp(a, b) < 0; });
+    benchmark::DoNotOptimize(v.data());
+    return std::chrono::duration<double>(Horloge::now() - debut).count();
+  };
+  auto trierIcu = [&] {
+    auto v = utf16;
+    benchmark::DoNotOptimize(parcourir(v));
+    Horloge::time_point debut = Horloge::now();
+    std::sort(v.begin(), v.end(), [c](const char16_t* a, const char16_t* b) {
+      return ucol_strcoll(c, reinterpret_cast<const UChar*>(a), -1,
+                          reinterpret_cast<const UChar*>(b), -1) == UCOL_LESS;
+    });
+    benchmark::DoNotOptimize(v.data());
+    return std::chrono::duration<double>(Horloge::now() - debut).count();
+  };
+  std::vector<double> rapports;
+  for (auto _ : etat) {
+    double drComp, icu;
+    if (rapports.size() % 2 == 0) {
+      drComp = trierDrComp();
+      icu = trierIcu();
+    } else {
+      icu = trierIcu();
+      drComp = trierDrComp();
+    }
+    rapports.push_back(drComp / icu);
+  }
+  std::sort(rapports.begin(), rapports.end());
+  std::size_t n = rapports.size();
+  etat.counters["rapport"] = n % 2 ? rapports[n / 2] : (rapports[n / 2 - 1] + rapports[n / 2]) / 2;
+}
+BENCHMARK(RapportDrCompIcu)->Unit(benchmark::kMillisecond)->Iterations(15);
 
 void QsortChPComp(benchmark::State& etat) {
   const auto melanges = pointeurs(mots().macRoman);

@@ -62,7 +62,7 @@ class ListeG<T*> : public detailListeG::ListeBase<NoeudG<T*>, sourcesArret::list
   // Prepends a null slot and returns it for the caller to set.
   T*& ajoutT() {
     NoeudG<T*>* nd1 = nouveau(NULL, this->tete);
-    VERIFIER(nd1 != NULL, "ajoutT", sourcesArret::listeG2);
+    VRK2TOV_VERIFIER(nd1 != NULL, "ajoutT", sourcesArret::listeG2);
     return this->lierEnTete(nd1)->valeur;
   }
 
@@ -99,7 +99,7 @@ class ListeG<T*> : public detailListeG::ListeBase<NoeudG<T*>, sourcesArret::list
 
   T*& element(int i) const {
     int nb = this->nb;
-    VERIFIER(i > 0 && i <= nb, "operator[]", sourcesArret::listeG2);
+    VRK2TOV_VERIFIER(i > 0 && i <= nb, "operator[]", sourcesArret::listeG2);
     return this->noeud(i)->valeur;
   }
 };

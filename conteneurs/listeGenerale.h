@@ -23,7 +23,12 @@
 #include <new>
 
 #include "arret.h"
-#include "sources.h"
+
+// The lists' source labels, which their assertion stops name.
+namespace sourcesArret {
+inline constexpr char listeG[] = "../conteneurs/listeG";
+inline constexpr char listeG2[] = "../conteneurs/listeG2";
+}  // namespace sourcesArret
 
 template <class T>
 class NoeudG {
@@ -58,11 +63,11 @@ class ListeBase {
       return;
     }
     tete = new (std::nothrow) Noeud(source->valeur, NULL);
-    VERIFIER(tete != NULL, "Copie", Source);
+    VRK2TOV_VERIFIER(tete != NULL, "Copie", Source);
     Noeud* ndc = tete;
     for (Noeud* nd = source->suivant; nd != NULL; nd = nd->suivant) {
       ndc->suivant = new (std::nothrow) Noeud(nd->valeur, NULL);
-      VERIFIER(ndc->suivant != NULL, "Copie", Source);
+      VRK2TOV_VERIFIER(ndc->suivant != NULL, "Copie", Source);
       ndc = ndc->suivant;
     }
     queue = ndc;
@@ -97,7 +102,7 @@ class ListeBase {
   // Links a new node (already checked) after the last one.
   Noeud* lierEnQueue(Noeud* nouveau) {
     queue->suivant = nouveau;
-    VERIFIER(queue->suivant != NULL, "ajout", Source);
+    VRK2TOV_VERIFIER(queue->suivant != NULL, "ajout", Source);
     queue = queue->suivant;
     ++nb;
     return queue;
@@ -112,7 +117,7 @@ class ListeBase {
   }
 
   Noeud* lierEnTete(Noeud* nd) {
-    VERIFIER(nd != NULL, "ajoutT", Source);
+    VRK2TOV_VERIFIER(nd != NULL, "ajoutT", Source);
     tete = nd;
     ++nb;
     if (nb == 1) queue = nd;
@@ -170,7 +175,7 @@ class ListeG : public detailListeG::ListeBase<NoeudG<T>, sourcesArret::listeG> {
  private:
   T& element(int i) const {
     int nb = this->nb;
-    VERIFIER((i > 0)&&(i <= nb), "operator[]", sourcesArret::listeG);
+    VRK2TOV_VERIFIER((i > 0)&&(i <= nb), "operator[]", sourcesArret::listeG);
     return this->noeud(i)->valeur;
   }
 };

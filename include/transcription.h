@@ -28,19 +28,12 @@
 // The tables belong to the caller; they are made with new[] and never
 // released here.
 
+// The path of the rules file (definirCheminRegles, cheminRegles) was
+// declared here first; its callers keep compiling through this include.
+#include "cheminRegles.h"
+
 // A candidate holds at most maxlMot - 1 characters and its terminator.
 constexpr int maxlMot = 30;
-
-// The path of the rules file that creerTabTransKata reads.  The default is
-// "/Applications/QuBeRo/Donnees/reglesTrans.txt"; where no file is there,
-// the rules shipped with the library are read instead: the installed copy
-// (share/vrk2tov/reglesTrans.txt under the install prefix), or the source
-// tree's data/reglesTrans.txt for a library that was not installed.
-// cheminRegles() answers the path in force, the fallback found included.
-// definirCheminRegles copies the path, used then as it stands; a null path
-// restores the default and its fallbacks.
-void definirCheminRegles(const char* chemin);
-const char* cheminRegles();
 
 // Reads the rules file and builds the transducer: transition[state][symbol]
 // (nb_etats rows of 97 entries, symbol = code point - U+30A1) is null or an

@@ -1,16 +1,16 @@
-#include "chcar.h"
+#include "chaines.h"
 
 #include <climits>
 #include <cmath>
 #include <new>
 
-#include "arret.h"
+#include "arretInterne.h"
 #include "caractere.h"
 #include "predicats.h"
 #include "ecriture.h"
 #include "longueurChaine.h"
 #include "messages.h"
-#include "sources.h"
+#include "sourcesModule.h"
 
 
 namespace {

@@ -8,6 +8,7 @@
 // the caller chose is used as it stands, whether the file exists or not.
 
 #include "cheminRegles.h"
+#include "ouvertureRegles.h"
 
 #include <sys/stat.h>
 
@@ -16,7 +17,6 @@
 #include "ecriture.h"
 #include "fichier.h"
 #include "messages.h"
-#include "transcription.h"
 
 namespace {
 

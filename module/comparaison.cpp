@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "caractere.h"
-#include "chcar.h"
+#include "formes.h"
 #include "ecriture.h"
 #include "longueurChaine.h"
 #include "paramLocale.h"

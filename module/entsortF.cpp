@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <type_traits>
 
+#include "arretInterne.h"
 #include "caractere.h"
 #include "lecture.h"
 #include "ecriture.h"
 #include "messages.h"
-#include "sources.h"
+#include "sourcesModule.h"
 
 
 namespace {

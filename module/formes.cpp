@@ -5,12 +5,12 @@
 
 #include <cstddef>
 
-#include "arret.h"
+#include "arretInterne.h"
 #include "caractere.h"
-#include "chcar.h"
+#include "chaines.h"
 #include "longueurChaine.h"
 #include "messages.h"
-#include "sources.h"
+#include "sourcesModule.h"
 
 namespace {
 

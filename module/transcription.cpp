@@ -11,15 +11,14 @@
 #include <new>
 #include <vector>
 
-#include "arret.h"
+#include "arretInterne.h"
 #include "caractere.h"
-#include "chcar.h"
-#include "cheminRegles.h"
+#include "ouvertureRegles.h"
 #include "ecriture.h"
 #include "entsortF.h"
 #include "fichier.h"
 #include "messages.h"
-#include "sources.h"
+#include "sourcesModule.h"
 #include "transcription.h"
 
 

@@ -64,11 +64,15 @@ class DetournementArret {
 [[noreturn]] void echecAssertion(const char* expression, const char* fonction,
                                  const char* source, int ligne);
 
+// The checks of the library's templates (the lists, the clause record), which
+// callers compile: prefixed, so that nothing of the library's own short
+// names reaches a caller's code.  The library's sources write the short
+// forms VERIFIER and ALLOUER (arretInterne.h).
+//
 // Checks a limit or a precondition.  The expression is reported exactly as
 // it is written at the call.
-#define VERIFIER(expression, fonction, source)                                  \
-  ((expression) ? static_cast<void>(0)                                          \
-                : echecAssertion(#expression, fonction, source, __LINE__))
+#define VRK2TOV_VERIFIER(expression, fonction, source) \
+  VRK2TOV_VERIFIER_TEXTE(expression, #expression, fonction, source, __LINE__)
 
 // The one way memory is taken: an array of n elements, or an assertion stop
 // that names the check as the call writes it ("liste != NULL").  Nothing
@@ -83,7 +87,15 @@ T* allouerOuArreter(std::size_t n, const char* expression, const char* fonction,
 
 // Sets pointeur to a new array of n elements of Type; a failure stops with
 // the check "pointeur != NULL".
-#define ALLOUER(pointeur, Type, n, fonction, source) \
-  ((pointeur) = allouerOuArreter<Type>((n), #pointeur " != NULL", fonction, source, __LINE__))
+#define VRK2TOV_ALLOUER(pointeur, Type, n, fonction, source) \
+  VRK2TOV_ALLOUER_TEXTE(pointeur, Type, n, #pointeur " != NULL", fonction, source, __LINE__)
+
+// What both spellings of each check expand to.  The text of the check is
+// made by the macro the call names, before the expression's own macros
+// (NULL) are expanded, so that the message quotes the call as written.
+#define VRK2TOV_VERIFIER_TEXTE(expression, texte, fonction, source, ligne) \
+  ((expression) ? static_cast<void>(0) : echecAssertion(texte, fonction, source, ligne))
+#define VRK2TOV_ALLOUER_TEXTE(pointeur, Type, n, texte, fonction, source, ligne) \
+  ((pointeur) = allouerOuArreter<Type>((n), texte, fonction, source, ligne))
 
 #endif

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "arret.h"
+#include "arretInterne.h"
 #include "sources.h"
 
 FILE* ouvrirFichier(const char* chemin, const char* mode) { return std::fopen(chemin, mode); }

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "arret.h"
+#include "arretInterne.h"
 #include "sources.h"
 #include "utf8.h"
 

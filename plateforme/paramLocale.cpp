@@ -17,10 +17,17 @@
 #endif
 
 
+// Only the character classification and the multibyte conversions (LC_CTYPE)
+// are set: nothing in the programs formats numbers, dates or money, compares
+// under the locale's collation or asks for the C library's translated
+// messages, so the other categories would change nothing they write, and
+// loading them costs more than a small file's whole conversion (each is a
+// file of its own to open and map).  The number formats of the "C" locale
+// that stay in force are those of "ja_JP.UTF-8" and "C.UTF-8" alike.
 const char* initialiserLocale(const char* prefere) {
   static char nom[256];
-  const char* pose = std::setlocale(LC_ALL, prefere);
-  if (pose == nullptr) pose = std::setlocale(LC_ALL, "C.UTF-8");
+  const char* pose = std::setlocale(LC_CTYPE, prefere);
+  if (pose == nullptr) pose = std::setlocale(LC_CTYPE, "C.UTF-8");
   // Neither could be set: the current locale ("C") stays and is named.
   if (pose == nullptr) pose = std::setlocale(LC_ALL, nullptr);
   if (pose == nullptr) pose = "C";
@@ -40,8 +47,9 @@ locale_t localeDesProgrammes() {
     // never releases it: once in the process, and not ours.
     __lsan::ScopedDisabler horsDesFuites;
 #endif
-    locale_t l = newlocale(LC_ALL_MASK, "ja_JP.UTF-8", static_cast<locale_t>(0));
-    if (l == static_cast<locale_t>(0)) l = newlocale(LC_ALL_MASK, "C.UTF-8", static_cast<locale_t>(0));
+    // The character category only, as initialiserLocale sets it.
+    locale_t l = newlocale(LC_CTYPE_MASK, "ja_JP.UTF-8", static_cast<locale_t>(0));
+    if (l == static_cast<locale_t>(0)) l = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(0));
     return l;
   }();
   return locale;

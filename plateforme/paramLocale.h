@@ -8,9 +8,11 @@
 // installed, "C.UTF-8" is set instead: glibc classifies and maps case the
 // same way in both, so UTF-8 files are never misread under a byte locale.
 
-// Sets every category to the preferred locale, falling back to "C.UTF-8",
-// and returns the name of the locale actually set (never null).  Call it
-// once, before any file is read.
+// Sets the preferred locale for the character classes, case mapping and
+// multibyte conversions (LC_CTYPE), falling back to "C.UTF-8", and returns
+// the name of the locale actually set (never null).  The other categories
+// stay as they are (the "C" locale a program starts in): nothing here
+// depends on them.  Call it once, before any file is read.
 const char* initialiserLocale(const char* prefere = "ja_JP.UTF-8");
 
 // For the life of one object, the calling thread works under the locale the

@@ -21,6 +21,7 @@
 #include "ecriture.h"
 #include "fichier.h"
 #include "messages.h"
+#include "options.h"
 #include "paramLocale.h"
 #include "pretolvan.h"
 
@@ -36,17 +37,8 @@ struct Commande {
   const char* nomFormat = nullptr;
 };
 
-// One option.  An option that takes a value names it (valeur, shown in the
-// help) and receives it from the next argument or after "=" ("--nom=v").
-struct Option {
-  const char* nom;       // "--help"
-  const char* nomCourt;  // "-h", or null
-  const char* valeur;    // null for an option without a value
-  const wchar_t* aide;
-  void (*appliquer)(Commande& commande, const char* valeur);
-};
-
-const Option options[] = {
+// The options, one row each (options.h).
+const options::Option<Commande> tableOptions[] = {
     {"--help", "-h", nullptr, L"affiche cette aide",
      [](Commande& c, const char*) { c.aide = true; }},
     {"--version", nullptr, nullptr, L"affiche le nom et la version du programme",
@@ -60,6 +52,15 @@ const Option options[] = {
          arreter(STATUT_MEMOIRE);
        }
      }},
+};
+
+// The first two arguments are the files; an unknown option after them is
+// passed over like any further argument.
+const options::Regles<Commande> regles = {
+    [](Commande& c, const char* argument) {
+      if (c.nbFichiers < 2) c.fichiers[c.nbFichiers++] = argument;
+    },
+    [](const Commande& c, const char*) { return c.nbFichiers == 2; },
 };
 
 const char* nomProgramme(int argc, char** argv) {
@@ -76,65 +77,20 @@ void ecrireUsage(FILE* flux, const char* programme) {
   arreter(STATUT_MEMOIRE);
 }
 
-// The option an argument names, and its value when written "--nom=valeur".
-const Option* chercherOption(const char* argument, const char*& valeur) {
-  valeur = nullptr;
-  for (const Option& o : options) {
-    if (std::strcmp(argument, o.nom) == 0) return &o;
-    if (o.nomCourt != nullptr && std::strcmp(argument, o.nomCourt) == 0) return &o;
-    std::size_t n = std::strlen(o.nom);
-    if (o.valeur != nullptr && std::strncmp(argument, o.nom, n) == 0 && argument[n] == '=') {
-      valeur = argument + n + 1;
-      return &o;
-    }
-  }
-  return nullptr;
-}
-
 Commande lireCommande(int argc, char** argv) {
-  const char* programme = nomProgramme(argc, argv);
   Commande c;
-  bool finOptions = false;
-  for (int i = 1; i < argc; ++i) {
-    const char* argument = argv[i];
-    bool option = !finOptions && argument[0] == '-' && argument[1] != '\0';
-    if (!option) {
-      if (c.nbFichiers < 2) c.fichiers[c.nbFichiers++] = argument;
-      continue;
-    }
-    if (std::strcmp(argument, "--") == 0) {
-      finOptions = true;
-      continue;
-    }
-    const char* valeur = nullptr;
-    const Option* o = chercherOption(argument, valeur);
-    if (o == nullptr) {
-      if (c.nbFichiers == 2) continue;
-      ecrireFormat(stderr, messages::optionInconnue, argument);
-      erreurUsage(programme);
-    }
-    if (o->valeur != nullptr && valeur == nullptr) {
-      if (i + 1 == argc) {
-        ecrireFormat(stderr, messages::optionSansValeur, o->nom, o->valeur);
-        erreurUsage(programme);
-      }
-      valeur = argv[++i];
-    }
-    o->appliquer(c, valeur);
+  options::Issue issue = options::lireOptions(argc, argv, tableOptions, regles, c);
+  switch (issue.genre) {
+    case options::Issue::LUE:
+      break;
+    case options::Issue::OPTION_INCONNUE:
+      ecrireFormat(stderr, messages::optionInconnue, issue.argument);
+      erreurUsage(nomProgramme(argc, argv));
+    case options::Issue::VALEUR_MANQUANTE:
+      ecrireFormat(stderr, messages::optionSansValeur, issue.argument, issue.valeur);
+      erreurUsage(nomProgramme(argc, argv));
   }
   return c;
-}
-
-// One line of the option list: the names, padded to the column of the
-// help texts, then the help text.
-void ecrireLigneOption(const char* nomCourt, const char* nom, const char* valeur,
-                       const wchar_t* aide, std::size_t largeur) {
-  std::size_t n = std::strlen(nom) + (valeur != nullptr ? std::strlen(valeur) + 1 : 0);
-  ecrireFormat(stdout, "  %-2s%s %s%s%s%*s  ", nomCourt != nullptr ? nomCourt : "",
-               nomCourt != nullptr ? "," : " ", nom, valeur != nullptr ? " " : "",
-               valeur != nullptr ? valeur : "", static_cast<int>(largeur - n), "");
-  ecrireLarge(stdout, aide);
-  ecrireTexte(stdout, "\n");
 }
 
 void ecrireAide(const char* programme) {
@@ -144,13 +100,7 @@ void ecrireAide(const char* programme) {
               L"Le fichier d'entrée est lu et converti en entier avant que le fichier de\n"
               L"sortie soit ouvert. « - » désigne l'entrée standard comme fichier d'entrée,\n"
               L"la sortie standard comme fichier de sortie.\n\nOptions :\n");
-  std::size_t largeur = std::strlen("--");
-  for (const Option& o : options) {
-    std::size_t n = std::strlen(o.nom) + (o.valeur != nullptr ? std::strlen(o.valeur) + 1 : 0);
-    if (n > largeur) largeur = n;
-  }
-  for (const Option& o : options) ecrireLigneOption(o.nomCourt, o.nom, o.valeur, o.aide, largeur);
-  ecrireLigneOption(nullptr, "--", nullptr, L"termine les options", largeur);
+  options::ecrireListeOptions(stdout, tableOptions);
   ecrireLarge(stdout, L"\nVoir vrk2tov(1).\n");
 }
 

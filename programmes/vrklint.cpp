@@ -15,6 +15,7 @@
 #include "ecriture.h"
 #include "fichier.h"
 #include "messages.h"
+#include "options.h"
 #include "pageVerification.h"
 #include "paramLocale.h"
 #include "verification.h"
@@ -28,11 +29,56 @@ constexpr int STATUT_ILLISIBLE = 2;
 // The standard input, as an argument and in the events.
 constexpr char ENTREE_STANDARD[] = "-";
 
+// What the command line asks for.
+struct Commande {
+  bool aide = false;
+  bool version = false;
+  const char* page = nullptr;  // --html PAGE: also write the page of the files
+  std::vector<const char*> fichiers;
+};
+
+// The options, one row each (options.h), in the order of the help.
+const options::Option<Commande> tableOptions[] = {
+    {"--html", nullptr, "PAGE",
+     L"écrit aussi la page HTML des fichiers : chaque phrase en\n"
+     L"propositions imbriquées, les constats marqués à leur place",
+     [](Commande& c, const char* v) { c.page = v; }},
+    {"--help", "-h", nullptr, L"affiche cette aide",
+     [](Commande& c, const char*) { c.aide = true; }},
+    {"--version", nullptr, nullptr, L"affiche le nom et la version du programme",
+     [](Commande& c, const char*) { c.version = true; }},
+};
+
+// Every argument that is not an option is a file; an unknown option is
+// always an error.
+const options::Regles<Commande> regles = {
+    [](Commande& c, const char* argument) { c.fichiers.push_back(argument); },
+};
+
 // Writes what the standard output holds; a lost output is status 2.
 int terminer(int statut) {
   if (viderFlux(stdout)) return statut;
   ecrireLarge(stderr, messages::sortieImpossibleVrklint);
   return STATUT_ILLISIBLE;
+}
+
+void ecrireAide() {
+  ecrireLarge(stdout,
+              L"Syntaxe : vrklint [OPTION]... FICHIER...\n"
+              L"\n"
+              L"Vérifie des fichiers VORKe annotés sans rien convertir : pour chaque ligne que\n"
+              L"le convertisseur vrk2tov laisse de côté ou lit autrement qu'annoncé, écrit une\n"
+              L"ligne « FICHIER:LIGNE: message » sur la sortie standard. « - » désigne l'entrée\n"
+              L"standard.\n"
+              L"\n"
+              L"Options :\n");
+  options::ecrireListeOptions(stdout, tableOptions);
+  ecrireLarge(stdout,
+              L"\n"
+              L"Statut : 0 sans constat, 1 si un fichier a un constat, 2 si un fichier ne peut\n"
+              L"pas être lu ou n'est pas en UTF-8.\n"
+              L"\n"
+              L"Voir vrklint(1).\n");
 }
 
 // What was read is kept in lecture when it is not null.
@@ -63,44 +109,31 @@ int ecrirePage(const char* page, const std::vector<pretolvan::FichierPage>& fich
 int main(int argc, char** argv) {
   initialiserLocale();
 
-  // As for vrk2tov: options anywhere, "--" ends them, "-" is the standard
-  // input; every other argument is a file.  --html PAGE (or --html=PAGE)
-  // also writes the page of the files.
-  std::vector<const char*> fichiers;
-  const char* page = nullptr;
-  bool aide = false, version = false, finOptions = false;
-  for (int i = 1; i < argc; ++i) {
-    const char* argument = argv[i];
-    if (finOptions || argument[0] != '-' || argument[1] == '\0') {
-      fichiers.push_back(argument);
-    } else if (std::strcmp(argument, "--") == 0) {
-      finOptions = true;
-    } else if (std::strcmp(argument, "--html") == 0) {
-      if (i + 1 == argc) {
-        ecrireFormat(stderr, messages::optionSansValeur, "--html", "PAGE");
-        ecrireLarge(stderr, messages::syntaxeVrklint);
-        return STATUT_ILLISIBLE;
-      }
-      page = argv[++i];
-    } else if (std::strncmp(argument, "--html=", 7) == 0) {
-      page = argument + 7;
-    } else if (std::strcmp(argument, "--help") == 0 || std::strcmp(argument, "-h") == 0) {
-      aide = true;
-    } else if (std::strcmp(argument, "--version") == 0) {
-      version = true;
-    } else {
+  // As for vrk2tov (options.h): options anywhere, "--" ends them, "-" is
+  // the standard input; every other argument is a file.
+  Commande commande;
+  options::Issue issue = options::lireOptions(argc, argv, tableOptions, regles, commande);
+  switch (issue.genre) {
+    case options::Issue::LUE:
+      break;
+    case options::Issue::OPTION_INCONNUE:
       ecrireLarge(stderr, messages::optionInconnueVrklint);
-      ecrireTexte(stderr, argument);
+      ecrireTexte(stderr, issue.argument);
       ecrireTexte(stderr, "\n");
       ecrireLarge(stderr, messages::syntaxeVrklint);
       return STATUT_ILLISIBLE;
-    }
+    case options::Issue::VALEUR_MANQUANTE:
+      ecrireFormat(stderr, messages::optionSansValeur, issue.argument, issue.valeur);
+      ecrireLarge(stderr, messages::syntaxeVrklint);
+      return STATUT_ILLISIBLE;
   }
-  if (aide) {
-    ecrireLarge(stdout, messages::aideVrklint);
+  const std::vector<const char*>& fichiers = commande.fichiers;
+  const char* page = commande.page;
+  if (commande.aide) {
+    ecrireAide();
     return terminer(STATUT_SANS_EVENEMENT);
   }
-  if (version) {
+  if (commande.version) {
     ecrireFormat(stdout, messages::versionVrklint, VRK2TOV_VERSION);
     return terminer(STATUT_SANS_EVENEMENT);
   }

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "naturesProposition.h"
 #include "utf8.h"
 
 namespace {
@@ -130,33 +131,16 @@ void texteBrut(TamponSortie& t, const PROPOSITION<wchar_t>& p) {
   if (p.txtProp() != nullptr) t.large(p.txtProp());
 }
 
-// The label is the same ASCII text in both widths.
-template <class Car>
-const char* etiquette(const PROPOSITION<Car>& p) {
-  return typePropToCh(p.type);
-}
-
 struct Etiquette {
   const char* texte;
   std::size_t longueur;
 };
 
-// The labels with their lengths, by type, made before main; any other
-// value has the label of the value past the last type.
-constexpr int nbTypes = OPP + 1;
-const struct TableEtiquettes {
-  Etiquette e[nbTypes + 1];
-  TableEtiquettes() {
-    for (int i = 0; i <= nbTypes; ++i) {
-      const char* t = typePropToCh(static_cast<TYPEPROP>(i));
-      e[i] = {t, std::strlen(t)};
-    }
-  }
-} etiquettes;
-
+// The label is the same ASCII text in both widths; any value outside the
+// enumeration reads as text outside clauses.
 Etiquette etiquetteDe(TYPEPROP type) {
-  const int i = static_cast<int>(type);
-  return etiquettes.e[i >= 0 && i < nbTypes ? i : nbTypes];
+  const NatureProposition& n = natureProposition(type);
+  return {n.etiquette, n.longueurEtiquette};
 }
 
 template <std::size_t N>
@@ -216,7 +200,7 @@ void propositionTov(TamponSortie& t, const PROPOSITION<Car>& p, bool) {
   numerosFils(t, p, "", ";");
   t.litteral("' etq='");
   if (ECHAPPER) {
-    echapper(t, etiquette(p), std::strlen(etiquette(p)), xmlAttribut);
+    echapper(t, etiquetteDe(p.type).texte, etiquetteDe(p.type).longueur, xmlAttribut);
   } else {
     const Etiquette e = etiquetteDe(p.type);
     t.octets(e.texte, e.longueur);
@@ -296,7 +280,7 @@ void propositionJson(TamponSortie& t, const PROPOSITION<Car>& p, bool premiere) 
   t.litteral(", \"fils\": [");
   numerosFils(t, p, ", ", "");
   t.litteral("], \"etq\": \"");
-  echapper(t, etiquette(p), std::strlen(etiquette(p)), json);
+  echapper(t, etiquetteDe(p.type).texte, etiquetteDe(p.type).longueur, json);
   t.litteral("\", \"texte\": \"");
   echapperTexte(t, p, json);
   t.litteral("\"}");

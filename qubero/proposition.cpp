@@ -3,37 +3,10 @@
 #include <cwchar>
 
 #include "ecriture.h"
-#include "formats.h"
 #include "messages.h"
+#include "naturesProposition.h"
 
 namespace {
-
-// The label of each type, in enumeration order; both tables give the same
-// text.  SUBCONJ has no label of its own.
-#define ETIQUETTE(texte) {texte, L##texte}
-const struct {
-  const char* etroite;
-  const wchar_t* large;
-} etiquettes[] = {
-    ETIQUETTE("racine"),  ETIQUETTE("Inc"),
-    ETIQUETTE("ED"),      ETIQUETTE("subQ"),
-    ETIQUETTE("subP"),    ETIQUETTE("subR"),
-    ETIQUETTE("propcrd"), ETIQUETTE("subPerc"),
-    ETIQUETTE("subRcrd"), ETIQUETTE("subQcrd"),
-    ETIQUETTE("subPcrd"), ETIQUETTE("non_proposition"),
-    ETIQUETTE("theme"),   ETIQUETTE("subCit"),
-    ETIQUETTE("non_proposition"), ETIQUETTE("But/Cau"),
-    ETIQUETTE("But/Man"), ETIQUETTE("Cond"),
-    ETIQUETTE("Opp"),
-};
-#undef ETIQUETTE
-constexpr int nbEtiquettes = sizeof etiquettes / sizeof etiquettes[0];
-constexpr int horsTable = NON_PROPOSITION;
-
-int rangEtiquette(TYPEPROP t) {
-  int rang = static_cast<int>(t);
-  return rang >= 0 && rang < nbEtiquettes ? rang : horsTable;
-}
 
 // The texts that make a label read as a type, tried in this order: the
 // first label that contains one of them decides.
@@ -62,9 +35,9 @@ const struct {
 
 }  // namespace
 
-const wchar_t* typePropToChar(TYPEPROP t) { return etiquettes[rangEtiquette(t)].large; }
+const wchar_t* typePropToChar(TYPEPROP t) { return natureProposition(t).etiquetteLarge; }
 
-const char* typePropToCh(TYPEPROP t) { return etiquettes[rangEtiquette(t)].etroite; }
+const char* typePropToCh(TYPEPROP t) { return natureProposition(t).etiquette; }
 
 TYPEPROP charToTypeProp(const wchar_t* etiquette) {
   if (etiquette == nullptr) etiquette = L"";
@@ -85,27 +58,3 @@ std::ostream& operator<<(std::ostream& flux, const PROPOSITION<char>& p) {
 }
 
 std::ostream& operator<<(std::ostream& flux, PROPOSITION<char>* p) { return flux << *p; }
-
-void fprintTC(FILE* flux, const PROPOSITION<wchar_t>& p) {
-  char stockage[4096];
-  TamponSortie tampon(flux, stockage, sizeof stockage);
-  ecrireProposition(tampon, FORMAT_TOV, p, true);
-}
-
-void fprintTC(FILE* flux, PROPOSITION<wchar_t>* p) { fprintTC(flux, *p); }
-
-void fprintT(FILE* flux, const PROPOSITION<wchar_t>& p) {
-  ecrireFormatLarge(flux, L"%d;", p.indice());
-}
-
-void fprintT(FILE* flux, PROPOSITION<wchar_t>* p) { fprintT(flux, *p); }
-
-void fprintTC(FILE* flux, const PROPOSITION<char>& p) {
-  ecrireFormat(flux, "<prop id='%s'>", p.printetq());
-  ecrireTexte(flux, p.txtProp());
-  ecrireTexte(flux, "</prop>\n");
-}
-
-void fprintTC(FILE* flux, PROPOSITION<char>* p) { fprintTC(flux, *p); }
-void fprintT(FILE* flux, const PROPOSITION<char>& p) { fprintTC(flux, p); }
-void fprintT(FILE* flux, PROPOSITION<char>* p) { fprintTC(flux, *p); }

@@ -4,7 +4,9 @@
 // PROPOSITION: the record of one clause of a sentence (its number within the
 // sentence, its text, its clause type, its children, its father and the
 // number of its sentence), with the clause types TYPEPROP, their labels and
-// the printers of the clause XML format.
+// the printers of the clause XML format.  The clause types and the facts of
+// each (label, tag, marker, colour) are in naturesProposition.h, which this
+// header includes.
 //
 // The converter uses PROPOSITION<wchar_t>; PROPOSITION<char> exists for
 // printing.  A record owns its text and the cells of its two lists: its
@@ -20,30 +22,12 @@
 #include "arret.h"
 #include "listeG.h"
 #include "listeG2.h"
-#include "sources.h"
+#include "naturesProposition.h"
 
-// Fixed underlying type: any int, even outside the enumeration, is a value.
-enum TYPEPROP : int {
-  RACINE = 0,
-  INC = 1,
-  ED = 2,
-  SUBQ = 3,
-  SUBP = 4,
-  SUBR = 5,
-  PROPCRD = 6,
-  SUBPERC = 7,
-  SUBRCRD = 8,
-  SUBQCRD = 9,
-  SUBPCRD = 10,
-  NON_PROPOSITION = 11,
-  THEME = 12,
-  SUBCIT = 13,
-  SUBCONJ = 14,
-  BUT_CAU = 15,
-  BUT_MAN = 16,
-  COND = 17,
-  OPP = 18
-};
+// The record's source label, which its assertion stops name.
+namespace sourcesArret {
+inline constexpr char proposition[] = "../qubero/proposition";
+}  // namespace sourcesArret
 
 // The label of a type, wide and narrow (the same text); any value outside
 // the enumeration, and SUBCONJ, read "non_proposition".  Constant strings.
@@ -115,7 +99,7 @@ class PROPOSITION {
   // (its terminator is already in place), and answers it.
   T* reserverTexte(std::size_t n) {
     T* ch;
-    ALLOUER(ch, T, n + 1, "PROPOSITION", sourcesArret::proposition);
+    VRK2TOV_ALLOUER(ch, T, n + 1, "PROPOSITION", sourcesArret::proposition);
     ch[n] = T();
     delete[] txt;
     txt = ch;

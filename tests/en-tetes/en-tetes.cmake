@@ -1,5 +1,6 @@
 # The header check: for every installed header, a translation unit that
-# includes it alone and twice, built with the warnings a caller may use.
+# includes it alone and twice, built with the warnings a caller may use, and
+# that finds no unprefixed stop macro it was not given on purpose.
 # The list is the one the install reads (VRK2TOV_EN_TETES_PUBLIQUES).
 set(sources_en_tetes)
 foreach(en_tete IN LISTS VRK2TOV_EN_TETES_PUBLIQUES)
@@ -9,6 +10,11 @@ foreach(en_tete IN LISTS VRK2TOV_EN_TETES_PUBLIQUES)
 "// Generated: ${en_tete} alone, then again.
 #include \"${nom}.h\"
 #include \"${nom}.h\"
+// The short names of the stop checks belong to the library's sources: a
+// caller receives them only through arretInterne.h.
+#if (defined(VERIFIER) || defined(ALLOUER)) && !defined(VRK2TOV_ARRETINTERNE_H)
+#error \"${en_tete} gives its callers VERIFIER or ALLOUER\"
+#endif
 ")
   list(APPEND sources_en_tetes ${source})
 endforeach()

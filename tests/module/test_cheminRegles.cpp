@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "cheminRegles.h"
+#include "ouvertureRegles.h"
 
 #include "soutien.h"
 #include "transcription.h"

@@ -833,6 +833,148 @@ TEST(DrComp, CommeSesEtapesSurDesMotsAuHasard) {
   comparerAuxEtapes(etroits, alea);
 }
 
+// DrComp settles most pairs by its tables and leaves the others to the full
+// rule; whichever way it goes it must answer what the steps answer.  Pairs
+// of one value each way, with the warnings and stops of the steps (unless
+// the caller knows there are none, and captures the stream once).
+template <class Car>
+void comparerPaireAuxEtapes(const Car* a, const Car* b, int& fautes, bool capturer = true) {
+  for (int sens = 0; sens < 2; ++sens) {
+    const Car* x = sens == 0 ? a : b;
+    const Car* y = sens == 0 ? b : a;
+    int attendu = 99, obtenu = 99, statutAttendu = -1, statutObtenu = -1;
+    std::string erreurAttendue, erreurObtenue;
+    if (capturer) {
+      erreurAttendue = capturerErreur([&] { attendu = ordreParEtapes(x, y); }, &statutAttendu);
+      erreurObtenue = capturerErreur([&] { obtenu = DrComp(x, y); }, &statutObtenu);
+    } else {
+      attendu = ordreParEtapes(x, y);
+      obtenu = DrComp(x, y);
+    }
+    if ((statutObtenu != statutAttendu || erreurObtenue != erreurAttendue ||
+         (statutAttendu == -1 && obtenu != attendu)) &&
+        ++fautes <= 10) {
+      ADD_FAILURE() << nommer(std::basic_string<Car>(x)) << " / "
+                    << nommer(std::basic_string<Car>(y)) << ": " << obtenu
+                    << " where the steps give " << attendu;
+    }
+  }
+}
+
+struct PaireDelicate {
+  const wchar_t* mot1;
+  const wchar_t* mot2;
+};
+
+TEST(DrComp, CommeSesEtapesSurDesPairesDelicates) {
+  const PaireDelicate paires[] = {
+      // accents: one word plain, both accented, the accent first, last, alone
+      {L"ete", L"\u00e9t\u00e9"}, {L"\u00e9t\u00e9", L"\u00e9t\u00e8"},
+      {L"\u00e9lan", L"elan"}, {L"cote", L"cot\u00e9"}, {L"c\u00f4te", L"cot\u00e9"},
+      {L"\u00e9", L"e"}, {L"\u00e9", L"f"}, {L"\u00e0", L"a"}, {L"\u00ear\u00e9", L"\u00eare"},
+      // case: a capital first, inside, everywhere, against an accent
+      {L"Paris", L"paris"}, {L"paRis", L"parIs"}, {L"PARIS", L"paris"}, {L"Ete", L"\u00e9t\u00e9"},
+      {L"\u00c9t\u00e9", L"\u00e9t\u00e9"}, {L"Zoo", L"abri"}, {L"zoo", L"Abri"},
+      // ligatures: œ and oe, Œ and OE, æ, and a ligature after the difference
+      {L"c\u0153ur", L"coeur"}, {L"c\u0153ur", L"coeus"}, {L"\u0152uvre", L"OEUVRE"},
+      {L"\u0153", L"O\u00e9"}, {L"b\u0153uf", L"bof"}, {L"abc\u0153", L"abd"},
+      {L"\u00e6on", L"aeon"}, {L"ab", L"ab\u0153"},
+      // letters without a base letter: warned of, whichever word holds them
+      {L"stra\u00dfe", L"strasse"}, {L"abc", L"abc\u00f8"}, {L"\u00f8l", L"ol"},
+      // digits, hyphens, apostrophes, inside words and as first characters
+      {L"a1", L"a2"}, {L"a1", L"A1"}, {L"12", L"9"}, {L"1a", L"a"},
+      {L"peut-\u00eatre", L"peut-etre"}, {L"arc-en-ciel", L"arcenciel"}, {L"a-b", L"a'b"},
+      {L"aujourd'hui", L"aujourd"}, {L"l'\u00e9t\u00e9", L"l'ete"}, {L"'tis", L"tis"},
+      {L"-a", L"a"}, {L"", L"a"}, {L"", L""},
+      // equal prefixes: one word the beginning of the other, long shared runs
+      {L"pari", L"paris"}, {L"parisienne", L"parisiennes"}, {L"abcdefghijklmno", L"abcdefghijklmnp"},
+      {L"abcdefghijklmnop\u00e9", L"abcdefghijklmnope"}, {L"abcdefghijklmnopqrstuvwxyzabcdef",
+       L"abcdefghijklmnopqrstuvwxyzabcdeF"},
+      // beyond the Latin blocks, first or later
+      {L"\u03b1\u03b2", L"\u03b1\u03b3"}, {L"a\u03b1", L"a\u03b2"}, {L"a\u3042", L"a"},
+      // former bugs: one neutral form at different lengths made cycles
+      {L"O\u00e9", L"\u0153"}, {L"\u00f4\u00e8", L"\u0153"}, {L"\u0153\u00e9", L"o\u00e9\u00e9"},
+      {L"\u00f4\u00e9e", L"\u0153\u00e9"}, {L"c\u0153ur", L"C\u0152UR"},
+  };
+  int fautes = 0;
+  for (const PaireDelicate& p : paires) {
+    comparerPaireAuxEtapes(p.mot1, p.mot2, fautes);
+    std::string a, b;
+    if (versMacRoman(p.mot1, a) && versMacRoman(p.mot2, b)) {
+      comparerPaireAuxEtapes(a.c_str(), b.c_str(), fautes);
+    }
+  }
+}
+
+// Wide words are read by the lines of the cache that hold them: every
+// length up to past two lines, at every place in a line, and ending right
+// before an unreadable page, give what the steps give.
+TEST(DrComp, CommeSesEtapesAToutePlaceDansLesLignes) {
+  const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+  char* zone = static_cast<char*>(
+      mmap(nullptr, 2 * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+  ASSERT_NE(zone, MAP_FAILED);
+  ASSERT_EQ(mprotect(zone + page, page, PROT_NONE), 0);
+  wchar_t* fin = reinterpret_cast<wchar_t*>(zone + page);
+  std::vector<wchar_t> autre(64);
+  int fautes = 0;
+  const std::wstring motifs[] = {L"abcdefghijklmnopqrstuvwxyzabcdefghijklmnop",
+                                 L"abcd\u00e9fghijklmnopqrstuvwxyzabcdefgh\u00e8ijklmnop",
+                                 L"abcdefghijklmnopqrstuvwxyzabcdefghijklmno\u00df"};
+  for (const std::wstring& motif : motifs) {
+    for (std::size_t longueur = 0; longueur <= 40; ++longueur) {
+      std::wstring mot = motif.substr(motif.size() - std::min(motif.size(), longueur));
+      if (!mot.empty()) mot[0] = L'a';
+      std::wstring voisin = mot.empty() ? L"a" : mot.substr(0, mot.size() - 1) + L"B";
+      for (std::size_t recul = 0; recul < 16; ++recul) {
+        // The word ends recul characters before the page's end...
+        wchar_t* a = fin - mot.size() - 1 - recul;
+        std::wmemcpy(a, mot.c_str(), mot.size() + 1);
+        // ...and its neighbour starts at every place of a line.
+        wchar_t* b = reinterpret_cast<wchar_t*>(
+                         (reinterpret_cast<std::uintptr_t>(autre.data()) + 63) & ~std::uintptr_t{63}) +
+                     recul;
+        if (voisin.size() + 1 + recul > 48) continue;
+        std::wmemcpy(b, voisin.c_str(), voisin.size() + 1);
+        comparerPaireAuxEtapes(a, b, fautes);
+        comparerPaireAuxEtapes(a, a, fautes);
+      }
+    }
+  }
+  munmap(zone, 2 * page);
+}
+
+// Over Debian's French word list (the tests' own list where it is not
+// installed): each word against its neighbours in the list, which share
+// long beginnings, and against words drawn at random, in both widths.
+TEST(DrComp, CommeSesEtapesSurLaListeDeMots) {
+  std::vector<std::wstring> larges;
+  std::ifstream fichier("/usr/share/dict/french");
+  for (std::string ligne; fichier && std::getline(fichier, ligne);) {
+    if (!ligne.empty()) larges.push_back(depuisUtf8(ligne));
+  }
+  if (larges.empty()) larges = motsLarges();
+  std::vector<std::string> etroits;
+  for (const std::wstring& mot : larges) {
+    std::string etroit;
+    if (versMacRoman(mot, etroit)) etroits.push_back(etroit);
+  }
+  std::mt19937 alea(24);
+  int fautes = 0;
+  std::string erreur = capturerErreur([&] {
+    for (std::size_t i = 0; i + 2 < larges.size() && fautes < 10; ++i) {
+      comparerPaireAuxEtapes(larges[i].c_str(), larges[i + 1].c_str(), fautes, false);
+      comparerPaireAuxEtapes(larges[i].c_str(), larges[alea() % larges.size()].c_str(), fautes, false);
+    }
+    for (std::size_t i = 0; i + 2 < etroits.size() && fautes < 10; ++i) {
+      comparerPaireAuxEtapes(etroits[i].c_str(), etroits[i + 1].c_str(), fautes, false);
+      comparerPaireAuxEtapes(etroits[i].c_str(), etroits[alea() % etroits.size()].c_str(), fautes, false);
+    }
+  });
+  EXPECT_EQ(erreur, "");
+  EXPECT_EQ(fautes, 0);
+}
+
 // --------------------------------------------------------------- sort keys
 
 template <class Car>

@@ -1,5 +1,6 @@
-// Test arret.cpp: orderly stops, their statuses, their handler and the
-// redirection of one thread's stops.
+// Test arret.cpp, arret.h and arretInterne.h: orderly stops, their statuses
+// and their handler; the checks in both spellings; the redirection of one
+// thread's stops.
 
 #include <gtest/gtest.h>
 
@@ -7,7 +8,7 @@
 #include <string>
 #include <thread>
 
-#include "arret.h"
+#include "arretInterne.h"
 #include "soutien.h"
 
 TEST(Arret, StopsAreOrderlyAndCarryTheirStatus) {
@@ -31,6 +32,35 @@ TEST(Arret, AHandlerSeesTheStop) {
   erreur = capturerErreur([] { arreter(7); }, &statut);
   EXPECT_EQ(statut, 7);
   EXPECT_EQ(erreur, "");
+}
+
+// Both spellings of a check stop alike and quote the call as it is written,
+// before NULL or any other macro in it is expanded; the line is the call's.
+TEST(Arret, BothSpellingsOfTheChecksQuoteTheCallAsWritten) {
+  const char* p = nullptr;
+  int statut = 0;
+  int ligne = __LINE__ + 1;
+  std::string erreur = capturerErreur([&] { VERIFIER(p != NULL, "essai", "../tests/essai"); }, &statut);
+  EXPECT_EQ(statut, STATUT_ASSERTION);
+  EXPECT_EQ(erreur, "Assertion failed: (p != NULL), function essai, file ../tests/essai, line " +
+                        std::to_string(ligne) + ".\n");
+  ligne = __LINE__ + 2;
+  erreur = capturerErreur(
+      [&] { VRK2TOV_VERIFIER(p != NULL, "essai", "../tests/essai"); }, &statut);
+  EXPECT_EQ(statut, STATUT_ASSERTION);
+  EXPECT_EQ(erreur, "Assertion failed: (p != NULL), function essai, file ../tests/essai, line " +
+                        std::to_string(ligne) + ".\n");
+
+  // Both allocate (a failed allocation is not made to happen here: the
+  // sanitizer build would stop on the request first).
+  long* tableau = nullptr;
+  ALLOUER(tableau, long, 4, "essai", "s");
+  ASSERT_NE(tableau, nullptr);
+  delete[] tableau;
+  tableau = nullptr;
+  VRK2TOV_ALLOUER(tableau, long, 4, "essai", "s");
+  ASSERT_NE(tableau, nullptr);
+  delete[] tableau;
 }
 
 // ---------------------------------------------------------------------------

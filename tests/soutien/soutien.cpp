@@ -195,6 +195,6 @@ void libererPaires(pretolvan::Paires& p) {
 }
 
 std::string ligneLocale() {
-  const char* nom = std::setlocale(LC_ALL, nullptr);
+  const char* nom = std::setlocale(LC_CTYPE, nullptr);
   return std::string("local : ") + nom + "\n\n";
 }

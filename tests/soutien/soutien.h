@@ -83,7 +83,8 @@ PairesTest paires(
 // Empties both sides of every pair, then the list of pairs.
 void libererPaires(pretolvan::Paires& p);
 
-// The line that the programs write first on the standard error stream.
+// The line that the programs write first on the standard error stream: the
+// locale of the character category, which is the one they set.
 std::string ligneLocale();
 
 #endif

@@ -4,6 +4,9 @@
 //
 // The builder is written once for both widths: the library's wide lines,
 // and the UTF-8 lines the vrk2tov program converts without widening them.
+// It is also written once for its listeners (ecouteConstruction.h): the
+// conversion's, which does nothing, and the checker's (rapporteur.h), the
+// only one that reads the lines again.
 
 #include <cstddef>
 #include <cstring>
@@ -14,179 +17,16 @@
 
 #include "arret.h"
 #include "conversion.h"
+#include "ecouteConstruction.h"
 #include "ecriture.h"
 #include "etapes.h"
 #include "messages.h"
-#include "observateur.h"
+#include "naturesProposition.h"
+#include "rapporteur.h"
 
 namespace pretolvan {
 
 namespace {
-
-// The names of the tags, between their '<' and '>'.
-const struct {
-  const char* nom;
-  std::size_t longueur;
-  Balise balise;
-} nomsBalises[] = {
-#define BALISE(nom, balise) {nom, sizeof nom - 1, balise}
-    BALISE("prop", OUVRE_PROP),         BALISE("/prop", FERME_PROP),
-    BALISE("propcrd", OUVRE_PROPCRD),   BALISE("/propcrd", FERME_PROPCRD),
-    BALISE("subinc", OUVRE_SUBINC),     BALISE("/subinc", FERME_SUBINC),
-    BALISE("subT", OUVRE_SUBT),         BALISE("/subT", FERME_SUBT),
-    BALISE("subQcrd", OUVRE_SUBQCRD),   BALISE("/subQcrd", FERME_SUBQCRD),
-    BALISE("subRcrd", OUVRE_SUBRCRD),   BALISE("/subRcrd", FERME_SUBRCRD),
-    BALISE("subPcrd", OUVRE_SUBPCRD),   BALISE("/subPcrd", FERME_SUBPCRD),
-    BALISE("subP", OUVRE_SUBP),         BALISE("/subP", FERME_SUBP),
-    BALISE("subQ", OUVRE_SUBQ),         BALISE("/subQ", FERME_SUBQ),
-    BALISE("subrel", OUVRE_SUBREL),     BALISE("/subrel", FERME_SUBREL),
-    BALISE("/phrase", FERME_PHRASE),    BALISE("s", OUVRE_S),
-    BALISE("/s", FERME_S),
-#undef BALISE
-};
-constexpr std::size_t nomLePlusLong = 8;
-
-// The names packed into integers, a byte a character (the first in the
-// lowest byte), in a table where the packed name times a multiplier gives
-// the place: a name is found with one multiplication and one comparison.
-// The multiplier is the first of a fixed sequence that gives every name a
-// place of its own.
-struct TableNoms {
-  static constexpr int BITS = 7;
-  struct Case {
-    std::uint64_t cle = 0;
-    std::uint32_t balise = 0;
-  };
-  std::uint64_t multiplicateur = 0;
-  Case cases[1 << BITS];
-
-  static std::uint64_t cle(const char* nom, std::size_t lg) {
-    std::uint64_t c = 0;
-    for (std::size_t k = 0; k < lg; ++k) {
-      c |= static_cast<std::uint64_t>(static_cast<unsigned char>(nom[k])) << (8 * k);
-    }
-    return c;
-  }
-
-  std::size_t place(std::uint64_t c) const {
-    return static_cast<std::size_t>((c * multiplicateur) >> (64 - BITS));
-  }
-
-  TableNoms() {
-    std::uint64_t alea = 0x9E3779B97F4A7C15ULL;
-    for (;;) {
-      // xorshift64
-      alea ^= alea << 13;
-      alea ^= alea >> 7;
-      alea ^= alea << 17;
-      multiplicateur = alea | 1;
-      bool libre = true;
-      for (Case& c : cases) c = Case();
-      for (const auto& b : nomsBalises) {
-        Case& c = cases[place(cle(b.nom, b.longueur))];
-        if (c.balise != 0) {
-          libre = false;
-          break;
-        }
-        c = {cle(b.nom, b.longueur), b.balise};
-      }
-      if (libre) return;
-    }
-  }
-};
-
-// Made before main: it is read for every tag line.
-const TableNoms table;
-
-const TableNoms& tableNoms() { return table; }
-
-constexpr std::uint64_t un = 0x0101010101010101ULL;
-
-// 0x80 in each byte of v that is c, 0 in the others.
-std::uint64_t octetsEgaux(std::uint64_t v, unsigned char c) {
-  constexpr std::uint64_t bas = 0x7F7F7F7F7F7F7F7FULL;
-  const std::uint64_t t = v ^ (un * c);
-  return ~(((t & bas) + bas) | t | bas);
-}
-
-const wchar_t* chercherChevron(const wchar_t* debut, const wchar_t* fin) {
-  return std::wmemchr(debut, L'<', static_cast<std::size_t>(fin - debut));
-}
-
-// A narrow line, eight bytes at a time, which the line's buffer allows
-// (masqueBalises): each '<' is found in its eight, and the eight after it
-// hold the name and its '>'.
-std::uint32_t masqueOctets(const char* ligne, std::size_t n) {
-  const TableNoms& noms = tableNoms();
-  const std::uint32_t deBalise = n > 0 && ligne[0] == '<' ? static_cast<std::uint32_t>(LIGNE_DE_BALISE) : 0u;
-  // Most tag lines are one tag alone: "<name>", the name of at most eight
-  // bytes, holding neither '<' nor '>'.
-  if (n >= 2 && n <= nomLePlusLong + 2 && ligne[0] == '<' && ligne[n - 1] == '>') {
-    const std::size_t lg = n - 2;
-    std::uint64_t w;
-    std::memcpy(&w, ligne + 1, 8);
-    const std::uint64_t dans = lg == 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * lg)) - 1;
-    if (((octetsEgaux(w, '<') | octetsEgaux(w, '>')) & dans) == 0) {
-      const std::uint64_t cle = w & dans;
-      const TableNoms::Case& c = noms.cases[noms.place(cle)];
-      return deBalise | (c.cle == cle ? c.balise : 0);
-    }
-  }
-  std::uint32_t balises = deBalise;
-  for (std::size_t i = 0; i < n; i += 8) {
-    std::uint64_t v;
-    std::memcpy(&v, ligne + i, 8);
-    std::uint64_t ouvrants = octetsEgaux(v, '<');
-    if (n - i < 8) ouvrants &= (std::uint64_t{1} << (8 * (n - i))) - 1;
-    while (ouvrants != 0) {
-      const std::size_t p = i + static_cast<std::size_t>(__builtin_ctzll(ouvrants)) / 8;
-      ouvrants &= ouvrants - 1;
-      // The name and its '>', which must stand on the line.
-      const std::size_t reste = n - p - 1;
-      std::uint64_t w;
-      std::memcpy(&w, ligne + p + 1, 8);
-      const std::uint64_t fermants = octetsEgaux(w, '>');
-      std::size_t lg;
-      if (fermants != 0) {
-        lg = static_cast<std::size_t>(__builtin_ctzll(fermants)) / 8;
-      } else if (ligne[p + 1 + nomLePlusLong] == '>') {
-        lg = nomLePlusLong;
-      } else {
-        continue;
-      }
-      if (lg >= reste) continue;
-      const std::uint64_t cle = lg == 8 ? w : w & ((std::uint64_t{1} << (8 * lg)) - 1);
-      const TableNoms::Case& c = noms.cases[noms.place(cle)];
-      if (c.cle == cle) balises |= c.balise;
-    }
-  }
-  return balises;
-}
-
-// A wide line, a character at a time.
-std::uint32_t masqueLarge(const wchar_t* ligne, std::size_t n) {
-  std::uint32_t balises = n > 0 && ligne[0] == L'<' ? static_cast<std::uint32_t>(LIGNE_DE_BALISE) : 0u;
-  const wchar_t* const fin = ligne + n;
-  const TableNoms& table = tableNoms();
-  for (const wchar_t* p = chercherChevron(ligne, fin); p != nullptr;
-       p = chercherChevron(p + 1, fin)) {
-    // The name runs to the next '>', which a known name reaches within
-    // nomLePlusLong characters, all ASCII.
-    const wchar_t* nom = p + 1;
-    std::uint64_t cle = 0;
-    std::size_t lg = 0;
-    bool ascii = true;
-    while (lg <= nomLePlusLong && nom + lg < fin && nom[lg] != L'>') {
-      if (nom[lg] < 0 || nom[lg] >= 0x80) ascii = false;
-      if (lg < nomLePlusLong) cle |= static_cast<std::uint64_t>(nom[lg] & 0x7F) << (8 * lg);
-      ++lg;
-    }
-    if (!ascii || lg > nomLePlusLong || nom + lg == fin) continue;
-    const TableNoms::Case& c = table.cases[table.place(cle)];
-    if (c.cle == cle) balises |= c.balise;
-  }
-  return balises;
-}
 
 // Text on a tag line is never part of a clause: only whole text lines are.
 // The line's tags tell it, so that the builder does not go back to its
@@ -197,41 +37,48 @@ bool estBalise(const LignePhrase<Car>& ligne) {
 }
 
 // The tags that open a clause nested in another one, in the order in which
-// they are tried on a tag line.  After a clause opened by the first four
-// closes, the remaining tags are tried on its closing line; after the
-// others, the scan goes on with the next line.  A tag opens nothing directly
-// inside the clause type it coordinates (a "<subP>" in a SUBPCRD clause).
+// they are tried on a tag line (naturesProposition.h).  After a clause whose
+// tag stays on the line closes, the remaining tags are tried on its closing
+// line; after the others, the scan goes on with the next line.  A tag opens
+// nothing directly inside the clause type it coordinates (a "<subP>" in a
+// SUBPCRD clause).
 struct BaliseInterne {
-  Balise ouvrante;
+  std::uint32_t ouvrante;
   const wchar_t* texte;
   TYPEPROP type;
   const char* marqueur;
+  const wchar_t* marqueurLarge;
   std::size_t longueurMarqueur;
   bool resteSurLaLigne;
   int typeExclu;
 };
 
-constexpr int aucunType = -1;
+// The kinds whose rank, in the column rang, is not 0, in the order of that
+// rank.
+template <class Ligne, class Faire>
+std::vector<Ligne> parRang(int NatureProposition::*rang, Faire faire) {
+  std::vector<Ligne> v;
+  for (int r = 1; r <= nbNatures; ++r) {
+    for (const NatureProposition& n : naturesProposition) {
+      if (n.*rang == r) v.push_back(faire(n));
+    }
+  }
+  return v;
+}
 
-constexpr std::uint32_t ouvrantesInternes = OUVRE_SUBINC | OUVRE_SUBT | OUVRE_SUBQCRD |
-                                            OUVRE_SUBRCRD | OUVRE_SUBPCRD | OUVRE_SUBP |
-                                            OUVRE_SUBQ | OUVRE_SUBREL;
+const std::vector<BaliseInterne> balisesInternes =
+    parRang<BaliseInterne>(&NatureProposition::rangInterne, [](const NatureProposition& n) {
+      return BaliseInterne{bitOuvrante(n.type), n.ouvrante,      n.type,
+                           n.marqueur,          n.marqueurLarge, n.longueurMarqueur,
+                           n.resteSurLaLigne,   n.exclueDans};
+    });
 
-#define MARQUEUR(texte) texte, sizeof texte - 1
-const BaliseInterne balisesInternes[] = {
-    {OUVRE_SUBINC, L"<subinc>", INC, MARQUEUR("[@Inc] "), true, aucunType},
-    {OUVRE_SUBT, L"<subT>", ED, MARQUEUR("[@ED] "), true, aucunType},
-    {OUVRE_SUBQCRD, L"<subQcrd>", SUBQCRD, MARQUEUR("[@subQcrd] "), true, aucunType},
-    {OUVRE_SUBRCRD, L"<subRcrd>", SUBRCRD, MARQUEUR("[@subRcrd] "), true, aucunType},
-    {OUVRE_SUBPCRD, L"<subPcrd>", SUBPCRD, MARQUEUR("[@subPcrd] "), false, aucunType},
-    {OUVRE_SUBP, L"<subP>", SUBP, MARQUEUR("[@subP] "), false, SUBPCRD},
-    {OUVRE_SUBQ, L"<subQ>", SUBQ, MARQUEUR("[@subQ] "), false, SUBQCRD},
-    {OUVRE_SUBREL, L"<subrel>", SUBR, MARQUEUR("[@subR] "), false, SUBRCRD},
-};
-#undef MARQUEUR
+const std::uint32_t ouvrantesInternes = [] {
+  std::uint32_t bits = 0;
+  for (const BaliseInterne& b : balisesInternes) bits |= b.ouvrante;
+  return bits;
+}();
 
-// The markers in both widths, made once from the narrow ones (they are
-// ASCII).
 template <class Car>
 const Car* marqueur(std::size_t i);
 
@@ -242,391 +89,55 @@ const char* marqueur<char>(std::size_t i) {
 
 template <>
 const wchar_t* marqueur<wchar_t>(std::size_t i) {
-  static const std::vector<std::wstring> larges = [] {
-    std::vector<std::wstring> v;
-    for (const BaliseInterne& b : balisesInternes) {
-      v.emplace_back(b.marqueur, b.marqueur + b.longueurMarqueur);
-    }
-    return v;
-  }();
-  return larges[i].c_str();
+  return balisesInternes[i].marqueurLarge;
 }
 
 // The tags that open a clause at sentence level, in the order tried, on
 // every line (text lines included).  "<prop>" is handled apart: its type
 // depends on whether the sentence already has a root.
-const struct {
-  Balise ouvrante;
+struct BalisePhrase {
+  std::uint32_t ouvrante;
   const wchar_t* texte;
   TYPEPROP type;
-} balisesPhrase[] = {
-    {OUVRE_SUBINC, L"<subinc>", INC}, {OUVRE_SUBT, L"<subT>", ED},
-    {OUVRE_SUBP, L"<subP>", SUBP},    {OUVRE_PROPCRD, L"<propcrd>", PROPCRD},
-    {OUVRE_SUBREL, L"<subrel>", SUBR},
 };
+const std::vector<BalisePhrase> balisesPhrase =
+    parRang<BalisePhrase>(&NatureProposition::rangPhrase, [](const NatureProposition& n) {
+      return BalisePhrase{bitOuvrante(n.type), n.ouvrante, n.type};
+    });
 
-// The tag that closes each type of clause the builder makes, by type, made
-// before main.
+// The tag that closes each type of clause, by type, made before main.
 const struct Fermantes {
-  std::uint32_t parType[OPP + 1] = {};
+  std::uint32_t parType[nbNatures] = {};
   Fermantes() {
-    const struct {
-      TYPEPROP type;
-      Balise fermante;
-    } fermantes[] = {
-        {RACINE, FERME_PROP},       {INC, FERME_SUBINC},
-        {ED, FERME_SUBT},           {SUBQ, FERME_SUBQ},
-        {SUBP, FERME_SUBP},         {SUBR, FERME_SUBREL},
-        {PROPCRD, FERME_PROPCRD},   {SUBRCRD, FERME_SUBRCRD},
-        {SUBQCRD, FERME_SUBQCRD},   {SUBPCRD, FERME_SUBPCRD},
-        {NON_PROPOSITION, FERME_PHRASE},
-    };
-    for (const auto& f : fermantes) parType[f.type] = f.fermante;
+    for (int t = 0; t < nbNatures; ++t) parType[t] = bitFermante(static_cast<TYPEPROP>(t));
   }
 } fermantes;
 
 std::uint32_t baliseFermante(TYPEPROP type) {
   const int i = static_cast<int>(type);
-  return i >= 0 && i <= OPP ? fermantes.parType[i] : 0;
+  return i >= 0 && i < nbNatures ? fermantes.parType[i] : 0;
 }
-
-// A tag line, as the observer's findings test it on the wide line.
-bool estBalise(const wchar_t* ligne) { return ligne[0] == L'<'; }
-
-// The types of clause the builder makes, with the tags that open and close
-// each.  Text outside clauses has no opening tag and ends at "</phrase>".
-struct Nature {
-  TYPEPROP type;
-  const wchar_t* ouvrante;
-  const wchar_t* fermante;
-};
-
-const Nature natures[] = {
-    {RACINE, L"<prop>", L"</prop>"},          {INC, L"<subinc>", L"</subinc>"},
-    {ED, L"<subT>", L"</subT>"},              {SUBQ, L"<subQ>", L"</subQ>"},
-    {SUBP, L"<subP>", L"</subP>"},            {SUBR, L"<subrel>", L"</subrel>"},
-    {PROPCRD, L"<propcrd>", L"</propcrd>"},   {SUBRCRD, L"<subRcrd>", L"</subRcrd>"},
-    {SUBQCRD, L"<subQcrd>", L"</subQcrd>"},   {SUBPCRD, L"<subPcrd>", L"</subPcrd>"},
-    {NON_PROPOSITION, nullptr, L"</phrase>"},
-};
-
-const Nature* nature(TYPEPROP type) {
-  for (const Nature& n : natures) {
-    if (n.type == type) return &n;
-  }
-  return nullptr;
-}
-
-// ---------------------------------------------------------------------------
-// Telling an observer what the builder passes over (observateur.h).  The
-// builder holds a null Rapporteur when nobody listens, and then none of
-// this runs.
-
-// The sentence's own tags, which open no clause.
-const wchar_t* const balisesDeLaPhrase[] = {L"<s>", L"</s>", L"<phrase>", L"</phrase>"};
-
-bool estBlanc(wchar_t c) { return c == L' ' || c == L'\t'; }
-
-// A tag of the format found in a line.
-struct BaliseTrouvee {
-  enum Role { AUCUNE, OUVRANTE, FERMANTE, DE_LA_PHRASE };
-  Role role = AUCUNE;
-  const wchar_t* texte = nullptr;
-  const wchar_t* position = nullptr;
-  TYPEPROP type = NON_PROPOSITION;
-};
-
-// The tag of the format that comes first in the line (none of them is part
-// of another, so the first one is never ambiguous).
-BaliseTrouvee premiereBalise(const wchar_t* ligne) {
-  BaliseTrouvee trouvee;
-  auto essayer = [&](const wchar_t* balise, BaliseTrouvee::Role role, TYPEPROP type) {
-    const wchar_t* p = std::wcsstr(ligne, balise);
-    if (p == nullptr || (trouvee.position != nullptr && p >= trouvee.position)) return;
-    trouvee.role = role;
-    trouvee.texte = balise;
-    trouvee.position = p;
-    trouvee.type = type;
-  };
-  for (const Nature& n : natures) {
-    if (n.ouvrante == nullptr) continue;
-    essayer(n.ouvrante, BaliseTrouvee::OUVRANTE, n.type);
-    essayer(n.fermante, BaliseTrouvee::FERMANTE, n.type);
-  }
-  for (const wchar_t* balise : balisesDeLaPhrase) {
-    essayer(balise, BaliseTrouvee::DE_LA_PHRASE, NON_PROPOSITION);
-  }
-  return trouvee;
-}
-
-// The sentence tag that starts at p, if any.
-const wchar_t* baliseDeLaPhraseEn(const wchar_t* p) {
-  for (const wchar_t* balise : balisesDeLaPhrase) {
-    std::size_t n = std::wcslen(balise);
-    if (std::wcsncmp(p, balise, n) == 0) return balise;
-  }
-  return nullptr;
-}
-
-// Whether the characters from debut to fin (or to the end) are blanks and
-// sentence tags, which no clause would have taken either.
-bool rienQueDesBlancs(const wchar_t* debut, const wchar_t* fin) {
-  for (const wchar_t* q = debut; *q != L'\0' && (fin == nullptr || q < fin);) {
-    if (estBlanc(*q)) {
-      ++q;
-    } else if (const wchar_t* balise = baliseDeLaPhraseEn(q)) {
-      q += std::wcslen(balise);
-    } else {
-      return false;
-    }
-  }
-  return true;
-}
-
-// Whether the line holds text beside the first occurrence of the tag: text
-// that no clause receives.
-bool texteAutour(const wchar_t* ligne, const wchar_t* balise) {
-  const wchar_t* p = std::wcsstr(ligne, balise);
-  if (p == nullptr) return false;
-  return !rienQueDesBlancs(ligne, p) || !rienQueDesBlancs(p + std::wcslen(balise), nullptr);
-}
-
-// Whether a and b differ by at most one letter: one changed, added or
-// dropped, or two neighbours swapped.
-bool aUneLettrePres(const std::wstring& a, const std::wstring& b) {
-  const std::wstring& court = a.size() <= b.size() ? a : b;
-  const std::wstring& long_ = a.size() <= b.size() ? b : a;
-  if (long_.size() - court.size() > 1) return false;
-  std::size_t i = 0;
-  while (i < court.size() && court[i] == long_[i]) ++i;
-  if (i == court.size()) return true;
-  if (court.size() < long_.size()) return court.compare(i, std::wstring::npos, long_, i + 1) == 0;
-  if (court.compare(i + 1, std::wstring::npos, long_, i + 1) == 0) return true;
-  return i + 1 < court.size() && court[i] == long_[i + 1] && court[i + 1] == long_[i] &&
-         court.compare(i + 2, std::wstring::npos, long_, i + 2) == 0;
-}
-
-// A tag written for comparison: ASCII letters in lower case, blanks dropped.
-std::wstring formeComparable(const wchar_t* debut, const wchar_t* fin) {
-  std::wstring forme;
-  for (const wchar_t* p = debut; p < fin; ++p) {
-    if (estBlanc(*p)) continue;
-    forme += (*p >= L'A' && *p <= L'Z') ? static_cast<wchar_t>(*p - L'A' + L'a') : *p;
-  }
-  return forme;
-}
-
-// The tag of the format that the first "<...>" of an unknown tag line was
-// meant to be: the same but for case and blanks, or else the only one that
-// is a letter away.  Null when none, or several, are that close.
-const wchar_t* baliseRessemblante(const wchar_t* ligne) {
-  const wchar_t* debut = std::wcschr(ligne, L'<');
-  if (debut == nullptr) return nullptr;
-  const wchar_t* fin = std::wcschr(debut, L'>');
-  fin = fin == nullptr ? debut + std::wcslen(debut) : fin + 1;
-  std::wstring forme = formeComparable(debut, fin);
-
-  const wchar_t* proche = nullptr;
-  int nbProches = 0;
-  auto comparer = [&](const wchar_t* balise) -> bool {
-    std::wstring connue = formeComparable(balise, balise + std::wcslen(balise));
-    if (connue == forme) return true;
-    if (aUneLettrePres(connue, forme)) {
-      proche = balise;
-      ++nbProches;
-    }
-    return false;
-  };
-  for (const Nature& n : natures) {
-    if (n.ouvrante != nullptr && comparer(n.ouvrante)) return n.ouvrante;
-    if (n.ouvrante != nullptr && comparer(n.fermante)) return n.fermante;
-  }
-  for (const wchar_t* balise : balisesDeLaPhrase) {
-    if (comparer(balise)) return balise;
-  }
-  return nbProches == 1 ? proche : nullptr;
-}
-
-// A clause being built, as the findings name it.
-struct Cadre {
-  ClauseConstat clause;
-  const Cadre* englobant;
-  // Text outside clauses: the first tag line where it took a clause's
-  // place (indice -1 while there is none).
-  ClauseConstat avale;
-};
-
-ClauseConstat clauseDeType(TYPEPROP type, int indice) {
-  ClauseConstat c;
-  const Nature* n = nature(type);
-  c.type = type;
-  c.ouvrante = n == nullptr ? nullptr : n->ouvrante;
-  c.fermante = n == nullptr ? nullptr : n->fermante;
-  c.indice = indice;
-  return c;
-}
-
-// Tells the observer the builder's findings in one sentence.
-class Rapporteur {
- public:
-  Rapporteur(Observateur& observateur, wchar_t** lignes, int numeroPhrase)
-      : observateur_(observateur), lignes_(lignes), numeroPhrase_(numeroPhrase) {}
-
-  // A clause opens on line indice, from the tag balise, inside cadre (null
-  // at sentence level): text beside the tag is lost, and text outside
-  // clauses has lost its place to it.
-  void ouverture(int indice, const wchar_t* balise, Cadre* cadre) {
-    if (cadre != nullptr) avaler(*cadre, indice, balise);
-    if (texteAutour(lignes_[indice], balise)) {
-      signaler(TypeConstat::TEXTE_SUR_BALISE, indice, balise, cadre);
-    } else if (!estBalise(lignes_[indice])) {
-      signaler(TypeConstat::BALISE_INDENTEE, indice, balise, cadre);
-    }
-  }
-
-  // A text line joins the clause's text as it stands.
-  void ligneDeTexte(int indice, const Cadre& cadre) {
-    const wchar_t* ligne = lignes_[indice];
-    // Most text lines hold no tag at all.
-    if (std::wcschr(ligne, L'<') == nullptr) return;
-    const wchar_t* p = ligne;
-    while (estBlanc(*p)) ++p;
-    BaliseTrouvee b = premiereBalise(ligne);
-    if (b.role != BaliseTrouvee::AUCUNE || (p != ligne && *p == L'<')) {
-      signaler(TypeConstat::BALISE_DANS_TEXTE, indice, b.texte, &cadre);
-    }
-  }
-
-  // The clause closes at its own closing tag on line indice.
-  void fermeture(int indice, const Cadre& cadre) {
-    // A "<prop>" passed over inside a "<prop>" had this closing tag.
-    if (enAttente_[cadre.clause.type] > 0) --enAttente_[cadre.clause.type];
-    if (texteAutour(lignes_[indice], cadre.clause.fermante)) {
-      signaler(TypeConstat::TEXTE_SUR_BALISE, indice, cadre.clause.fermante, &cadre);
-    }
-  }
-
-  // The clause closes at the closing tag that has just closed a clause of
-  // its own type nested in it.
-  void fermetureDouble(int indice, const Cadre& cadre) {
-    // The tag meant to close it comes later and closes nothing.
-    ++enAttente_[cadre.clause.type];
-    signaler(TypeConstat::FERMETURE_DOUBLE, indice, cadre.clause.fermante, &cadre);
-  }
-
-  // A tag line inside cadre (null at sentence level) that opens and closes
-  // nothing.
-  void ligneIgnoree(int indice, Cadre* cadre) {
-    const wchar_t* ligne = lignes_[indice];
-    BaliseTrouvee b = premiereBalise(ligne);
-    switch (b.role) {
-      case BaliseTrouvee::AUCUNE: {
-        const wchar_t* voulue = baliseRessemblante(ligne);
-        // The tag meant to close the clause it was meant to open is part of
-        // this one mistake.
-        for (const Nature& n : natures) {
-          if (voulue != nullptr && n.ouvrante == voulue) ++enAttente_[n.type];
-        }
-        signaler(TypeConstat::BALISE_INCONNUE, indice, voulue, cadre);
-        return;
-      }
-      case BaliseTrouvee::OUVRANTE:
-        ++enAttente_[b.type];
-        if (cadre == nullptr) {
-          signaler(TypeConstat::OUVRANTE_HORS_PROPOSITION, indice, b.texte, cadre);
-        } else if (cadre->clause.type == NON_PROPOSITION) {
-          avaler(*cadre, indice, b.texte);
-        } else if (b.type == RACINE || b.type == PROPCRD) {
-          signaler(TypeConstat::PROP_DANS_PROPOSITION, indice, b.texte, cadre);
-        } else {
-          signaler(TypeConstat::OUVRANTE_EXCLUE, indice, b.texte, cadre);
-        }
-        break;
-      case BaliseTrouvee::FERMANTE:
-        if (enAttente_[b.type] > 0) {
-          --enAttente_[b.type];
-        } else {
-          ClauseConstat autre;
-          for (const Cadre* c = cadre; c != nullptr; c = c->englobant) {
-            if (std::wcscmp(c->clause.fermante, b.texte) == 0) {
-              autre = c->clause;
-              break;
-            }
-          }
-          signaler(TypeConstat::FERMANTE_SANS_EFFET, indice, b.texte, cadre, autre);
-        }
-        break;
-      case BaliseTrouvee::DE_LA_PHRASE:
-        break;
-    }
-    if (texteAutour(ligne, b.texte)) {
-      signaler(TypeConstat::TEXTE_SUR_BALISE, indice, b.texte, cadre);
-    }
-  }
-
-  // The clause is finished: closed by the end of the sentence's lines when
-  // its own scan reached them, and, for text outside clauses, in the place
-  // of clauses it ran over.
-  void fin(const Cadre& cadre, bool finParLaPhrase) {
-    if (finParLaPhrase) {
-      signaler(TypeConstat::PROPOSITION_NON_FERMEE, cadre.clause.indice, cadre.clause.ouvrante,
-               &cadre);
-    }
-    if (cadre.avale.indice >= 0) {
-      signaler(TypeConstat::TEXTE_HORS_PROPOSITION, cadre.clause.indice, cadre.avale.ouvrante,
-               &cadre, cadre.avale);
-    }
-  }
-
-  void texteTropLong(int indice, const Cadre& cadre) {
-    signaler(TypeConstat::TEXTE_TROP_LONG, indice, nullptr, &cadre);
-  }
-
- private:
-  void avaler(Cadre& cadre, int indice, const wchar_t* balise) {
-    if (cadre.clause.type != NON_PROPOSITION || cadre.avale.indice >= 0) return;
-    cadre.avale = clauseDeType(RACINE, indice);
-    for (const Nature& n : natures) {
-      if (n.ouvrante != nullptr && std::wcscmp(n.ouvrante, balise) == 0) {
-        cadre.avale = clauseDeType(n.type, indice);
-      }
-    }
-  }
-
-  void signaler(TypeConstat type, int indice, const wchar_t* balise, const Cadre* cadre,
-                const ClauseConstat& autre = ClauseConstat()) {
-    Constat c(type);
-    c.phrase = numeroPhrase_;
-    c.indice = indice;
-    c.texte = lignes_[indice];
-    c.balise = balise;
-    if (cadre != nullptr) c.proposition = cadre->clause;
-    c.autre = autre;
-    observateur_.constat(c);
-  }
-
-  Observateur& observateur_;
-  wchar_t** lignes_;
-  int numeroPhrase_;
-  // Opening tags passed over, by type: the closing tag of each is no
-  // mistake of its own, only part of the one already told.
-  int enAttente_[OPP + 1] = {};
-};
 
 // One sentence being built.  The text of each open clause is gathered as
 // pieces (its text lines and the markers of its nested clauses) on one
 // stack shared by the open clauses, and copied once, into its record, when
 // the clause closes: a clause's pieces are the top of the stack then, since
-// the clauses nested in it have closed and taken theirs.  A rapporteur,
-// when not null (wide lines only: the checker's), is told what the builder
-// passes over; it changes nothing in what is built.
-template <class Car>
+// the clauses nested in it have closed and taken theirs.  The listener
+// (ecouteConstruction.h) is told what the builder passes over; it changes
+// nothing in what is built.
+template <class Car, class Ecoute>
 class Construction {
  public:
+  using Cadre = typename Ecoute::Cadre;
+
   Construction(const LignePhrase<Car>* lignes, ListeG<PROPOSITION<Car>*>& liste, int numeroPhrase,
-               ContexteConstruction<Car>& contexte, Rapporteur* rapporteur)
-      : lignes_(lignes), liste_(liste), numeroPhrase_(numeroPhrase), contexte_(contexte),
-        morceaux_(contexte.morceaux), rapporteur_(rapporteur) {}
+               ContexteConstruction<Car>& contexte, Ecoute& ecoute)
+      : lignes_(lignes),
+        liste_(liste),
+        numeroPhrase_(numeroPhrase),
+        contexte_(contexte),
+        morceaux_(contexte.morceaux),
+        ecoute_(ecoute) {}
 
   void phrase(PROPOSITION<Car>*& racine);
   void proposition(TYPEPROP type, PROPOSITION<Car>* pere, PROPOSITION<Car>* propre, int& iLigne,
@@ -652,7 +163,7 @@ class Construction {
         contexte_.texteLong = true;
         contexte_.proposition = numero;
         contexte_.phrase = numeroPhrase_;
-        if (rapporteur_ != nullptr) rapporteur_->texteTropLong(indice, cadre);
+        ecoute_.texteTropLong(indice, cadre);
       }
       if (!contexte_.differer) arreterTexteLong(numero, numeroPhrase_);
       return;
@@ -668,17 +179,17 @@ class Construction {
   int numeroPhrase_;
   ContexteConstruction<Car>& contexte_;
   std::vector<typename ContexteConstruction<Car>::Morceau>& morceaux_;
-  Rapporteur* rapporteur_;
+  Ecoute& ecoute_;
 };
 
-template <class Car>
-void Construction<Car>::phrase(PROPOSITION<Car>*& racine) {
+template <class Car, class Ecoute>
+void Construction<Car, Ecoute>::phrase(PROPOSITION<Car>*& racine) {
   int i = 0;
   int compteur = liste_.Longueur();
   while (lignes_[i].texte != nullptr) {
     const std::uint32_t balises = lignes_[i].balises;
-    if (balises & OUVRE_PROP) {
-      if (rapporteur_ != nullptr) rapporteur_->ouverture(i, L"<prop>", nullptr);
+    if (balises & bitOuvrante(RACINE)) {
+      ecoute_.ouverture(i, natureProposition(RACINE).ouvrante, nullptr);
       PROPOSITION<Car>* propre = ouvrir(compteur);
       PROPOSITION<Car>* pere = racine;
       if (racine == nullptr) racine = propre;
@@ -687,7 +198,7 @@ void Construction<Car>::phrase(PROPOSITION<Car>*& racine) {
       bool ouverte = false;
       for (const auto& balise : balisesPhrase) {
         if (balises & balise.ouvrante) {
-          if (rapporteur_ != nullptr) rapporteur_->ouverture(i, balise.texte, nullptr);
+          ecoute_.ouverture(i, balise.texte, nullptr);
           PROPOSITION<Car>* propre = ouvrir(compteur);
           proposition(balise.type, nullptr, propre, i, compteur, nullptr);
           ouverte = true;
@@ -699,8 +210,8 @@ void Construction<Car>::phrase(PROPOSITION<Car>*& racine) {
         PROPOSITION<Car>* propre = ouvrir(compteur);
         --i;
         proposition(NON_PROPOSITION, nullptr, propre, i, compteur, nullptr);
-      } else if (!ouverte && rapporteur_ != nullptr) {
-        rapporteur_->ligneIgnoree(i, nullptr);
+      } else if (!ouverte) {
+        ecoute_.ligneIgnoree(i, nullptr);
       }
     }
     // Nothing beyond the null entry is read: a clause left open at the end
@@ -726,22 +237,16 @@ void copier(Car* vers, const Car* depuis, std::size_t n) {
   std::memcpy(vers, depuis, n * sizeof(Car));
 }
 
-template <class Car>
-void Construction<Car>::proposition(TYPEPROP type, PROPOSITION<Car>* pere, PROPOSITION<Car>* propre,
-                                    int& iLigne, int& compteur, const Cadre* englobant) {
+template <class Car, class Ecoute>
+void Construction<Car, Ecoute>::proposition(TYPEPROP type, PROPOSITION<Car>* pere,
+                                            PROPOSITION<Car>* propre, int& iLigne, int& compteur,
+                                            const Cadre* englobant) {
   const int k = compteur;
   int local = compteur;
   const std::size_t premierMorceau = morceaux_.size();
   std::size_t nbCaracteres = 0;
   const std::uint32_t fermante = baliseFermante(type);
-  // The clause as the findings name it: text outside clauses opens on the
-  // line after the index, a tagged clause on its tag line.
-  Cadre cadre{};
-  if (rapporteur_ != nullptr) {
-    cadre = Cadre{clauseDeType(type, type == NON_PROPOSITION ? iLigne + 1 : iLigne), englobant,
-                  ClauseConstat()};
-    cadre.clause.numero = k;
-  }
+  Cadre cadre = ecoute_.ouvrirCadre(type, iLigne, k, englobant);
   // Whether the clause ended at its own closing tag, and whether a clause
   // nested in it met the end of the lines.
   bool fermee = false;
@@ -752,7 +257,7 @@ void Construction<Car>::proposition(TYPEPROP type, PROPOSITION<Car>* pere, PROPO
   int i = iLigne + 1;
   while (lignes_[i].texte != nullptr) {
     if (!estBalise(lignes_[i])) {
-      if (rapporteur_ != nullptr) rapporteur_->ligneDeTexte(i, cadre);
+      ecoute_.ligneDeTexte(i, cadre);
       ajouter(lignes_[i].texte, lignes_[i].unites, lignes_[i].caracteres, nbCaracteres, k, i,
               cadre);
       ++i;
@@ -764,12 +269,12 @@ void Construction<Car>::proposition(TYPEPROP type, PROPOSITION<Car>* pere, PROPO
     bool imbriquee = false;
     TYPEPROP typeImbrique = type;
     const bool ouvre = (lignes_[i].balises & ouvrantesInternes) != 0;
-    for (std::size_t b = 0; ouvre && b < sizeof balisesInternes / sizeof balisesInternes[0]; ++b) {
+    for (std::size_t b = 0; ouvre && b < balisesInternes.size(); ++b) {
       const BaliseInterne& balise = balisesInternes[b];
       if (lignes_[i].texte == nullptr) break;
       if (balise.typeExclu == static_cast<int>(type)) continue;
       if (!(lignes_[i].balises & balise.ouvrante)) continue;
-      if (rapporteur_ != nullptr && !imbriquee) rapporteur_->ouverture(i, balise.texte, &cadre);
+      if (!imbriquee) ecoute_.ouverture(i, balise.texte, &cadre);
       PROPOSITION<Car>* enfant = ouvrir(local);
       proposition(balise.type, propre, enfant, i, local, &cadre);
       ajouter(marqueur<Car>(b), balise.longueurMarqueur, balise.longueurMarqueur, nbCaracteres, k,
@@ -788,18 +293,19 @@ void Construction<Car>::proposition(TYPEPROP type, PROPOSITION<Car>* pere, PROPO
       break;
     }
     if (!ligneSuivante && (lignes_[i].balises & fermante)) {
-      if (rapporteur_ != nullptr && !imbriquee) rapporteur_->fermeture(i, cadre);
-      if (rapporteur_ != nullptr && imbriquee && typeImbrique == type) {
-        rapporteur_->fermetureDouble(i, cadre);
+      if (!imbriquee) {
+        ecoute_.fermeture(i, cadre);
+      } else if (typeImbrique == type) {
+        ecoute_.fermetureDouble(i, cadre);
       }
       fermee = true;
       break;
     }
-    if (rapporteur_ != nullptr && !imbriquee) rapporteur_->ligneIgnoree(i, &cadre);
+    if (!imbriquee) ecoute_.ligneIgnoree(i, &cadre);
     ++i;
   }
   iLigne = i;
-  if (rapporteur_ != nullptr) rapporteur_->fin(cadre, !fermee && !finDansUnEnfant);
+  ecoute_.fin(cadre, !fermee && !finDansUnEnfant);
 
   // The record, default until now, takes its content; its children were
   // added to it as they closed.  The pieces are walked through plain
@@ -832,16 +338,13 @@ std::vector<LignePhrase<wchar_t>> lignesLarges(wchar_t** lignes) {
   std::vector<LignePhrase<wchar_t>> v;
   for (wchar_t** l = lignes; *l != nullptr; ++l) {
     std::size_t n = std::wcslen(*l);
-    v.push_back({*l, n, n, masqueLarge(*l, n)});
+    v.push_back({*l, n, n, masqueBalises(*l, n)});
   }
   v.push_back({nullptr, 0, 0, 0});
   return v;
 }
 
 }  // namespace
-
-std::uint32_t masqueBalises(const char* ligne, std::size_t n) { return masqueOctets(ligne, n); }
-std::uint32_t masqueBalises(const wchar_t* ligne, std::size_t n) { return masqueLarge(ligne, n); }
 
 void arreterTexteLong(int proposition, int phrase) {
   ecrireFormat(stderr, messages::memoireStockageProp, proposition, phrase, LGLIGNE - 1);
@@ -852,8 +355,8 @@ template <class Car>
 void construirePhrase(const LignePhrase<Car>* lignes, ListeG<PROPOSITION<Car>*>& liste,
                       PROPOSITION<Car>*& racine, int numeroPhrase,
                       ContexteConstruction<Car>& contexte) {
-  Construction<Car> construction(lignes, liste, numeroPhrase, contexte, nullptr);
-  construction.phrase(racine);
+  EcouteMuette muette;
+  Construction<Car, EcouteMuette>(lignes, liste, numeroPhrase, contexte, muette).phrase(racine);
 }
 
 template void construirePhrase(const LignePhrase<char>*, ListeG<PROPOSITION<char>*>&,
@@ -874,10 +377,12 @@ void creeListePropositions(wchar_t***& phrases, int premiere, int derniere,
     std::vector<LignePhrase<wchar_t>> v = lignesLarges(phrases[s]);
     ContexteOrdinaire<wchar_t> contexte;
     if (observateur == nullptr) {
-      Construction<wchar_t>(v.data(), liste, s + 1, contexte, nullptr).phrase(racine);
+      EcouteMuette muette;
+      Construction<wchar_t, EcouteMuette>(v.data(), liste, s + 1, contexte, muette).phrase(racine);
     } else {
       Rapporteur rapporteur(*observateur, phrases[s], s + 1);
-      Construction<wchar_t>(v.data(), liste, s + 1, contexte, &rapporteur).phrase(racine);
+      Construction<wchar_t, Rapporteur>(v.data(), liste, s + 1, contexte, rapporteur)
+          .phrase(racine);
     }
   }
 }
@@ -893,7 +398,8 @@ void stockageProp(wchar_t**& lignes, TYPEPROP type, PROPOSITION<wchar_t>* pere,
                   ListePropositions& liste, int& iLigne, int& compteur, int numeroPhrase) {
   std::vector<LignePhrase<wchar_t>> v = lignesLarges(lignes);
   ContexteOrdinaire<wchar_t> contexte;
-  Construction<wchar_t> construction(v.data(), liste, numeroPhrase, contexte, nullptr);
+  EcouteMuette muette;
+  Construction<wchar_t, EcouteMuette> construction(v.data(), liste, numeroPhrase, contexte, muette);
   construction.proposition(type, pere, liste[compteur], iLigne, compteur, nullptr);
 }
 

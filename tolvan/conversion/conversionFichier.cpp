@@ -6,13 +6,13 @@
 #include <memory>
 #include <vector>
 
-#include "arret.h"
+#include "arretInterne.h"
 #include "conversion.h"
 #include "ecriture.h"
 #include "etapes.h"
 #include "fichier.h"
 #include "messages.h"
-#include "sources.h"
+#include "sourcesTolvan.h"
 
 namespace pretolvan {
 

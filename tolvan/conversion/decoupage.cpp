@@ -8,7 +8,7 @@
 #include <cwchar>
 #include <memory>
 
-#include "arret.h"
+#include "arretInterne.h"
 #include "chcar.h"
 #include "conversion.h"
 #include "ecriture.h"
@@ -17,8 +17,9 @@
 #include "lecteurLignes.h"
 #include "messages.h"
 #include "observateur.h"
-#include "sources.h"
+#include "sourcesTolvan.h"
 #include "suiviDecoupage.h"
+#include "texteLigne.h"
 #include "utf8.h"
 
 namespace pretolvan {
@@ -26,10 +27,6 @@ namespace pretolvan {
 namespace suivi = suiviDecoupage;
 
 namespace {
-
-bool contient(const wchar_t* ligne, const wchar_t* balise) {
-  return std::wcsstr(ligne, balise) != nullptr;
-}
 
 void stockerLignes(wchar_t**& liste, wchar_t (*tampon)[LGLIGNE], int nbLignes,
                    Observateur* observateur, int phrase, long premiereLigne);
@@ -107,16 +104,27 @@ int creeListePhrases(FILE* fin, wchar_t***& phrases, const char* nomFichier,
   return iph;
 }
 
-int decouperPhrases(FILE* fin, const char* nomFichier, ReceveurPhrases& receveur,
-                    Observateur* observateur) {
+namespace {
+
+// The splitter's listener when nobody listens: its members do nothing and
+// are inlined away.  The one that tells an observer is
+// suiviDecoupage::EcouteDecoupage.
+struct DecoupageMuet {
+  void lectureLigne(long) {}
+  void ligneLue(int, long, int, bool) {}
+  void phraseTropLongue(int, int, long) {}
+  void lignesApresPhrases(int, int, long) {}
+  void finDuFichier(int) {}
+  void phrasesEnTrop(int, long, int) {}
+  void phraseSuivante() {}
+};
+
+template <class Ecoute>
+int decouper(FILE* fin, const char* nomFichier, ReceveurPhrases& receveur, Ecoute& ecoute) {
   LecteurLignes lecteur(fin, LGLIGNE, '<');
   // Some editors write a byte order mark at the very start: it is then
   // neither text of the first sentence nor a character of its line.
   lecteur.sauterMarqueInitiale();
-  // An observer is told of the lines as the library's table widens them.
-  ReceveurPhrases::Larges larges = observateur != nullptr ? receveur.larges() : nullptr;
-  VERIFIER(observateur == nullptr || larges != nullptr, "creeListePhrases", sourcesArret::pretolvan);
-  suivi::SuiviPhrase suiviPhrase;
 
   enum { OUVERTE, PHRASE_FERMEE, S_FERMEE } etat = OUVERTE;
   int iph = 0;
@@ -127,7 +135,7 @@ int decouperPhrases(FILE* fin, const char* nomFichier, ReceveurPhrases& receveur
   bool finLecture = false;
   lecteur.retenir();
   while (!finLecture) {
-    if (observateur) observateur->lectureLigne(numeroLigne + 1);
+    ecoute.lectureLigne(numeroLigne + 1);
     int code = lecteur.lireLigne();
     // Reading ends at undecodable bytes or a read error as at the end of the
     // file.  The stop comes as soon as the line that holds them is read,
@@ -150,13 +158,9 @@ int decouperPhrases(FILE* fin, const char* nomFichier, ReceveurPhrases& receveur
       } else if (etat == PHRASE_FERMEE && (balises & FERME_S)) {
         etat = S_FERMEE;
       }
-      if (observateur) {
-        suiviPhrase.ligneLue(observateur, iph + 1, numeroLigne, larges[i], etat == S_FERMEE);
-      }
+      ecoute.ligneLue(iph + 1, numeroLigne, i, etat == S_FERMEE);
       ++i;
-      if (observateur && i >= DMPH) {
-        suivi::phraseTropLongue(observateur, larges, i, iph + 1, numeroLigne - i + 1);
-      }
+      if (i >= DMPH) ecoute.phraseTropLongue(i, iph + 1, numeroLigne - i + 1);
       VERIFIER(i < DMPH, "creeListePhrases", sourcesArret::pretolvan);
       if (code == LECTURE_DERNIERE) stocker = finLecture = true;
       if (etat == S_FERMEE) stocker = true;
@@ -167,27 +171,38 @@ int decouperPhrases(FILE* fin, const char* nomFichier, ReceveurPhrases& receveur
     // gives its one sentence with no lines.
     bool fichierVide = iph == 0 && numeroLigne == 0;
     if (stocker && etat != S_FERMEE && !fichierVide && !ligneS) {
-      if (observateur) suivi::lignesApresPhrases(observateur, larges, i, iph, numeroLigne - i + 1);
+      ecoute.lignesApresPhrases(i, iph, numeroLigne - i + 1);
       break;
     }
     if (stocker) {
-      if (observateur && etat != S_FERMEE && !fichierVide) {
-        suiviPhrase.finDuFichier(observateur, iph + 1);
-      }
+      if (etat != S_FERMEE && !fichierVide) ecoute.finDuFichier(iph + 1);
       receveur.phrase(iph, i, lecteur.retenu(), numeroLigne - i + 1);
       ++iph;
-      if (observateur && iph >= NOPH) {
-        suivi::signaler(observateur, TypeConstat::PHRASES_EN_TROP, iph, numeroLigne, larges[i - 1]);
-      }
+      if (iph >= NOPH) ecoute.phrasesEnTrop(iph, numeroLigne, i - 1);
       VERIFIER(iph < NOPH, "creeListePhrases", sourcesArret::pretolvan);
       i = 0;
       etat = OUVERTE;
       ligneS = false;
-      suiviPhrase = suivi::SuiviPhrase();
+      ecoute.phraseSuivante();
       lecteur.retenir();
     }
   }
   return iph;
+}
+
+}  // namespace
+
+int decouperPhrases(FILE* fin, const char* nomFichier, ReceveurPhrases& receveur,
+                    Observateur* observateur) {
+  if (observateur == nullptr) {
+    DecoupageMuet muet;
+    return decouper(fin, nomFichier, receveur, muet);
+  }
+  // An observer is told of the lines as the library's table widens them.
+  ReceveurPhrases::Larges larges = receveur.larges();
+  VERIFIER(larges != nullptr, "creeListePhrases", sourcesArret::pretolvan);
+  suivi::EcouteDecoupage ecoute(observateur, larges);
+  return decouper(fin, nomFichier, receveur, ecoute);
 }
 
 void stockageLignes(wchar_t**& liste, wchar_t (*tampon)[LGLIGNE], int nbLignes) {

@@ -2,14 +2,8 @@
 #define VRK2TOV_ETAPES_H
 
 // The converter's own step between the splitter and the tree builder (not
-// installed): the tags of the annotated format and the lines of one
-// sentence as the builder reads them.
-//
-// A tag test asks whether a line contains the tag anywhere.  Every tag is a
-// name between '<' and '>', and no name holds either, so a line contains a
-// tag exactly when, at one of its '<', the text up to the next '>' is that
-// name: one look at each '<' of a line answers every tag test on it at once
-// (masqueBalises), and a line without '<' is read no further.
+// installed): the lines of one sentence as the builder reads them, with
+// their tags (balises.h).
 
 #include <cstddef>
 #include <cstdint>
@@ -17,6 +11,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "balises.h"
 #include "ecriture.h"
 #include "formats.h"
 #include "conversion.h"
@@ -24,42 +19,6 @@
 #include "proposition.h"
 
 namespace pretolvan {
-
-// One bit per tag.
-enum Balise : std::uint32_t {
-  OUVRE_PROP = 1u << 0,
-  OUVRE_PROPCRD = 1u << 1,
-  OUVRE_SUBINC = 1u << 2,
-  OUVRE_SUBT = 1u << 3,
-  OUVRE_SUBQCRD = 1u << 4,
-  OUVRE_SUBRCRD = 1u << 5,
-  OUVRE_SUBPCRD = 1u << 6,
-  OUVRE_SUBP = 1u << 7,
-  OUVRE_SUBQ = 1u << 8,
-  OUVRE_SUBREL = 1u << 9,
-  FERME_PROP = 1u << 10,
-  FERME_PROPCRD = 1u << 11,
-  FERME_SUBINC = 1u << 12,
-  FERME_SUBT = 1u << 13,
-  FERME_SUBQCRD = 1u << 14,
-  FERME_SUBRCRD = 1u << 15,
-  FERME_SUBPCRD = 1u << 16,
-  FERME_SUBP = 1u << 17,
-  FERME_SUBQ = 1u << 18,
-  FERME_SUBREL = 1u << 19,
-  FERME_PHRASE = 1u << 20,
-  OUVRE_S = 1u << 21,
-  FERME_S = 1u << 22,
-  // Not a tag: the line starts with '<', and so is a tag line.
-  LIGNE_DE_BALISE = 1u << 23,
-};
-
-// The tags that the line of n characters contains, as Balise bits, with
-// LIGNE_DE_BALISE when it starts with '<'.  The
-// narrow form reads up to 16 bytes past the line's end, which its buffer
-// must hold (the reader's buffers do).
-std::uint32_t masqueBalises(const char* ligne, std::size_t n);
-std::uint32_t masqueBalises(const wchar_t* ligne, std::size_t n);
 
 // A line of a sentence for the tree builder: its text (null for the entry
 // after the last line), its length in code units and in characters, and

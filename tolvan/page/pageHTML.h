@@ -28,40 +28,11 @@
 // written.
 
 #include <cstdio>
-#include <string>
 #include <vector>
 
-#include "conversion.h"
+#include "fichierPage.h"
 
 namespace pretolvan {
-
-// One finding of the checker, as the page shows it.
-struct ConstatPage {
-  // The line of the file it concerns, from 1; 0 when it names none.
-  long ligne = 0;
-  // Its sentence, numbered from 1 as in the clause XML; 0 (or a number
-  // beyond the file's sentences) for a line outside every sentence.
-  int phrase = 0;
-  // The clause it concerns in that sentence, by number; 0 for none.
-  int proposition = 0;
-  // The kind of finding, a short label that the summary counts by.
-  std::wstring genre;
-  std::wstring message;
-};
-
-// One file of the page.
-struct FichierPage {
-  // As the user named it (bytes of the command line).
-  std::string nom;
-  // Its clause lists, one per sentence, as the converter builds them.
-  const ListePhrases* phrases = nullptr;
-  // Optional: the kept lines of each sentence (index s-1) and the line of the
-  // file where each starts.  Where they are given, a sentence with findings
-  // shows its lines, numbered, with the lines concerned marked.
-  std::vector<std::vector<std::wstring>> lignes;
-  std::vector<long> premieresLignes;
-  std::vector<ConstatPage> constats;
-};
 
 // Copies the kept lines of the first nbPhrases sentences of a sentence table
 // (creeListePhrases) into fichier.lignes, for a caller that releases the

@@ -7,13 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "arret.h"
+#include "arretInterne.h"
 #include "chcar.h"
+#include "conversion.h"
 #include "ecriture.h"
 #include "fichier.h"
 #include "lecture.h"
 #include "messages.h"
-#include "sources.h"
+#include "sourcesTolvan.h"
 #include "lectureXML.h"
 #include "etapesXML.h"
 

@@ -16,7 +16,8 @@
 #include <cstdio>
 
 #include "alignement.h"
-#include "conversion.h"
+#include "etapesConversion.h"
+#include "listePhrases.h"
 
 namespace pretolvan {
 

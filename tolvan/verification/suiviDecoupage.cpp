@@ -4,20 +4,11 @@
 
 #include <cwchar>
 
+#include "texteLigne.h"
+
 namespace pretolvan::suiviDecoupage {
 
 namespace {
-
-bool contient(const wchar_t* ligne, const wchar_t* balise) {
-  return std::wcsstr(ligne, balise) != nullptr;
-}
-
-bool estBlanche(const wchar_t* ligne) {
-  for (; *ligne != L'\0'; ++ligne) {
-    if (*ligne != L' ' && *ligne != L'\t') return false;
-  }
-  return true;
-}
 
 // Dropped lines are told one by one; blank ones lose nothing and are not.
 void signalerLignesIgnorees(Observateur* observateur, TypeConstat type, int phrase,

@@ -6,7 +6,7 @@
 // these at its decisions, and only when an observer listens.  Not
 // installed.
 
-#include "conversion.h"
+#include "etapesConversion.h"
 #include "observateur.h"
 
 namespace pretolvan::suiviDecoupage {
@@ -56,6 +56,40 @@ class SuiviPhrase {
   bool finSansPhrase_ = false;
   long derniereLigne_ = 0;
   const wchar_t* dernierTexte_ = nullptr;
+};
+
+// The splitter's listener when an observer listens: the splitter
+// (decouperPhrases) is a template on its listener and calls these members
+// at each of its decisions; the listener that does nothing, with the same
+// members, is the conversion's.  larges are the sentence's lines as the
+// library's table widens them.
+class EcouteDecoupage {
+ public:
+  EcouteDecoupage(Observateur* observateur, wchar_t (*larges)[LGLIGNE])
+      : observateur_(observateur), larges_(larges) {}
+
+  void lectureLigne(long numero) { observateur_->lectureLigne(numero); }
+  // Line i of sentence phrase, line ligne of the file, was read.
+  void ligneLue(int phrase, long ligne, int i, bool finit) {
+    suiviPhrase_.ligneLue(observateur_, phrase, ligne, larges_[i], finit);
+  }
+  void phraseTropLongue(int nbLignes, int phrase, long premiereLigne) {
+    suiviDecoupage::phraseTropLongue(observateur_, larges_, nbLignes, phrase, premiereLigne);
+  }
+  void lignesApresPhrases(int nbLignes, int phrase, long premiereLigne) {
+    suiviDecoupage::lignesApresPhrases(observateur_, larges_, nbLignes, phrase, premiereLigne);
+  }
+  void finDuFichier(int phrase) { suiviPhrase_.finDuFichier(observateur_, phrase); }
+  // The phrase-th sentence was stored at line ligne, its last line i.
+  void phrasesEnTrop(int phrase, long ligne, int i) {
+    signaler(observateur_, TypeConstat::PHRASES_EN_TROP, phrase, ligne, larges_[i]);
+  }
+  void phraseSuivante() { suiviPhrase_ = SuiviPhrase(); }
+
+ private:
+  Observateur* observateur_;
+  wchar_t (*larges_)[LGLIGNE];
+  SuiviPhrase suiviPhrase_;
 };
 
 }  // namespace pretolvan::suiviDecoupage

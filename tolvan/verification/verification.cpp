@@ -11,7 +11,8 @@
 #include "conversion.h"
 #include "ecriture.h"
 #include "fichier.h"
-#include "messages.h"
+#include "genresConstat.h"
+#include "texteLigne.h"
 
 namespace pretolvan {
 
@@ -46,8 +47,6 @@ std::wstring formater(const wchar_t* format, ...) {
   return n < 0 ? std::wstring() : std::wstring(tampon, static_cast<std::size_t>(n));
 }
 
-bool estBlanc(wchar_t c) { return c == L' ' || c == L'\t'; }
-
 // Characters of a line, without the blanks around them, cut if long.
 std::wstring citation(const wchar_t* debut, const wchar_t* fin) {
   while (debut < fin && estBlanc(*debut)) ++debut;
@@ -60,20 +59,13 @@ std::wstring citation(const wchar_t* debut, const wchar_t* fin) {
 std::wstring citation(const wchar_t* ligne) { return citation(ligne, ligne + std::wcslen(ligne)); }
 
 // What a tag line holds beside its tag.
-std::wstring texteAutour(const wchar_t* ligne, const wchar_t* balise) {
+std::wstring citationAutour(const wchar_t* ligne, const wchar_t* balise) {
   const wchar_t* p = std::wcsstr(ligne, balise);
   if (p == nullptr) return citation(ligne);
   std::wstring avant = citation(ligne, p);
   std::wstring apres = citation(p + std::wcslen(balise));
   if (avant.empty() || apres.empty()) return avant + apres;
   return avant + L" " + apres;
-}
-
-bool estBlanche(const wchar_t* ligne) {
-  for (; *ligne != L'\0'; ++ligne) {
-    if (!estBlanc(*ligne)) return false;
-  }
-  return true;
 }
 
 bool estLimite(TypeConstat type) {
@@ -105,7 +97,7 @@ class Collecteur : public Observateur {
   void ligneTropLongue() {
     int phrase = nbPhrases() + 1;
     ajouter(ligneEnCours_, phrase, TypeConstat::LIGNE_TROP_LONGUE,
-            formater(messages::constatLigneTropLongue, LGLIGNE - 1, phrase));
+            formater(genreDe(TypeConstat::LIGNE_TROP_LONGUE).formes[0], LGLIGNE - 1, phrase));
   }
 
   std::vector<Evenement> evenements() {
@@ -135,82 +127,75 @@ class Collecteur : public Observateur {
   // la ligne 5".
   std::wstring designation(int phrase, const ClauseConstat& clause) const {
     long ligne = ligneDe(phrase, clause.indice);
-    if (clause.ouvrante == nullptr) return formater(messages::designationTexte, ligne);
-    return formater(messages::designationProposition, clause.ouvrante, ligne);
+    if (clause.ouvrante == nullptr) return formater(designationTexte, ligne);
+    return formater(designationProposition, clause.ouvrante, ligne);
   }
 
+  // Form k of the message of c's kind.
+  static const wchar_t* forme(const Constat& c, int k) { return genreDe(c.type).formes[k]; }
+
   std::wstring message(const Constat& c) const {
-    using namespace messages;
     const int n = c.phrase;
     const wchar_t* balise = c.balise != nullptr ? c.balise : L"";
     switch (c.type) {
       case TypeConstat::LIGNE_HORS_PHRASE:
-        return formater(constatLigneHorsPhrase, n);
+        return formater(forme(c, 0), n);
       case TypeConstat::LIGNE_APRES_PHRASES:
-        return n > 0 ? formater(constatLigneApresPhrases, n) : formater(constatLigneSansPhrase);
+        return n > 0 ? formater(forme(c, 0), n) : formater(forme(c, 1));
       case TypeConstat::PHRASE_SANS_S:
-        return formater(constatPhraseSansS, n);
+        return formater(forme(c, 0), n);
       case TypeConstat::FIN_DE_PHRASE_MANQUANTE:
-        return formater(std::wcscmp(balise, L"</s>") == 0 ? constatSManquant
-                                                           : constatPhraseEtSManquants,
-                        n);
+        return formater(forme(c, std::wcscmp(balise, L"</s>") == 0 ? 1 : 0), n);
       case TypeConstat::FIN_SANS_PHRASE:
-        return formater(std::wcsstr(c.texte, L"</phrase>") != nullptr ? constatFinSurLaLigne
-                                                                       : constatFinSansPhrase,
-                        n);
+        return formater(forme(c, std::wcsstr(c.texte, L"</phrase>") != nullptr ? 1 : 0), n);
       case TypeConstat::PHRASE_INACHEVEE:
-        return formater(std::wcscmp(balise, L"</s>") == 0 ? constatFinDuFichierSansS
-                                                           : constatFinDuFichierSansPhrase,
-                        n);
+        return formater(forme(c, std::wcscmp(balise, L"</s>") == 0 ? 1 : 0), n);
       case TypeConstat::PHRASE_TROP_LONGUE:
-        return formater(constatPhraseTropLongue, n, DMPH);
+        return formater(forme(c, 0), n, DMPH);
       case TypeConstat::PHRASES_EN_TROP:
-        return formater(constatPhrasesEnTrop, n, NOPH - 1);
+        return formater(forme(c, 0), n, NOPH - 1);
       case TypeConstat::LIGNE_TROP_LONGUE:
-        return formater(constatLigneTropLongue, LGLIGNE - 1, n);
+        return formater(forme(c, 0), LGLIGNE - 1, n);
       case TypeConstat::PROPOSITION_NON_FERMEE:
-        if (c.proposition.ouvrante == nullptr) return formater(constatTexteNonFerme, n);
-        return formater(constatNonFermee, c.proposition.ouvrante, n);
+        if (c.proposition.ouvrante == nullptr) return formater(forme(c, 1), n);
+        return formater(forme(c, 0), c.proposition.ouvrante, n);
       case TypeConstat::FERMANTE_SANS_EFFET:
-        if (c.proposition.indice < 0) return formater(constatFermanteHorsProposition, balise, n);
+        if (c.proposition.indice < 0) return formater(forme(c, 2), balise, n);
         if (c.autre.indice >= 0) {
-          return formater(constatFermanteAvant, balise, designation(n, c.proposition).c_str(), n);
+          return formater(forme(c, 1), balise, designation(n, c.proposition).c_str(), n);
         }
-        return formater(constatFermanteDans, balise, designation(n, c.proposition).c_str(), n);
+        return formater(forme(c, 0), balise, designation(n, c.proposition).c_str(), n);
       case TypeConstat::BALISE_INCONNUE:
         if (c.balise == nullptr) {
-          return formater(constatBaliseInconnue, citation(c.texte).c_str(), n);
+          return formater(forme(c, 0), citation(c.texte).c_str(), n);
         }
-        return formater(constatBaliseRessemblante, citation(c.texte).c_str(), balise, n);
+        return formater(forme(c, 1), citation(c.texte).c_str(), balise, n);
       case TypeConstat::TEXTE_SUR_BALISE:
-        return formater(constatTexteSurBalise, balise, texteAutour(c.texte, balise).c_str(), n);
+        return formater(forme(c, 0), balise, citationAutour(c.texte, balise).c_str(), n);
       case TypeConstat::BALISE_DANS_TEXTE: {
         std::wstring nom = c.balise != nullptr ? std::wstring(balise)
                                                : L"« " + citation(c.texte) + L" »";
-        return formater(constatBaliseDansTexte, nom.c_str(), designation(n, c.proposition).c_str(),
-                        n);
+        return formater(forme(c, 0), nom.c_str(), designation(n, c.proposition).c_str(), n);
       }
       case TypeConstat::BALISE_INDENTEE:
-        return formater(constatBaliseIndentee, balise, n);
+        return formater(forme(c, 0), balise, n);
       case TypeConstat::OUVRANTE_HORS_PROPOSITION:
-        return formater(constatOuvranteHorsProposition, balise, n);
+        return formater(forme(c, 0), balise, n);
       case TypeConstat::PROP_DANS_PROPOSITION:
         if (std::wcscmp(balise, c.proposition.ouvrante) == 0) {
-          return formater(constatPropDansMeme, balise, designation(n, c.proposition).c_str(),
+          return formater(forme(c, 1), balise, designation(n, c.proposition).c_str(),
                           c.proposition.fermante, n);
         }
-        return formater(constatPropDans, balise, designation(n, c.proposition).c_str(), n);
+        return formater(forme(c, 0), balise, designation(n, c.proposition).c_str(), n);
       case TypeConstat::OUVRANTE_EXCLUE:
-        return formater(constatOuvranteExclue, balise, designation(n, c.proposition).c_str(), n);
+        return formater(forme(c, 0), balise, designation(n, c.proposition).c_str(), n);
       case TypeConstat::TEXTE_HORS_PROPOSITION:
-        return formater(estBlanche(c.texte) ? constatLigneVideHorsProposition
-                                            : constatTexteHorsProposition,
-                        c.autre.ouvrante, ligneDe(n, c.autre.indice), n);
+        return formater(forme(c, estBlanche(c.texte) ? 1 : 0), c.autre.ouvrante,
+                        ligneDe(n, c.autre.indice), n);
       case TypeConstat::FERMETURE_DOUBLE:
-        return formater(constatFermetureDouble, balise, designation(n, c.proposition).c_str(), n);
+        return formater(forme(c, 0), balise, designation(n, c.proposition).c_str(), n);
       case TypeConstat::TEXTE_TROP_LONG:
-        return formater(constatTexteTropLong, designation(n, c.proposition).c_str(), LGLIGNE - 1,
-                        n);
+        return formater(forme(c, 0), designation(n, c.proposition).c_str(), LGLIGNE - 1, n);
     }
     return std::wstring();
   }

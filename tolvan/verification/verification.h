@@ -30,7 +30,7 @@
 #include <string>
 #include <vector>
 
-#include "conversion.h"
+#include "listePhrases.h"
 #include "observateur.h"
 
 namespace pretolvan {

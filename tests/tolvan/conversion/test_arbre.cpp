@@ -1,5 +1,5 @@
-// Test arbre.cpp: the clause tree builder, called as a library caller would,
-// and its tag tests.
+// Test arbre.cpp and balises.cpp: the clause tree builder, called as a
+// library caller would and in both widths, and its tag tests.
 
 #include <gtest/gtest.h>
 
@@ -137,22 +137,33 @@ TEST(Arbre, TheEndOfTheLinesClosesEveryOpenClause) {
 
 namespace {
 
-// Every tag the builder and the splitter test, with its bit.
+// Every tag the builder and the splitter test, with the bit of its kind.
 const struct {
   const char* texte;
   std::uint32_t bit;
 } toutesLesBalises[] = {
-    {"<prop>", pretolvan::OUVRE_PROP},         {"</prop>", pretolvan::FERME_PROP},
-    {"<propcrd>", pretolvan::OUVRE_PROPCRD},   {"</propcrd>", pretolvan::FERME_PROPCRD},
-    {"<subinc>", pretolvan::OUVRE_SUBINC},     {"</subinc>", pretolvan::FERME_SUBINC},
-    {"<subT>", pretolvan::OUVRE_SUBT},         {"</subT>", pretolvan::FERME_SUBT},
-    {"<subQcrd>", pretolvan::OUVRE_SUBQCRD},   {"</subQcrd>", pretolvan::FERME_SUBQCRD},
-    {"<subRcrd>", pretolvan::OUVRE_SUBRCRD},   {"</subRcrd>", pretolvan::FERME_SUBRCRD},
-    {"<subPcrd>", pretolvan::OUVRE_SUBPCRD},   {"</subPcrd>", pretolvan::FERME_SUBPCRD},
-    {"<subP>", pretolvan::OUVRE_SUBP},         {"</subP>", pretolvan::FERME_SUBP},
-    {"<subQ>", pretolvan::OUVRE_SUBQ},         {"</subQ>", pretolvan::FERME_SUBQ},
-    {"<subrel>", pretolvan::OUVRE_SUBREL},     {"</subrel>", pretolvan::FERME_SUBREL},
-    {"</phrase>", pretolvan::FERME_PHRASE},    {"<s>", pretolvan::OUVRE_S},
+    {"<prop>", pretolvan::bitOuvrante(RACINE)},
+    {"</prop>", pretolvan::bitFermante(RACINE)},
+    {"<propcrd>", pretolvan::bitOuvrante(PROPCRD)},
+    {"</propcrd>", pretolvan::bitFermante(PROPCRD)},
+    {"<subinc>", pretolvan::bitOuvrante(INC)},
+    {"</subinc>", pretolvan::bitFermante(INC)},
+    {"<subT>", pretolvan::bitOuvrante(ED)},
+    {"</subT>", pretolvan::bitFermante(ED)},
+    {"<subQcrd>", pretolvan::bitOuvrante(SUBQCRD)},
+    {"</subQcrd>", pretolvan::bitFermante(SUBQCRD)},
+    {"<subRcrd>", pretolvan::bitOuvrante(SUBRCRD)},
+    {"</subRcrd>", pretolvan::bitFermante(SUBRCRD)},
+    {"<subPcrd>", pretolvan::bitOuvrante(SUBPCRD)},
+    {"</subPcrd>", pretolvan::bitFermante(SUBPCRD)},
+    {"<subP>", pretolvan::bitOuvrante(SUBP)},
+    {"</subP>", pretolvan::bitFermante(SUBP)},
+    {"<subQ>", pretolvan::bitOuvrante(SUBQ)},
+    {"</subQ>", pretolvan::bitFermante(SUBQ)},
+    {"<subrel>", pretolvan::bitOuvrante(SUBR)},
+    {"</subrel>", pretolvan::bitFermante(SUBR)},
+    {"</phrase>", pretolvan::FERME_PHRASE},
+    {"<s>", pretolvan::OUVRE_S},
     {"</s>", pretolvan::FERME_S},
 };
 
@@ -198,6 +209,163 @@ TEST(Balises, EveryTagIsFoundWhereASearchFindsIt) {
     std::size_t n = std::mbstowcs(large.data(), ligne.c_str(), large.size());
     ASSERT_NE(n, static_cast<std::size_t>(-1));
     EXPECT_EQ(pretolvan::masqueBalises(large.data(), n), parRecherche(ligne));
+  }
+}
+
+namespace {
+
+// A clause as a case expects it: its number, its father's (0 for none), its
+// label and its text, markers included.
+struct Attendue {
+  int id;
+  int pere;
+  const char* etiquette;
+  const char* texte;
+};
+
+// One sentence's lines, without its "<s>" and "</s>" lines when they change
+// nothing, and the clauses built from them in list order.
+struct CasConstruction {
+  const char* nom;
+  std::vector<const char*> lignes;
+  std::vector<Attendue> propositions;
+};
+
+const CasConstruction casConstruction[] = {
+    // Nesting: a clause's text holds its children's markers where they
+    // opened.
+    {"relative dans la racine",
+     {"<s>", "<prop>", "Le chat ", "<subrel>", "qui dort ", "</subrel>", "ronfle.", "</prop>",
+      "</phrase>", "</s>"},
+     {{1, 0, "racine", "Le chat [@subR] ronfle."}, {2, 1, "subR", "qui dort "}}},
+    {"trois niveaux",
+     {"<prop>", "a ", "<subP>", "b ", "<subQ>", "c ", "</subQ>", "</subP>", "</prop>"},
+     {{1, 0, "racine", "a [@subP] "}, {2, 1, "subP", "b [@subQ] "}, {3, 2, "subQ", "c "}}},
+    {"incise et discours, l'une apres l'autre",
+     {"<prop>", "<subinc>", "x ", "</subinc>", "<subT>", "y ", "</subT>", "z", "</prop>"},
+     {{1, 0, "racine", "[@Inc] [@ED] z"}, {2, 1, "Inc", "x "}, {3, 1, "ED", "y "}}},
+    {"deux incises de suite se ferment chacune a sa balise",
+     {"<prop>", "<subinc>", "a ", "<subinc>", "b ", "</subinc>", "c", "</subinc>", "</prop>"},
+     {{1, 0, "racine", "[@Inc] c"}, {2, 1, "Inc", "a [@Inc] "}, {3, 2, "Inc", "b "}}},
+
+    // Coordination: a coordinating clause takes its members' text, the
+    // members' own tags open nothing directly inside it.
+    {"subP dans subPcrd",
+     {"<prop>", "a ", "<subPcrd>", "<subP>", "b ", "</subP>", "</subPcrd>", "</prop>"},
+     {{1, 0, "racine", "a [@subPcrd] "}, {2, 1, "subPcrd", "b "}}},
+    {"deux subQ dans subQcrd",
+     {"<prop>", "dit ", "<subQcrd>", "<subQ>", "que a ", "</subQ>", "<subQ>", "que b", "</subQ>",
+      "</subQcrd>", "</prop>"},
+     {{1, 0, "racine", "dit [@subQcrd] "}, {2, 1, "subQcrd", "que a que b"}}},
+    {"propcrd au niveau de la phrase, sans pere",
+     {"<prop>", "a", "</prop>", "<propcrd>", "b", "</propcrd>"},
+     {{1, 0, "racine", "a"}, {2, 0, "propcrd", "b"}}},
+    {"une seconde racine devient subP de la premiere",
+     {"<prop>", "a", "</prop>", "<prop>", "b", "</prop>"},
+     {{1, 0, "racine", "a"}, {2, 1, "subP", "b"}}},
+
+    // Text outside clauses, and text that no clause takes.
+    {"texte apres la racine",
+     {"<prop>", "a ", "</prop>", ". ", "</phrase>"},
+     {{1, 0, "racine", "a "}, {2, 0, "non_proposition", ". "}}},
+    {"le texte hors proposition va jusqu'a </phrase> et prend la racine",
+     {"<s>", "Avant", "<prop>", "a", "</prop>", "</phrase>", "</s>"},
+     {{1, 0, "non_proposition", "Avanta"}}},
+    {"le texte sur une ligne de balise est perdu",
+     {"<prop> perdu", "a", "</prop> aussi"},
+     {{1, 0, "racine", "a"}}},
+    {"une balise indentee dans une proposition reste du texte",
+     {"<prop>", "a ", "  <subP>", "b", "</prop>"},
+     {{1, 0, "racine", "a   <subP>b"}}},
+    {"une balise indentee ouvre au niveau de la phrase",
+     {"  <subP>", "b", "</subP>"},
+     {{1, 0, "subP", "b"}}},
+    {"une balise inconnue est une ligne ignoree",
+     {"<prop>", "a", "<subp>", "b", "</prop>"},
+     {{1, 0, "racine", "ab"}}},
+
+    // Former bugs.
+    {"<prop> dans une proposition n'ouvre rien et son </prop> ferme la racine",
+     {"<prop>", "a ", "<prop>", "b ", "</prop>", "c", "</prop>"},
+     {{1, 0, "racine", "a b "}, {2, 0, "non_proposition", "c"}}},
+    {"une proposition ouverte a la fin des lignes prend le reste",
+     {"<prop>", "a ", "<subP>", "b"},
+     {{1, 0, "racine", "a [@subP] "}, {2, 1, "subP", "b"}}},
+    {"sur la ligne qui ferme une incise, une balise qui suit s'ouvre dans l'incise",
+     {"<prop>", "<subinc>", "x ", "</subinc><subP>", "y ", "</subP>", "</prop>"},
+     {{1, 0, "racine", "[@Inc] "}, {2, 1, "Inc", "x [@subP] "}, {3, 2, "subP", "y "}}},
+};
+
+template <class Car>
+std::string etroit(const Car* texte) {
+  std::string s;
+  for (const Car* c = texte; c != nullptr && *c != Car(); ++c) s += static_cast<char>(*c);
+  return s;
+}
+
+// One clause a line: "id father label «text»".
+std::string ligneDeProposition(int id, int pere, const std::string& etiquette,
+                               const std::string& texte) {
+  return std::to_string(id) + " " + std::to_string(pere) + " " + etiquette + " \xC2\xAB" + texte +
+         "\xC2\xBB\n";
+}
+
+template <class Car>
+std::string decrire(const ListeG<PROPOSITION<Car>*>& liste) {
+  std::string s;
+  for (const NoeudG<PROPOSITION<Car>*>* n = liste.Premier(); n != nullptr; n = n->suivant) {
+    const PROPOSITION<Car>& p = *n->valeur;
+    s += ligneDeProposition(p.indice(), p.printpere(), etroit(p.printetq()), etroit(p.txtProp()));
+  }
+  return s;
+}
+
+std::string decrire(const std::vector<Attendue>& attendues) {
+  std::string s;
+  for (const Attendue& a : attendues) s += ligneDeProposition(a.id, a.pere, a.etiquette, a.texte);
+  return s;
+}
+
+}  // namespace
+
+// Each case through the library's wide lines and through the program's
+// narrow ones: the builder is written once for both, and both give the
+// clauses the case expects.
+TEST(Arbre, TableOfSentences) {
+  for (const CasConstruction& cas : casConstruction) {
+    SCOPED_TRACE(cas.nom);
+    const std::string attendu = decrire(cas.propositions);
+
+    std::vector<std::wstring> larges;
+    for (const char* l : cas.lignes) larges.emplace_back(l, l + std::strlen(l));
+    std::vector<wchar_t*> l;
+    for (std::wstring& w : larges) l.push_back(&w[0]);
+    l.push_back(nullptr);
+    wchar_t** phrase[] = {l.data(), nullptr};
+    wchar_t*** table = phrase;
+    pretolvan::ListePropositions liste;
+    pretolvan::creeListePropositions(table, 0, 0, liste);
+    EXPECT_EQ(decrire(liste), attendu) << "large";
+    pretolvan::libererPropositions(liste);
+
+    // Room past each line, which the narrow tag reader may read.
+    std::vector<std::string> tampons;
+    for (const char* t : cas.lignes) tampons.push_back(std::string(t) + std::string(16, '\0'));
+    std::vector<pretolvan::LignePhrase<char>> etroites;
+    for (std::size_t k = 0; k < tampons.size(); ++k) {
+      const std::size_t n = std::strlen(cas.lignes[k]);
+      etroites.push_back({tampons[k].data(), n, n, pretolvan::masqueBalises(tampons[k].data(), n)});
+    }
+    etroites.push_back({nullptr, 0, 0, 0});
+    ListeG<PROPOSITION<char>*> listeEtroite;
+    PROPOSITION<char>* racine = nullptr;
+    pretolvan::ContexteOrdinaire<char> contexte;
+    pretolvan::construirePhrase(etroites.data(), listeEtroite, racine, 1, contexte);
+    EXPECT_EQ(decrire(listeEtroite), attendu) << "etroit";
+    for (NoeudG<PROPOSITION<char>*>* n = listeEtroite.Premier(); n != nullptr; n = n->suivant) {
+      delete n->valeur;
+    }
+    listeEtroite.vider();
   }
 }
 

@@ -1,4 +1,4 @@
-// Test relecture.cpp: lireXML, the clause XML read back.
+// Test lireXML.cpp: lireXML, the clause XML read back.
 
 #include <gtest/gtest.h>
 

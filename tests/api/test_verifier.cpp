@@ -1,4 +1,4 @@
-// Test verification.cpp: verifier and to_string against the vrklint program
+// Test verifier.cpp: verifier and to_string against the vrklint program
 // on the same files.
 
 #include <gtest/gtest.h>

@@ -1,8 +1,9 @@
-#ifndef VRK2TOV_CHEMINREGLES_H
-#define VRK2TOV_CHEMINREGLES_H
+#ifndef VRK2TOV_OUVERTUREREGLES_H
+#define VRK2TOV_OUVERTUREREGLES_H
 
 // Opening of the transcription rules file, for the transducer construction
-// (the path itself is chosen with definirCheminRegles, transcription.h).
+// (the path itself is chosen with definirCheminRegles, cheminRegles.h).
+// The module's own: callers never open the rules themselves.
 
 #include <cstdio>
 

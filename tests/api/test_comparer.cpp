@@ -1,4 +1,4 @@
-// Test comparaison.cpp: comparer, cleTri and similarite over UTF-8 words.
+// Test comparer.cpp: comparer, cleTri and similarite over UTF-8 words.
 
 #include <gtest/gtest.h>
 

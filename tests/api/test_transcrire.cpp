@@ -1,4 +1,4 @@
-// Test transcription.cpp: Regles, transcrire and romaji.
+// Test transcrire.cpp: Regles, transcrire and romaji.
 
 #include <gtest/gtest.h>
 

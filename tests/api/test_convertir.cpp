@@ -1,4 +1,4 @@
-// Test conversion.cpp and corpus.cpp: convertir, convertirTexte, Corpus and
+// Test convertir.cpp and corpus.cpp: convertir, convertirTexte, Corpus and
 // its texte and ecrire, against the vrk2tov program on the same files (the
 // same bytes, the same refusals with the same messages).
 

@@ -7,6 +7,7 @@
 
 #include "appel.h"
 #include "cheminRegles.h"
+#include "ouvertureRegles.h"
 #include "fichier.h"
 #include "transcription.h"
 
