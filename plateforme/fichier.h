@@ -32,22 +32,38 @@ bool viderFlux(FILE* flux);
 // to it was lost.
 bool fermerFichierEcrit(FILE* flux);
 
-// An output file that appears only once it is complete: what is written
-// goes first to a temporary, which valider puts in place.  Until then the
-// path is not touched, so a conversion that stops leaves it as it was, and
-// the output may be the input itself.
+// An output file that appears only once it is complete, whole or not at
+// all: what is written goes first to a temporary, which valider puts in
+// place.  Until then the path is not touched, so a conversion that stops
+// (an error, a full disk, a signal) leaves it as it was, and the output may
+// be the input itself.
 //
-// Where the path names a regular file of one's own (or nothing yet), the
-// temporary is a new file in the same folder, created as fopen "w" would
-// create the output and given the old file's permissions; valider renames
-// it over the path, at once and without copying.  Anything else -- a pipe,
-// a device such as /dev/null or /dev/full, a symbolic link, a file with
-// other links, another owner or extended attributes, a file or a folder one
-// cannot write in -- must keep what fopen "w" does to it, so the output is spooled
-// into an anonymous temporary file (in memory if none can be made) and
-// copied to the path, opened then, by valider.
+// A symbolic link is followed to the file it names (through any chain of
+// links), and that file is the one replaced; the link stays a link.  Where
+// that file is a regular file of one's own with no other name (or nothing
+// yet), the temporary is a new file in its own folder, created as fopen "w"
+// would create the output and given the old file's permissions and group;
+// valider renames it over the file, at once and without copying, so a
+// reader or another writer sees the old file or the new one, whole.  The
+// temporary has no name until then (O_TMPFILE), so even SIGKILL leaves
+// nothing behind; where the file system cannot make one it is a hidden
+// ".NAME-XXXXXXXX" beside the output, which SIGHUP, SIGINT, SIGQUIT,
+// SIGTERM, SIGPIPE, SIGXFSZ and a stop of the process remove (signaux.h).
 //
-// A temporary left behind by a stop is removed at exit.
+// Anything else -- a pipe, a device such as /dev/null or /dev/full, a file
+// with other links, another owner or extended attributes, a folder one
+// cannot write in -- would not be what it is if it were replaced, so the
+// output is spooled into a temporary file without a name (in memory if none
+// can be made) and copied into the path by valider.  The copy takes an
+// exclusive lock (flock) on a regular file, so that two copies do not mix,
+// reserves the room first, so that a full disk is found before anything is
+// overwritten, writes over the old bytes and cuts the file to its new
+// length last, with the signals above held until it ends.  Only SIGKILL,
+// a crash or a write error in the middle of that copy leave the file
+// partly written.
+//
+// The file is not synced to the disk: a crash of the whole machine may
+// still lose it.  Safe to use from many threads, one object each.
 class SortieDifferee {
  public:
   enum Resultat {
@@ -70,23 +86,45 @@ class SortieDifferee {
   // until then nothing is touched.
   FILE* flux();
   // Whether the output goes to a temporary renamed over the path.
-  bool parRenommage() { return flux() != nullptr && !provisoire_.empty(); }
+  bool parRenommage() { return flux() != nullptr && (mode_ == ANONYME || mode_ == NOMME); }
 
   // Puts the output in place; call it once, after the last write.
   Resultat valider();
+  // The system's error number of the failure valider told (errno), or 0.
+  int codeErreur() const { return erreur_; }
 
  private:
+  friend struct EcritureProvisoire;
+  // The kind of temporary: an unnamed file in the output's folder, a hidden
+  // named one there, or a spool (a file elsewhere or memory) to copy.
+  enum Mode { AUCUN, ANONYME, NOMME, RESERVE };
+
   bool ouvrirProvisoire();
   void ouvrirReserve();
+  bool ouvrirFlux();
+  Resultat mettreEnPlace();
+  Resultat copier();
+  template <class Bloc>
+  int parBlocs(Bloc bloc);
+  Resultat echouer(Resultat resultat, int erreur);
   void abandonner();
 
   std::string chemin_;
+  // The file the path names once its links are followed.
+  std::string cible_;
   FILE* ouverte_ = nullptr;
+  Mode mode_ = AUCUN;
+  int fd_ = -1;
+  // The named temporary and its place among the files signals remove.
   std::string provisoire_;
+  int place_ = -1;
   FILE* flux_ = nullptr;
   char* memoire_ = nullptr;
   std::size_t tailleMemoire_ = 0;
-  bool enMemoire_ = false;
+  // Bytes that reached the temporary, and the error that stopped one.
+  unsigned long long ecrits_ = 0;
+  int erreurEcriture_ = 0;
+  int erreur_ = 0;
   bool valide_ = false;
 };
 

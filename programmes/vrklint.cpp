@@ -90,18 +90,21 @@ pretolvan::Verification verifier(const char* fichier, pretolvan::LectureVerifiee
 }
 
 // Writes the page of the files; a page that cannot be written is status 2.
+// The old page stays until the new one is whole (a full disk, a signal).
 int ecrirePage(const char* page, const std::vector<pretolvan::FichierPage>& fichiers) {
-  FILE* flux = ouvrirFichier(page, "w");
-  if (flux == nullptr) {
-    ecrireFormat(stderr, messages::sortieImpossible, page);
-    return STATUT_ILLISIBLE;
+  SortieDifferee sortie(page);
+  pretolvan::ecrirePageHTML(sortie.flux(), fichiers);
+  switch (sortie.valider()) {
+    case SortieDifferee::ECRITE:
+      return STATUT_SANS_EVENEMENT;
+    case SortieDifferee::OUVERTURE_IMPOSSIBLE:
+      ecrireFormat(stderr, messages::sortieImpossible, page);
+      return STATUT_ILLISIBLE;
+    case SortieDifferee::ECRITURE_IMPOSSIBLE:
+      break;
   }
-  pretolvan::ecrirePageHTML(flux, fichiers);
-  if (!fermerFichierEcrit(flux)) {
-    ecrireFormat(stderr, messages::ecritureImpossible, page);
-    return STATUT_ILLISIBLE;
-  }
-  return STATUT_SANS_EVENEMENT;
+  ecrireFormat(stderr, messages::ecritureImpossible, page);
+  return STATUT_ILLISIBLE;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include <sstream>
 
 #include "arret.h"
+#include "systeme.h"
 #include "zoneArret.h"
 
 namespace {
@@ -128,6 +130,7 @@ std::vector<std::string> fichiersDuRepertoire(const std::string& repertoire,
   if (d == nullptr) return noms;
   while (dirent* e = readdir(d)) {
     std::string nom = e->d_name;
+    if (nom == "." || nom == "..") continue;
     if (nom.size() > extension.size() &&
         nom.compare(nom.size() - extension.size(), extension.size(), extension) == 0) {
       noms.push_back(nom);
@@ -148,12 +151,7 @@ Execution executer(const std::vector<std::string>& arguments,
     int fe = open(cheminErreur.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     dup2(fo, 1);
     dup2(fe, 2);
-    for (const std::string& v : environnement) putenv(strdup(v.c_str()));
-    std::vector<char*> argv;
-    for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    execv(argv[0], argv.data());
-    _exit(127);
+    devenirProgramme(arguments, environnement);
   }
   int etat = 0;
   waitpid(pid, &etat, 0);
@@ -162,6 +160,30 @@ Execution executer(const std::vector<std::string>& arguments,
   e.sortie = lireFichier(cheminSortie);
   e.erreur = lireFichier(cheminErreur);
   return e;
+}
+
+void devenirProgramme(const std::vector<std::string>& arguments,
+                      const std::vector<std::string>& environnement) {
+  for (const std::string& v : environnement) putenv(strdup(v.c_str()));
+  std::vector<char*> argv;
+  for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  execv(argv[0], argv.data());
+  _exit(127);
+}
+
+int ouvrirSansAnonyme(const char* chemin, int drapeaux, mode_t mode) {
+  if ((drapeaux & O_TMPFILE) == O_TMPFILE) {
+    errno = EOPNOTSUPP;
+    return -1;
+  }
+  return appelsSystemeOrdinaires().ouvrir(chemin, drapeaux, mode);
+}
+
+bool fichiersAnonymesPossibles(const std::string& dossier) {
+  int fd = open(dossier.c_str(), O_TMPFILE | O_WRONLY, 0600);
+  if (fd >= 0) close(fd);
+  return fd >= 0;
 }
 
 ListeG<int> nombres(std::initializer_list<int> v) {

@@ -7,6 +7,8 @@
 // principal.cpp), under the ja_JP.UTF-8 locale generated into the build tree
 // when it could be generated, and C.UTF-8 otherwise.
 
+#include <sys/types.h>
+
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -53,7 +55,7 @@ std::string lireFichier(const std::string& chemin);
 std::string ecritDansFichier(const std::function<void(FILE*)>& f);
 bool existe(const std::string& chemin);
 // The names of the files of the directory that end with the extension
-// (".vrk"), in sorted order.
+// (".vrk"; "" for every name but "." and ".."), in sorted order.
 std::vector<std::string> fichiersDuRepertoire(const std::string& repertoire,
                                               const std::string& extension);
 
@@ -67,6 +69,17 @@ struct Execution {
 // given variables added to the environment.
 Execution executer(const std::vector<std::string>& arguments,
                    const std::vector<std::string>& environnement = {});
+// In a child made by fork, with its streams in place: becomes the program,
+// as executer runs it (127 when it cannot be run).
+[[noreturn]] void devenirProgramme(const std::vector<std::string>& arguments,
+                                   const std::vector<std::string>& environnement);
+
+// An entry for the table of system calls (systeme.h): opening as on a file
+// system that cannot make unnamed files (O_TMPFILE fails).
+int ouvrirSansAnonyme(const char* chemin, int drapeaux, mode_t mode);
+// Whether the folder's file system makes unnamed files (O_TMPFILE): where
+// it does not, a file written whole has a hidden name until it is in place.
+bool fichiersAnonymesPossibles(const std::string& dossier);
 
 // A list of numbers (the caller's to empty), and alignment pairs of such
 // lists ({left, right} each) that release their lists when they go.

@@ -336,12 +336,17 @@ int xml2tov(const char* chemin, const Paires& paires, ListePhrases& listes, int 
   }
   liste.vider();
 
-  FILE* fout = ouvrirFichier(nomSortie.c_str(), "w");
-  VERIFIER(fout != NULL, "xml2tov", sourcesArret::pretolvan);
-  ecrirePhrases(fout, listes);
-  if (!fermerFichierEcrit(fout)) {
-    ecrireFormat(stderr, messages::ecritureImpossible, nomSortie.c_str());
-    arreter(STATUT_ASSERTION);
+  // The old output stays until the new one is whole (a full disk, a stop).
+  SortieDifferee fout(nomSortie.c_str());
+  ecrirePhrases(fout.flux(), listes);
+  switch (fout.valider()) {
+    case SortieDifferee::ECRITE:
+      break;
+    case SortieDifferee::OUVERTURE_IMPOSSIBLE:
+      echecAssertion("fout != NULL", "xml2tov", sourcesArret::pretolvan, __LINE__);
+    case SortieDifferee::ECRITURE_IMPOSSIBLE:
+      ecrireFormat(stderr, messages::ecritureImpossible, nomSortie.c_str());
+      arreter(STATUT_ASSERTION);
   }
   return nbPhrases;
 }

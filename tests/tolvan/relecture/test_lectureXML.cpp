@@ -1,10 +1,12 @@
 // Test lectureXML.cpp: reading clause XML back into clause lists, one per
 // alignment pair.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <regex>
 #include <string>
@@ -12,6 +14,7 @@
 
 #include "pretolvan.h"
 #include "soutien.h"
+#include "systeme.h"
 
 namespace {
 
@@ -532,5 +535,34 @@ TEST_F(LectureXML, RoundTripGivesTheConverterBytesLessTheChildren) {
     pretolvan::ListePhrases encore;
     EXPECT_EQ(lireFichierXML("relu.xml", unePaireParPhrase(nb), encore).fichier, l.fichier) << relu;
     for (pretolvan::ListePhrases* p : {&phrases, &listes, &encore}) pretolvan::libererPhrases(*p);
+  }
+}
+
+// A disk that fills up while the output is written: the reading stops and
+// says so, and the old output stays whole with nothing beside it, on a
+// file system with unnamed temporary files and on one without.
+TEST_F(LectureXML, AFullDiskLeavesTheOldOutputWhole) {
+  ecrireFichier("disque.xml", phraseXML(1, {element(1, 0, "racine", 1, "a")}));
+  for (bool anonyme : {true, false}) {
+    SCOPED_TRACE(anonyme);
+    ecrireFichier("disqu_tov.xml", "ancien");
+    appelsSysteme().ecrire = [](int, const void*, std::size_t) -> ssize_t {
+      errno = ENOSPC;
+      return -1;
+    };
+    if (!anonyme) {
+      appelsSysteme().ouvrir = ouvrirSansAnonyme;
+    }
+    pretolvan::ListePhrases listes;
+    Lecture l = lancerXML("disque.xml", paires({{{0}, {}}}), listes);
+    appelsSysteme() = appelsSystemeOrdinaires();
+    EXPECT_EQ(l.statut, 1);
+    EXPECT_EQ(l.erreur, "Erreur --- \x8E" "criture impossible dans le fichier de sortie disqu_tov.xml\n");
+    EXPECT_EQ(lireFichier("disqu_tov.xml"), "ancien");
+    const std::vector<std::string> noms = fichiersDuRepertoire(repertoireTemporaire(), "");
+    EXPECT_EQ(std::count_if(noms.begin(), noms.end(),
+                            [](const std::string& n) { return n.rfind(".disqu_tov.xml", 0) == 0; }),
+              0);
+    pretolvan::libererPhrases(listes);
   }
 }
