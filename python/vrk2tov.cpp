@@ -210,6 +210,16 @@ void lierCorpus(py::module_& m) {
       .def("__getitem__", &phraseA, py::arg("i"),
            "corpus[i] -> Phrase (i from 0; negative from the end); corpus[i:j] -> list of Phrase.")
       .def("__getitem__", &phrasesDe, py::arg("tranche"))
+      // Python's own iterator over a sequence, named, so that the corpus is
+      // also an Iterable to those who ask.
+      .def(
+          "__iter__",
+          [](py::object self) {
+            PyObject* iterateur = PySeqIter_New(self.ptr());
+            if (iterateur == nullptr) throw py::error_already_set();
+            return py::reinterpret_steal<py::object>(iterateur);
+          },
+          "iter(corpus): its sentences in order.")
       .def(
           "texte",
           [](const CorpusPython& c, const std::string& format) {

@@ -1,5 +1,6 @@
 """Tests convertir, convertir_texte, lire_xml, Corpus, Phrase and Proposition."""
 
+import collections.abc
 import json
 import os
 import pathlib
@@ -93,6 +94,7 @@ def test_les_vues_disent_ce_que_dit_jsonl(fichier, sorties_programme):
 def test_corpus_est_une_sequence():
     corpus = vrk2tov.convertir(EXEMPLE)
     assert len(corpus) == 3
+    assert isinstance(corpus, collections.abc.Iterable)
     assert [ph.numero for ph in corpus] == [1, 2, 3]
     assert corpus[-1] == corpus[2]
     assert corpus[-3] == corpus[0]
