@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
-#include <mutex>
 #include <vector>
 
 #include "appel.h"
@@ -127,13 +126,6 @@ std::size_t tailleProbable(const Donnees& d) {
   return 64 + 40 * d.phrases.size() + 90 * d.clauses.size() + d.textes.size() + 6 * d.fils.size();
 }
 
-// The deferred output keeps the name of its temporary and a copy buffer in
-// statics of the platform: one output at a time.
-std::mutex& verrouSortie() {
-  static std::mutex verrou;
-  return verrou;
-}
-
 }  // namespace
 
 bool typeDe(const std::string& etq, TYPEPROP& type) {
@@ -214,7 +206,6 @@ std::string Corpus::texte(Format f) const {
 void Corpus::ecrire(const std::string& chemin, Format f) const {
   const Donnees& d = donnees_ != nullptr ? *donnees_ : vide();
   interne::executer(chemin, [&](interne::Contexte& contexte) {
-    std::lock_guard<std::mutex> verrou(verrouSortie());
     SortieDifferee sortie(chemin.c_str());
     contexte.ouverture = true;
     FILE* flux = sortie.flux();

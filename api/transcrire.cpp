@@ -81,11 +81,16 @@ Regles::Regles() : Regles(std::string(cheminRegles())) {}
 
 Regles::Regles(const std::string& chemin) : tables_(construire(chemin)) {}
 
-const std::string& Regles::chemin() const { return tables_->chemin; }
+const std::string& Regles::chemin() const {
+  static const std::string aucun;
+  return tables_ != nullptr ? tables_->chemin : aucun;
+}
 
 std::vector<std::string> Regles::transcrire(std::string_view katakana) const {
   return interne::executer(std::string(), [&](interne::Contexte&) {
     const std::wstring mot = interne::largeDe(katakana);
+    // A Regles moved from has no tables left.
+    if (tables_ == nullptr) throw Erreur("Regles sans tables (déplacées)", std::string(), 0, 0);
     const Tables& t = *tables_;
     return candidats(mot, [&](const wchar_t* m, wchar_t (*c)[maxlMot], int dm, int& nb) {
       // TransKata reads the tables through references it does not change.

@@ -22,7 +22,7 @@
 //     threads at once are safe and give what they give one at a time.  A
 //     Corpus or a Regles, once made, may be read from many threads.
 //
-// The interface of the specification (pretolvan::vrk2tov, xml2tov,
+// The library's original interface (pretolvan::vrk2tov, xml2tov,
 // TransKata, DrComp...) stays beside this one, unchanged, for the callers
 // that use it.
 
@@ -119,7 +119,7 @@ std::vector<Evenement> verifier(const std::string& chemin);
 Corpus lireXML(const std::string& chemin);
 
 // A katakana transducer, built once from a rules file and released with the
-// object; it may be shared by many threads.  Regles() reads the rules the
+// object (its copies share the tables); it may be shared by many threads.  Regles() reads the rules the
 // library finds by itself (the installed file, as the programs find it); a
 // file that cannot be read or that breaks the grammar throws.
 class Regles {

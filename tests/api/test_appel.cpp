@@ -45,8 +45,8 @@ TEST(Appel, CallsWriteNothingOnTheStandardStreams) {
   const std::string latin1 = ecrireFichier("latin1.vrk", "<s>\ncaf\xE9\n</s>\n");
   const std::string xml = ecrireFichier("egare.xml", "\n<s id='1' nbprop='0'>\nligne egaree\n</s>\n");
   const std::string ecrit = surLesFlux([&] {
-    // Each of these writes on a standard stream in the interface of the
-    // specification: a stop's message, the construction's progress, a
+    // Each of these writes on a standard stream in the library's original
+    // interface: a stop's message, the construction's progress, a
     // score above one half, a character without a spelling, a stray line.
     erreurDe([&] { vrk2tov::convertir(latin1); });
     erreurDe([&] { vrk2tov::convertir(repertoireTemporaire() + "/absent.vrk"); });

@@ -96,3 +96,16 @@ TEST(Transcription, TextThatIsNotUtf8Throws) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Regles, CopiesShareTheTablesAndAMovedOneHasNone) {
+  vrk2tov::Regles regles(reglesLivrees);
+  const vrk2tov::Regles copie = regles;
+  const vrk2tov::Regles deplacee = std::move(regles);
+  EXPECT_EQ(copie.transcrire("テレビ"), deplacee.transcrire("テレビ"));
+  EXPECT_EQ(copie.chemin(), reglesLivrees);
+  erreurDe([&] { regles.transcrire("テレビ"); });  // NOLINT: used after the move on purpose
+}
+
+}  // namespace
