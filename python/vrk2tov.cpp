@@ -398,6 +398,47 @@ void lierFonctions(py::module_& m) {
         "    1.0");
 }
 
+// ---------------------------------------------------------------- Lexique
+
+#ifdef VRK2TOV_LEXIQUE
+void lierLexique(py::module_& m) {
+  using vrk2tov::Cognat;
+  py::class_<Cognat>(m, "Cognat",
+      "A French word of a Lexique and its score as the translation of a\n"
+      "katakana loanword (1.0 for the same spelling): c.mot, c.score.")
+      .def_readonly("mot", &Cognat::mot, "The word, as the list spells it (str).")
+      .def_readonly("score", &Cognat::score, "Its score, up to 1.0 (float).")
+      .def("__repr__",
+           [](const Cognat& c) { return py::str("Cognat({!r}, {!r})").format(c.mot, c.score); })
+      .def(
+          "__eq__",
+          [](const Cognat& a, const Cognat& b) { return a.mot == b.mot && a.score == b.score; },
+          py::is_operator());
+  m.attr("Cognat").attr("__hash__") = py::none();
+
+  py::class_<vrk2tov::Lexique>(m, "Lexique",
+      "Lexique(chemin): a list of French words (UTF-8, one a line), read and\n"
+      "indexed once, that gives the French words behind a katakana loanword.\n\n"
+      "OSError when the list cannot be opened, Erreur when it is not UTF-8.\n"
+      "Safe to share between threads.\n\n"
+      "    >>> lexique = vrk2tov.Lexique('/usr/share/dict/french')\n"
+      "    >>> lexique.cognats('レストラン', k=2)\n"
+      "    [Cognat('restaurant', 0.8866667151451111), Cognat('restaurants', 0.8866667151451111)]")
+      .def(py::init([](const Chemin& chemin) {
+             return std::make_unique<vrk2tov::Lexique>(chemin.string());
+           }),
+           py::arg("chemin"), SansGil())
+      .def(
+          "cognats",
+          [](const vrk2tov::Lexique& l, std::string_view mot, int k) { return l.cognats(mot, k); },
+          py::arg("mot"), py::arg("k") = 5, SansGil(),
+          "cognats(mot, k=5) -> list[Cognat]\n\n"
+          "The k words of the list nearest to the katakana word, best first;\n"
+          "fewer when fewer are near, none for a word that is not all katakana.")
+      .def("__len__", &vrk2tov::Lexique::size, "len(lexique): the words of the list.");
+}
+#endif
+
 }  // namespace
 }  // namespace vrk2tovPython
 
@@ -412,4 +453,7 @@ PYBIND11_MODULE(_vrk2tov, m) {
   vrk2tovPython::lierCorpus(m);
   vrk2tovPython::lierEvenement(m);
   vrk2tovPython::lierFonctions(m);
+#ifdef VRK2TOV_LEXIQUE
+  vrk2tovPython::lierLexique(m);
+#endif
 }

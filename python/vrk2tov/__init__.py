@@ -20,7 +20,9 @@ Conversions      convertir(chemin), convertir_texte(texte, nom="<texte>"),
 Checking         verifier(chemin): a list of Evenement (fichier, ligne,
                  phrase, proposition, message; str(e) is vrklint's line).
 Words            transcrire(mot, regles=None), Regles(chemin), romaji(mot),
-                 comparer(a, b), cle_tri(mot), similarite(a, b).
+                 comparer(a, b), cle_tri(mot), similarite(a, b);
+                 Lexique(chemin).cognats(mot, k=5), the French words behind
+                 a katakana loanword (a list of Cognat: mot, score).
 Errors           OSError (FileNotFoundError, PermissionError,
                  IsADirectoryError, ...) for a file that cannot be opened or
                  written; Erreur, a ValueError with .fichier and .ligne, for
@@ -54,6 +56,14 @@ __all__ = [
     "convertir", "convertir_texte", "lire_xml", "verifier",
     "transcrire", "romaji", "comparer", "cle_tri", "similarite",
 ]
+
+# The cognate finder, where the library has it.
+try:
+    from ._vrk2tov import Cognat, Lexique
+except ImportError:
+    pass
+else:
+    __all__ += ["Cognat", "Lexique"]
 
 # The names belong to this package, not to the extension inside it: help()
 # lists them here, and an Evenement pickled on one machine is found on

@@ -89,6 +89,24 @@ class Regles:
     def chemin(self) -> str:
         """The rules file the tables were built from."""
 
+class Cognat:
+    """A French word of a Lexique and its score (1.0 for the same spelling)."""
+
+    @property
+    def mot(self) -> str: ...
+    @property
+    def score(self) -> float: ...
+    def __eq__(self, other: object) -> bool: ...
+    __hash__: None  # type: ignore[assignment]
+
+class Lexique:
+    """A list of French words, read and indexed once."""
+
+    def __init__(self, chemin: _Chemin) -> None: ...
+    def cognats(self, mot: str, k: int = 5) -> list[Cognat]:
+        """The k words nearest to the katakana word, best first."""
+    def __len__(self) -> int: ...
+
 def convertir(chemin: _Chemin) -> Corpus:
     """Converts a VORKe file as the program does."""
 

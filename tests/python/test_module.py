@@ -9,19 +9,22 @@ import vrk2tov
 NOMS = {"Corpus", "Phrase", "Proposition", "Evenement", "Regles", "Erreur", "convertir",
         "convertir_texte", "lire_xml", "verifier", "transcrire", "romaji", "comparer", "cle_tri",
         "similarite"}
+# The cognate finder, where the library has it; the stubs declare it always.
+FACULTATIFS = {"Cognat", "Lexique"}
+PRESENTS = NOMS | {n for n in FACULTATIFS if hasattr(vrk2tov, n)}
 STUBS = os.path.join(os.path.dirname(vrk2tov.__file__), "__init__.pyi")
 
 
 def test_les_noms():
-    assert set(vrk2tov.__all__) == NOMS
-    for nom in NOMS:
+    assert set(vrk2tov.__all__) == PRESENTS
+    for nom in PRESENTS:
         assert getattr(vrk2tov, nom).__module__ == "vrk2tov", nom
 
 
 def test_chaque_nom_dit_comment_l_appeler():
     # The functions' docstrings open with their signature; the classes' and
     # the methods' say what they are.
-    for nom in NOMS:
+    for nom in PRESENTS:
         doc = getattr(vrk2tov, nom).__doc__
         assert doc and len(doc) > 40, nom
         if callable(getattr(vrk2tov, nom)) and nom[0].islower():
@@ -44,10 +47,10 @@ def test_les_stubs_couvrent_le_module():
     with open(STUBS, encoding="utf-8") as f:
         arbre = ast.parse(f.read())
     definis = {n.name: n for n in arbre.body if isinstance(n, (ast.FunctionDef, ast.ClassDef))}
-    assert set(definis) == NOMS
+    assert set(definis) == NOMS | FACULTATIFS
     # Each class's public attributes and methods, both ways.
     for nom, noeud in definis.items():
-        if not isinstance(noeud, ast.ClassDef):
+        if not isinstance(noeud, ast.ClassDef) or nom not in PRESENTS:
             continue
         dans_stub = {n.name for n in noeud.body if isinstance(n, ast.FunctionDef)} | \
             {n.target.id for n in noeud.body if isinstance(n, ast.AnnAssign)}
