@@ -94,26 +94,15 @@ struct Refus {
   const char* morceau;
 };
 
+// The program no longer refuses a line of 1,000 characters, a sentence of
+// 100 lines, 2,000 sentences or a clause text of more than 999 characters:
+// only unreadable input is left.
 std::vector<Refus> refus() {
-  std::string centLignes = "<s>\n<phrase>\n<prop>\n";
-  for (int i = 0; i < 100; ++i) centLignes += "mot\n";
-  std::string phrases2000;
-  for (int i = 0; i < 2000; ++i) phrases2000 += phrase("un\n");
-  std::string texteLong;
-  for (int i = 0; i < 11; ++i) texteLong += std::string(99, 'a') + "\n";
   return {
       // Bytes that are not UTF-8, on the third line.
       {"octets non UTF-8", "<s>\n<phrase>\ncaf\xE9\n</phrase>\n</s>\n", 3,
        "ligne 3 : suite d'octets non décodable, conversion abandonnée"},
       {"octet NUL", phrase("un\n") + std::string("a\0b\n", 4), 8, "suite d'octets non décodable"},
-      // The limits: a line of 1,000 characters, a sentence of 100 lines,
-      // 2,000 sentences, a clause text of more than 999 characters.
-      {"ligne de 1000 caractères", phrase(std::string(1000, 'x') + "\n"), 4,
-       "mémoire insuffisante (fLireLigne)"},
-      {"phrase de 100 lignes", centLignes, 100, "(i < DMPH), function creeListePhrases"},
-      {"2000 phrases", phrases2000, 14000, "(iph < NOPH), function creeListePhrases"},
-      {"texte de plus de 999 caractères", phrase("un\n") + phrase(texteLong), 8,
-       "le texte de la proposition 1 de la phrase 2 dépasse 999 caractères"},
   };
 }
 
@@ -132,6 +121,33 @@ TEST(Convertir, ThrowsWhatTheProgramRefusesWithItsMessageAndLine) {
     const Erreur t = erreurDe([&] { vrk2tov::convertirTexte(r.octets, f); });
     EXPECT_EQ(std::string(t.what()), std::string(e.what()));
     EXPECT_EQ(t.ligne(), r.ligne);
+  }
+}
+
+// What the old fixed tables refused (2,000 sentences, 100 lines in a
+// sentence, 1,000 characters in a line or a clause text) converts, as the
+// program converts it.
+TEST(Convertir, HasNoCeilingAsTheProgramHasNone) {
+  std::string beaucoup;
+  for (int i = 0; i < 2100; ++i) beaucoup += phrase("phrase " + std::to_string(i) + "\n");
+  std::string longue = "<s>\n<phrase>\n<prop>\n";
+  for (int i = 0; i < 300; ++i) longue += "ligne " + std::to_string(i) + "\n";
+  longue += "</prop>\n</phrase>\n</s>\n";
+  const struct {
+    const char* nom;
+    std::string octets;
+  } cas[] = {
+      {"2,100 sentences", beaucoup},
+      {"a sentence of 300 lines", longue},
+      {"a line of 20,000 characters", phrase(std::string(20000, 'e') + "\n")},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    const std::string f = ecrireFichier("sans-plafond.vrk", c.octets);
+    const Programme p = lancerVrk2tov(f, "tov");
+    ASSERT_EQ(p.statut, 0) << p.message;
+    const Corpus corpus = vrk2tov::convertir(f);
+    EXPECT_TRUE(corpus.texte(Format::tov) == p.sortie);
   }
 }
 

@@ -46,14 +46,18 @@ TEST(Verifier, EventsNameTheirSentenceAndClause) {
   EXPECT_EQ(vrk2tov::to_string(v[0]) + "\n", vrklint(f).sortie.substr(0, vrk2tov::to_string(v[0]).size() + 1));
 }
 
-TEST(Verifier, TheLimitsAreEventsAsVrklintTellsThem) {
+// A sentence of 100 lines was a limit; it is checked like any other, as
+// vrklint checks it.
+TEST(Verifier, TheFormerLimitsAreCheckedAsVrklintChecksThem) {
   std::string f = "<s>\n<phrase>\n<prop>\n";
   for (int i = 0; i < 100; ++i) f += "mot\n";
   const std::string chemin = ecrireFichier("limite.vrk", f);
   const std::vector<vrk2tov::Evenement> v = vrk2tov::verifier(chemin);
   EXPECT_EQ(lignes(v), vrklint(chemin).sortie);
   ASSERT_FALSE(v.empty());
-  EXPECT_NE(v.back().message.find("atteint 100 lignes"), std::string::npos) << v.back().message;
+  for (const vrk2tov::Evenement& e : v) {
+    EXPECT_EQ(e.message.find("s'arrête"), std::string::npos) << e.message;
+  }
 }
 
 TEST(Verifier, AFileVrklintCannotReadThrowsItsMessage) {

@@ -9,6 +9,7 @@
 
 #include "arret.h"
 #include "conversion.h"
+#include "etapes.h"
 #include "ecriture.h"
 #include "fichier.h"
 #include "genresConstat.h"
@@ -68,37 +69,21 @@ std::wstring citationAutour(const wchar_t* ligne, const wchar_t* balise) {
   return avant + L" " + apres;
 }
 
-bool estLimite(TypeConstat type) {
-  return type == TypeConstat::PHRASE_TROP_LONGUE || type == TypeConstat::PHRASES_EN_TROP ||
-         type == TypeConstat::TEXTE_TROP_LONG;
-}
-
 // Listens to the converter's reading of one file and keeps its findings as
 // events.
 class Collecteur : public Observateur {
  public:
   explicit Collecteur(const char* nom) : nom_(nom != nullptr ? nom : "") {}
 
-  void lectureLigne(long numero) override { ligneEnCours_ = numero; }
-
   void phrase(int, long premiereLigne) override { premieresLignes_.push_back(premiereLigne); }
 
   void constat(const Constat& c) override {
-    if (estLimite(c.type)) limiteSignalee_ = true;
     long ligne = c.indice >= 0 ? ligneDe(c.phrase, c.indice) : c.ligne;
     ajouter(ligne, c.phrase, c.type, message(c), c.proposition.numero);
   }
 
   int nbPhrases() const { return static_cast<int>(premieresLignes_.size()); }
   const std::vector<long>& premieresLignes() const { return premieresLignes_; }
-  bool limiteSignalee() const { return limiteSignalee_; }
-
-  // The line reader stopped on the line being read.
-  void ligneTropLongue() {
-    int phrase = nbPhrases() + 1;
-    ajouter(ligneEnCours_, phrase, TypeConstat::LIGNE_TROP_LONGUE,
-            formater(genreDe(TypeConstat::LIGNE_TROP_LONGUE).formes[0], LGLIGNE - 1, phrase));
-  }
 
   std::vector<Evenement> evenements() {
     std::stable_sort(evenements_.begin(), evenements_.end(),
@@ -150,12 +135,6 @@ class Collecteur : public Observateur {
         return formater(forme(c, std::wcsstr(c.texte, L"</phrase>") != nullptr ? 1 : 0), n);
       case TypeConstat::PHRASE_INACHEVEE:
         return formater(forme(c, std::wcscmp(balise, L"</s>") == 0 ? 1 : 0), n);
-      case TypeConstat::PHRASE_TROP_LONGUE:
-        return formater(forme(c, 0), n, DMPH);
-      case TypeConstat::PHRASES_EN_TROP:
-        return formater(forme(c, 0), n, NOPH - 1);
-      case TypeConstat::LIGNE_TROP_LONGUE:
-        return formater(forme(c, 0), LGLIGNE - 1, n);
       case TypeConstat::PROPOSITION_NON_FERMEE:
         if (c.proposition.ouvrante == nullptr) return formater(forme(c, 1), n);
         return formater(forme(c, 0), c.proposition.ouvrante, n);
@@ -194,17 +173,36 @@ class Collecteur : public Observateur {
                         ligneDe(n, c.autre.indice), n);
       case TypeConstat::FERMETURE_DOUBLE:
         return formater(forme(c, 0), balise, designation(n, c.proposition).c_str(), n);
-      case TypeConstat::TEXTE_TROP_LONG:
-        return formater(forme(c, 0), designation(n, c.proposition).c_str(), LGLIGNE - 1, n);
     }
     return std::wstring();
   }
 
   std::string nom_;
-  long ligneEnCours_ = 0;
   std::vector<long> premieresLignes_;
-  bool limiteSignalee_ = false;
   std::vector<Evenement> evenements_;
+};
+
+// Builds each sentence as the reading stores it, and keeps its clause list
+// in the record when there is one.
+class ConstructionVerifiee final : public SuiteTable {
+ public:
+  ConstructionVerifiee(Collecteur& collecteur, LectureVerifiee* lecture)
+      : collecteur_(collecteur), lecture_(lecture) {}
+
+  void phrase(int indice, wchar_t** lignes) override {
+    ListePropositions liste;
+    construirePropositions(lignes, indice + 1, liste, &collecteur_);
+    if (lecture_ != nullptr) {
+      lecture_->phrases.ajout(liste);
+      liste.vider();
+    } else {
+      libererPropositions(liste);
+    }
+  }
+
+ private:
+  Collecteur& collecteur_;
+  LectureVerifiee* lecture_;
 };
 
 }  // namespace
@@ -224,43 +222,27 @@ Verification verifierFlux(FILE* flux, const char* nom, LectureVerifiee* lecture)
   Collecteur collecteur(nom);
   InterceptionArrets interception;
 
+  // The converter's reading without the library's ceilings: a line, a
+  // sentence, a file or a clause text of any length is checked.  Each
+  // sentence is built as soon as it is stored; without a record to keep it
+  // in, it is then released, so that checking a file holds no more than its
+  // longest sentence and the findings.
+  ConstructionVerifiee construction(collecteur, lecture);
   wchar_t*** table = nullptr;
   int nbPhrases = 0;
   try {
-    nbPhrases = creeListePhrases(flux, table, nom, &collecteur);
-  } catch (const ArretVerification& arret) {
-    // The sentences stored before the stop are still checked.
+    nbPhrases = lireTablePhrases(flux, table, nom, &collecteur, construction, lecture != nullptr);
+  } catch (const ArretVerification&) {
+    // The sentences stored before the stop were checked.
     nbPhrases = collecteur.nbPhrases();
-    if (collecteur.limiteSignalee()) {
-      // The limit is already an event.
-    } else if (arret.statut == STATUT_MEMOIRE) {
-      collecteur.ligneTropLongue();
-    } else {
-      verification.lisible = false;
-    }
-  }
-
-  for (int s = 0; s < nbPhrases; ++s) {
-    ListePropositions liste;
-    try {
-      creeListePropositions(table, s, s, liste, &collecteur);
-    } catch (const ArretVerification&) {
-      // A clause text too long, told before the stop: on with the next
-      // sentence.
-    }
-    if (lecture != nullptr) {
-      lecture->phrases.ajout(liste);
-      liste.vider();
-    } else {
-      libererPropositions(liste);
-    }
+    verification.lisible = false;
   }
   if (lecture != nullptr) {
     lecture->table = table;
     lecture->nbPhrases = nbPhrases;
     lecture->premieresLignes = collecteur.premieresLignes();
   } else {
-    libererPhrases(table, nbPhrases);
+    libererPhrases(table, 0);
   }
 
   verification.evenements = collecteur.evenements();
