@@ -93,7 +93,7 @@ void creerErreur(py::module_& m) {
       "A subclass of ValueError.  str(e) is the program's message; e.fichier is\n"
       "the file it concerns and e.ligne its line, each None when there is none.\n\n"
       "    >>> try:\n"
-      "    ...     vrk2tov.convertir_texte('<s>\\n<phrase>\\n' + 'a' * 1000 + '\\n')\n"
+      "    ...     vrk2tov.convertir_texte('<s>\\n<phrase>\\n\\x00\\n')\n"
       "    ... except vrk2tov.Erreur as e:\n"
       "    ...     print(e.fichier, e.ligne)\n"
       "    <texte> 3",

@@ -52,16 +52,15 @@ def dossierDEssai(entree, sorties_programme):
         os.makedirs(entree / os.path.dirname(relatif), exist_ok=True)
         shutil.copy(fichier, entree / relatif)
         attendus[relatif[:-4] + ".jsonl"] = sorties_programme[fichier, "jsonl"]
-    refuse = entree / "b" / "trop-long.vrk"
-    refuse.write_text("<s>\n<phrase>\n<prop>\n" + "a" * 1000 + "\n", encoding="utf-8")
+    refuse = entree / "b" / "latin1.vrk"
+    refuse.write_bytes(b"<s>\n<phrase>\n<prop>\nun \xe9t\xe9\n</prop>\n</phrase>\n</s>\n")
     return attendus, refuse
 
 
 def verifierConversion(r, sortie, attendus, refuse):
     assert r.returncode == 1, r.stderr
-    # The program's message, which quotes the line before it.
-    assert r.stderr.startswith("%s: aaaa" % refuse)
-    assert r.stderr.endswith("\nErreur --- mémoire insuffisante (fLireLigne)\n")
+    assert r.stderr == "%s: Erreur --- %s, ligne 4 : suite d'octets non décodable, " \
+        "conversion abandonnée\n" % (refuse, refuse)
     ecrits = {os.path.relpath(os.path.join(d, n), sortie)
               for d, _, noms in os.walk(sortie) for n in noms}
     assert ecrits == set(attendus)

@@ -12,7 +12,7 @@ import tempfile
 import pytest
 import vrk2tov
 
-from conftest import EXEMPLE, EXEMPLE_XML, REGLES
+from conftest import EXEMPLE, EXEMPLE_XML, REGLES, executer
 
 UNE_PHRASE = "<s>\n<phrase>\n<prop>\nIl pleut \n</prop>\n.\n</phrase>\n</s>\n"
 OUVERTURE = "<s>\n<phrase>\n<prop>\n"
@@ -44,7 +44,7 @@ def test_erreur_est_une_valueerror():
 def test_une_erreur_passe_d_un_processus_a_l_autre():
     # As a Dask worker sends it back.
     with pytest.raises(vrk2tov.Erreur) as e:
-        vrk2tov.convertir_texte(OUVERTURE + "a" * 1000 + "\n", nom="essai")
+        vrk2tov.convertir_texte(OUVERTURE + "\x00\n", nom="essai")
     copie = pickle.loads(pickle.dumps(e.value))
     assert type(copie) is vrk2tov.Erreur
     assert (str(copie), copie.fichier, copie.ligne) == (str(e.value), "essai", 4)
@@ -135,32 +135,48 @@ def test_ecrire_sur_un_disque_plein():
 
 # ---------------------------------------------------------------- what the converter refuses
 
-# Each limit of the converter: the line where it is known here (the long
-# line's own), and a piece of the program's message.
+# A NUL character, which the converter refuses as bytes it cannot decode, at
+# its line.
 REFUS = [
-    ("une ligne de 1000 caractères", OUVERTURE + "a" * 1000 + "\n" + FERMETURE, 4,
-     "mémoire insuffisante"),
-    ("une proposition de 1200 caractères", OUVERTURE + ("a" * 600 + "\n") * 2 + FERMETURE, None,
-     "dépasse 999 caractères"),
-    ("une phrase de 100 lignes", OUVERTURE + "a\n" * 100 + FERMETURE, None, "i < DMPH"),
-    ("2000 phrases", UNE_PHRASE * 2000, None, "iph < NOPH"),
+    ("dans un texte", OUVERTURE + "Il \x00pleut\n" + FERMETURE, 4),
+    ("sur une ligne de balise", "<s>\n<phr\x00ase>\n", 2),
+    ("seul", "\x00", 1),
 ]
 
 
-@pytest.mark.parametrize("texte,ligne,message", [c[1:] for c in REFUS], ids=[c[0] for c in REFUS])
-def test_les_limites_du_convertisseur(texte, ligne, message, tmp_path):
+@pytest.mark.parametrize("texte,ligne", [c[1:] for c in REFUS], ids=[c[0] for c in REFUS])
+def test_ce_que_le_convertisseur_refuse(texte, ligne, tmp_path, vrk2tov_programme):
     with pytest.raises(vrk2tov.Erreur) as e:
         vrk2tov.convertir_texte(texte, nom="essai")
-    assert message in str(e.value)
-    assert e.value.fichier == "essai"
-    assert e.value.ligne == ligne if ligne is not None else e.value.ligne >= 1
-    # The same from a file, which the error names.
+    assert (e.value.fichier, e.value.ligne) == ("essai", ligne)
+    # The same from a file, which the error names, with the program's own
+    # message (its fixed words in Mac OS Roman on the standard error stream).
     chemin = tmp_path / "essai.vrk"
     chemin.write_text(texte, encoding="utf-8")
     with pytest.raises(vrk2tov.Erreur) as f:
         vrk2tov.convertir(chemin)
-    assert f.value.ligne == e.value.ligne
+    assert (f.value.fichier, f.value.ligne) == (str(chemin), ligne)
+    r = executer([vrk2tov_programme, str(chemin), "-"])
+    assert r.returncode != 0
+    assert str(f.value) == r.stderr.decode("mac_roman").rstrip("\n").split("\n")[-1]
     toujours_en_etat()
+
+
+# The converter's former limits: converted now, as the program converts them.
+ANCIENNES_LIMITES = [
+    ("une ligne de 1000 caractères", OUVERTURE + "a" * 1000 + "\n" + FERMETURE),
+    ("une proposition de 1200 caractères", OUVERTURE + ("a" * 600 + "\n") * 2 + FERMETURE),
+    ("une phrase de 100 lignes", OUVERTURE + "a\n" * 100 + FERMETURE),
+    ("2000 phrases", UNE_PHRASE * 2000),
+]
+
+
+@pytest.mark.parametrize("texte", [c[1] for c in ANCIENNES_LIMITES],
+                         ids=[c[0] for c in ANCIENNES_LIMITES])
+def test_les_anciennes_limites(texte, vrk2tov_programme):
+    r = executer([vrk2tov_programme, "-", "-"], input=texte.encode())
+    assert r.returncode == 0, r.stderr
+    assert vrk2tov.convertir_texte(texte).texte().encode() == r.stdout
 
 
 @pytest.mark.parametrize("appel", [
@@ -215,8 +231,10 @@ def test_une_erreur_apres_l_autre(tmp_path):
         with pytest.raises(FileNotFoundError):
             vrk2tov.convertir(tmp_path / "absent.vrk")
         with pytest.raises(vrk2tov.Erreur):
-            vrk2tov.convertir_texte(OUVERTURE + "a" * 1000 + "\n")
+            vrk2tov.convertir_texte(OUVERTURE + "\x00\n")
+        with pytest.raises(IsADirectoryError):
+            vrk2tov.verifier(tmp_path)
         with pytest.raises(vrk2tov.Erreur):
-            vrk2tov.convertir_texte(OUVERTURE + "a\n" * 100 + FERMETURE)
+            vrk2tov.convertir(EXEMPLE).texte("html")
         assert len(vrk2tov.convertir_texte(UNE_PHRASE)) == 1
     toujours_en_etat()

@@ -66,7 +66,8 @@ def test_transcriptions_et_erreurs():
     def travail(mot):
         # An error on one thread leaves the others' calls alone.
         try:
-            vrk2tov.convertir_texte("<s>\n<phrase>\n" + "a" * 1000 + "\n")
+            vrk2tov.convertir_texte("<s>\n<phrase>\n\x00\n")
+            raise AssertionError("a NUL character converted")
         except vrk2tov.Erreur as e:
             assert e.ligne == 3
         return mot, (vrk2tov.transcrire(mot), vrk2tov.transcrire(mot, regles), vrk2tov.romaji(mot))
