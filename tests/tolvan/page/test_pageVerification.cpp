@@ -138,9 +138,10 @@ TEST(VrklintHTML, OptionEtFichierDeLaPage) {
       {{"--html", dossier + "/c.html"}, 2, syntaxe, ""},
       // A page that cannot be written: the report is still given.
       {{"--html", dossier + "/absent/d.html", "examples/chat.vrk"}, 2,
+       "vrklint: " + dossier + "/absent/d.html: No such file or directory\n"
        "Erreur --- impossible d'ouvrir le fichier de sortie " + dossier + "/absent/d.html\n", ""},
       {{"--html", "/dev/full", "examples/chat.vrk"}, 2,
-       "Erreur --- \x8E" "criture impossible dans le fichier de sortie /dev/full\n", ""},
+       "Erreur --- écriture impossible dans le fichier de sortie /dev/full\n", ""},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.arguments[0] + " " + c.arguments[1]);
