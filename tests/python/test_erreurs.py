@@ -150,7 +150,7 @@ def test_ce_que_le_convertisseur_refuse(texte, ligne, tmp_path, vrk2tov_programm
         vrk2tov.convertir_texte(texte, nom="essai")
     assert (e.value.fichier, e.value.ligne) == ("essai", ligne)
     # The same from a file, which the error names, with the program's own
-    # message (its fixed words in Mac OS Roman on the standard error stream).
+    # message.
     chemin = tmp_path / "essai.vrk"
     chemin.write_text(texte, encoding="utf-8")
     with pytest.raises(vrk2tov.Erreur) as f:
@@ -158,7 +158,7 @@ def test_ce_que_le_convertisseur_refuse(texte, ligne, tmp_path, vrk2tov_programm
     assert (f.value.fichier, f.value.ligne) == (str(chemin), ligne)
     r = executer([vrk2tov_programme, str(chemin), "-"])
     assert r.returncode != 0
-    assert str(f.value) == r.stderr.decode("mac_roman").rstrip("\n").split("\n")[-1]
+    assert str(f.value) == r.stderr.decode("utf-8").rstrip("\n").split("\n")[-1]
     toujours_en_etat()
 
 
