@@ -1,12 +1,12 @@
 #ifndef VRK2TOV_RAISONERREUR_H
 #define VRK2TOV_RAISONERREUR_H
 
-// Why a file could not be opened or read, in the words of the programs'
-// messages: strerror would answer in the language of the locale the
-// programs set (ja_JP.UTF-8), so the common errors have a French phrase of
-// their own, and the others the C locale's text.
+// Why a file could not be opened, read or written, as every program names
+// it ("vrk2tov: a.vrk: No such file or directory"): the C library's own
+// text, whatever the locale the programs set, so that a reason reads the
+// same in every message and on every machine.
 
-// The phrase for an errno value (UTF-8, never null).
+// The reason for an errno value (ASCII, never null).
 const char* raisonErreur(int numero);
 
 #endif

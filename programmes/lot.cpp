@@ -1,5 +1,7 @@
 #include "lot.h"
 
+#include "raisonErreur.h"
+
 #include <dirent.h>
 #include <poll.h>
 #include <sched.h>
@@ -185,12 +187,6 @@ unsigned nombreDeCoeurs() {
   return n > 0 ? static_cast<unsigned>(n) : 1u;
 }
 
-const char* raisonSysteme(int erreur) {
-  // The "C" locale's texts are the C library's own, in English.
-  static locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
-  return c != static_cast<locale_t>(0) ? strerror_l(erreur, c) : std::strerror(erreur);
-}
-
 Progression::Progression(std::size_t nbFichiers, std::uintmax_t nbOctets)
     : active_(isatty(STDERR_FILENO) == 1), total_(nbFichiers), totalOctets_(nbOctets),
       debut_(maintenant()) {}
@@ -240,7 +236,7 @@ void executerLot(std::size_t n, unsigned nbTaches, const std::function<int(std::
         for (int fd : {sortie[0], sortie[1], erreur[0], erreur[1]}) {
           if (fd >= 0) close(fd);
         }
-        issues[suivante].erreur = std::string("pipe: ") + raisonSysteme(e) + "\n";
+        issues[suivante].erreur = std::string("pipe: ") + raisonErreur(e) + "\n";
         issues[suivante].statut = 1;
         finies[suivante++] = true;
         continue;
@@ -262,7 +258,7 @@ void executerLot(std::size_t n, unsigned nbTaches, const std::function<int(std::
       if (pid < 0) {
         close(sortie[0]);
         close(erreur[0]);
-        issues[suivante].erreur = std::string("fork: ") + raisonSysteme(errno) + "\n";
+        issues[suivante].erreur = std::string("fork: ") + raisonErreur(errno) + "\n";
         issues[suivante].statut = 1;
         finies[suivante++] = true;
         continue;

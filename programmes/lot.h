@@ -69,11 +69,6 @@ bool lireNombreTaches(const char* valeur, unsigned& n);
 // The number of cores the process may run on.
 unsigned nombreDeCoeurs();
 
-// The system's text for an error number, as the C library writes it in
-// English ("No such file or directory"), whatever the locale: the programs'
-// messages do not change with the translations installed.
-const char* raisonSysteme(int erreur);
-
 // How a task ended, and what it wrote.
 struct Issue {
   int statut = 0;   // its exit status, or 128 + the signal that ended it

@@ -40,6 +40,7 @@
 #include "messages.h"
 #include "options.h"
 #include "paramLocale.h"
+#include "raisonErreur.h"
 #include "pretolvan.h"
 
 namespace {
@@ -165,7 +166,7 @@ int convertirUn(const char* entree, const char* sortie, FormatSortie format) {
     FILE* fin = ouvrirFichier(entree, "r");
     if (fin == nullptr || lot::estDossier(entree)) {
       ecrireFormat(stderr, messages::fichierEnErreur, NOM, entree,
-                   lot::raisonSysteme(fin == nullptr ? errno : EISDIR));
+                   raisonErreur(fin == nullptr ? errno : EISDIR));
     }
     if (fin == nullptr) {
       // Opened again, to stop as the conversion of a path stops.
@@ -182,7 +183,7 @@ int convertirUn(const char* entree, const char* sortie, FormatSortie format) {
     case SortieDifferee::OUVERTURE_IMPOSSIBLE:
       if (resultat->codeErreur() != 0) {
         ecrireFormat(stderr, messages::fichierEnErreur, NOM, nomSortie,
-                     lot::raisonSysteme(resultat->codeErreur()));
+                     raisonErreur(resultat->codeErreur()));
       }
       ecrireFormat(stderr, messages::sortieImpossible, nomSortie);
       arreter(STATUT_ASSERTION);
@@ -242,12 +243,12 @@ int convertirLot(const Commande& commande, const char* programme) {
     }
     if (f.erreur != 0 && lot::estDossier(f.chemin.c_str())) {
       // A folder that cannot be listed.
-      ecrireFormat(stderr, messages::fichierEnErreur, NOM, f.chemin.c_str(), lot::raisonSysteme(f.erreur));
+      ecrireFormat(stderr, messages::fichierEnErreur, NOM, f.chemin.c_str(), raisonErreur(f.erreur));
       return STATUT_ASSERTION;
     }
     std::string dossier;
     if (int erreur = lot::creerDossierDe(sorties[i], dossier)) {
-      ecrireFormat(stderr, messages::fichierEnErreur, NOM, dossier.c_str(), lot::raisonSysteme(erreur));
+      ecrireFormat(stderr, messages::fichierEnErreur, NOM, dossier.c_str(), raisonErreur(erreur));
       return STATUT_ASSERTION;
     }
     return convertirUn(f.chemin.c_str(), sorties[i].c_str(), commande.format);

@@ -25,6 +25,7 @@
 #include "options.h"
 #include "pageVerification.h"
 #include "paramLocale.h"
+#include "raisonErreur.h"
 #include "verification.h"
 
 namespace {
@@ -110,14 +111,14 @@ pretolvan::Verification verifier(const lot::Fichier& f, pretolvan::LectureVerifi
   }
   if (f.erreur != 0 && lot::estDossier(fichier)) {
     // A folder that cannot be listed.
-    ecrireFormat(stderr, messages::fichierEnErreur, NOM, fichier, lot::raisonSysteme(f.erreur));
+    ecrireFormat(stderr, messages::fichierEnErreur, NOM, fichier, raisonErreur(f.erreur));
     pretolvan::Verification illisible;
     illisible.lisible = false;
     return illisible;
   }
   FILE* flux = ouvrirFichier(fichier, "r");
   if (flux == nullptr) {
-    ecrireFormat(stderr, messages::fichierEnErreur, NOM, fichier, lot::raisonSysteme(errno));
+    ecrireFormat(stderr, messages::fichierEnErreur, NOM, fichier, raisonErreur(errno));
     return pretolvan::verifierFichier(fichier, lecture);
   }
   pretolvan::Verification v = pretolvan::verifierFlux(flux, fichier, lecture);
@@ -166,7 +167,7 @@ int ecrirePage(const char* page, const std::vector<pretolvan::FichierPage>& fich
       return STATUT_SANS_EVENEMENT;
     case SortieDifferee::OUVERTURE_IMPOSSIBLE:
       if (sortie.codeErreur() != 0) {
-        ecrireFormat(stderr, messages::fichierEnErreur, NOM, page, lot::raisonSysteme(sortie.codeErreur()));
+        ecrireFormat(stderr, messages::fichierEnErreur, NOM, page, raisonErreur(sortie.codeErreur()));
       }
       ecrireFormat(stderr, messages::sortieImpossible, page);
       return STATUT_ILLISIBLE;

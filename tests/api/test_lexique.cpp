@@ -35,7 +35,7 @@ TEST(Lexique, GivesTheFrenchWordsBehindALoanwordBestFirst) {
 TEST(Lexique, AListThatCannotBeReadThrowsWithTheFileTheLineAndErrno) {
   const std::string absent = repertoireTemporaire() + "/absent.txt";
   vrk2tov::Erreur e = erreurDe([&] { vrk2tov::Lexique l(absent); });
-  EXPECT_EQ(std::string(e.what()), "impossible d'ouvrir le lexique " + absent + " : fichier ou répertoire absent");
+  EXPECT_EQ(std::string(e.what()), "impossible d'ouvrir le lexique " + absent + " : No such file or directory");
   EXPECT_EQ(e.fichier(), absent);
   EXPECT_EQ(e.ligne(), 0);
   EXPECT_EQ(e.code(), ENOENT);

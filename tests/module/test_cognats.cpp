@@ -105,7 +105,7 @@ TEST(Lexique, AnAbsentFileIsAStatusThatNamesIt) {
   const std::string chemin = repertoireTemporaire() + "/absent.txt";
   const Lexique l(chemin);
   EXPECT_FALSE(l.ok());
-  EXPECT_EQ(l.erreur(), "impossible d'ouvrir le lexique " + chemin + " : fichier ou répertoire absent");
+  EXPECT_EQ(l.erreur(), "impossible d'ouvrir le lexique " + chemin + " : No such file or directory");
   EXPECT_EQ(l.numeroErreur(), ENOENT);
   EXPECT_EQ(l.ligneErreur(), 0);
   EXPECT_EQ(l.taille(), 0u);

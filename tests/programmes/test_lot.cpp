@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "lot.h"
+#include "raisonErreur.h"
 #include "soutien.h"
 #include "utf8.h"
 
@@ -137,8 +138,8 @@ TEST(RechercheFichiers, OutputPathsMirrorAndNeverTakeAnInputsName) {
 }
 
 TEST(RechercheFichiers, SystemReasonsAreTheCLibrarysOwnWhateverTheLocale) {
-  EXPECT_STREQ(lot::raisonSysteme(ENOENT), "No such file or directory");
-  EXPECT_STREQ(lot::raisonSysteme(EISDIR), "Is a directory");
+  EXPECT_STREQ(raisonErreur(ENOENT), "No such file or directory");
+  EXPECT_STREQ(raisonErreur(EISDIR), "Is a directory");
   EXPECT_GE(lot::nombreDeCoeurs(), 1u);
 }
 

@@ -104,11 +104,11 @@ TEST(Vrkcognats, AnAbsentOrUndecodableLexiconOrInputIsStatusTwoAndNamesIt) {
     std::string message;
   } const cas[] = {
       {{"--lexique", absent, texte},
-       "vrkcognats : impossible d'ouvrir le lexique " + absent + " : fichier ou répertoire absent\n"},
+       "vrkcognats : impossible d'ouvrir le lexique " + absent + " : No such file or directory\n"},
       {{"--lexique", latin1, texte},
        "vrkcognats : le lexique " + latin1 + " n'est pas en UTF-8 (ligne 2)\n"},
       {{"--lexique", lexique, absent},
-       "vrkcognats : impossible d'ouvrir " + absent + " : fichier ou répertoire absent\n"},
+       "vrkcognats : impossible d'ouvrir " + absent + " : No such file or directory\n"},
       {{"--lexique", lexique, texte, latin1},
        "vrkcognats : " + latin1 + ", ligne 2 : suite d'octets non décodable\n"},
   };
@@ -161,7 +161,7 @@ TEST(Vrkcognats, FilesOfUnequalLengthsPairTheirFirstSentencesAndSayIt) {
   const Execution a = lancer({"--aligne", fr, absent});
   EXPECT_EQ(a.statut, 2);
   EXPECT_EQ(a.sortie, "");
-  EXPECT_EQ(a.erreur, "vrkcognats : impossible d'ouvrir " + absent + " : fichier ou répertoire absent\n");
+  EXPECT_EQ(a.erreur, "vrkcognats : impossible d'ouvrir " + absent + " : No such file or directory\n");
   const std::string latin1 = ecrireFichier(
       "latin1.vrk", "<s>\n<phrase>\n<prop>\nh\xF4tel\n</prop>\n.\n</phrase>\n</s>\n");
   const Execution l = lancer({"--aligne", latin1, ja});
