@@ -3,6 +3,8 @@
 
 #include "appel.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -58,8 +60,15 @@ void lancerErreur(const Appel& appel, const Arret& arret, const std::string& fic
     ligne = arret.statut == STATUT_MEMOIRE && contexte.ligneMemoire != 0 ? contexte.ligneMemoire
                                                                           : contexte.ligne;
   }
-  const int code = contexte.ouverture ? (arret.erreurSysteme != 0 ? arret.erreurSysteme : EIO) : 0;
+  const int code = contexte.dossier ? EISDIR
+                   : contexte.ouverture ? (arret.erreurSysteme != 0 ? arret.erreurSysteme : EIO)
+                                        : 0;
   throw Erreur(message, fichier, ligne, code);
+}
+
+bool estDossier(FILE* flux) {
+  struct stat etat;
+  return flux != nullptr && fstat(fileno(flux), &etat) == 0 && S_ISDIR(etat.st_mode);
 }
 
 namespace {

@@ -105,8 +105,8 @@ Corpus lireXML(const std::string& chemin) {
   return interne::executer(chemin, [&](interne::Contexte& contexte) {
     contexte.ouverture = true;
     std::unique_ptr<FILE, void (*)(FILE*)> flux(ouvrirFichier(chemin.c_str(), "r"), fermerFichier);
-    if (flux == nullptr) {
-      const int erreur = errno;
+    if (flux == nullptr || interne::estDossier(flux.get())) {
+      const int erreur = flux == nullptr ? errno : EISDIR;
       throw Erreur("Erreur --- impossible d'ouvrir le fichier " + chemin, chemin, 0, erreur);
     }
     contexte.ouverture = false;

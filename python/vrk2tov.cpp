@@ -55,21 +55,12 @@ py::object nomFichierOuAucun(const std::string& s) {
   return py::reinterpret_steal<py::object>(nom);
 }
 
-// A folder opens as a file and fails at its first reading, which the
-// library reports as a read error without errno: it is still a file that
-// cannot be read, IsADirectoryError in Python.
-int codeDe(const vrk2tov::Erreur& e) {
-  if (e.code() != 0 || e.fichier().empty()) return e.code();
-  struct stat etat;
-  return stat(e.fichier().c_str(), &etat) == 0 && S_ISDIR(etat.st_mode) ? EISDIR : 0;
-}
-
 // Raises the Python form of e; called with the GIL held.
 void leverErreur(const vrk2tov::Erreur& e) {
   py::object message = texteOuAucun(e.what());
   if (message.is_none()) message = py::str("");
   py::object fichier = nomFichierOuAucun(e.fichier());
-  if (int code = codeDe(e)) {
+  if (int code = e.code()) {
     // OSError(errno, strerror, filename) picks the subclass itself
     // (FileNotFoundError for ENOENT, PermissionError for EACCES, ...).
     py::object exception = py::handle(PyExc_OSError)(code, message, fichier);

@@ -63,10 +63,7 @@ def test_fichier_absent(nom, appel, tmp_path):
     toujours_en_etat()
 
 
-# The library reads a folder given as rules as a file without rules.
-LECTEURS_DE_DOSSIER = [
-    pytest.param(nom, appel, marks=pytest.mark.xfail(reason="Regles reads a folder as no rules"))
-    if nom == "Regles" else (nom, appel) for nom, appel in LECTEURS]
+LECTEURS_DE_DOSSIER = LECTEURS
 
 
 @pytest.mark.parametrize("nom,appel", LECTEURS_DE_DOSSIER, ids=[n for n, _ in LECTEURS])
