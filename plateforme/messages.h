@@ -75,6 +75,7 @@ inline constexpr char ecritureImpossible[] =
 inline constexpr char lectureAbandonnee[] =
     "Erreur --- %s, ligne %ld : %s, conversion abandonn\x8E" "e\n";
 inline constexpr char octetsNonDecodables[] = "suite d'octets non d\x8E" "codable";
+inline constexpr char octetNul[] = "octet nul";
 inline constexpr char erreurLecture[] = "erreur de lecture";
 inline constexpr char fluxSansNom[] = "(flux)";
 // The standard streams, where a file name stands in the messages.

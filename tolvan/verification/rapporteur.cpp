@@ -203,12 +203,10 @@ void Rapporteur::ligneIgnoree(int indice, Cadre* cadre) {
   BaliseTrouvee b = premiereBalise(ligne);
   switch (b.role) {
     case BaliseTrouvee::AUCUNE: {
+      // The closing tag of a misspelt opener closes nothing and the
+      // converter drops it: it is told at its own line, as after any
+      // unknown tag, not taken as part of this mistake.
       const wchar_t* voulue = baliseRessemblante(ligne);
-      // The tag meant to close the clause it was meant to open is part of
-      // this one mistake.
-      for (const NatureProposition& n : naturesProposition) {
-        if (voulue != nullptr && n.ouvrante == voulue) ++enAttente_[n.type];
-      }
       signaler(TypeConstat::BALISE_INCONNUE, indice, voulue, cadre);
       return;
     }

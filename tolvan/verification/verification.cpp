@@ -9,6 +9,7 @@
 
 #include "arret.h"
 #include "conversion.h"
+#include "copieErreur.h"
 #include "ecriture.h"
 #include "fichier.h"
 #include "genresConstat.h"
@@ -223,6 +224,7 @@ Verification verifierFlux(FILE* flux, const char* nom) { return verifierFlux(flu
 
 Verification verifierFlux(FILE* flux, const char* nom, LectureVerifiee* lecture) {
   Verification verification;
+  CopieErreur messages;
   Collecteur collecteur(nom);
   InterceptionArrets interception;
 
@@ -266,6 +268,7 @@ Verification verifierFlux(FILE* flux, const char* nom, LectureVerifiee* lecture)
   }
 
   verification.evenements = collecteur.evenements();
+  verification.messages = messages.texte();
   return verification;
 }
 
@@ -289,6 +292,7 @@ Verification verifierPuisFermer(FILE* flux, const char* nom, LectureVerifiee* le
 Verification verifierFichier(const char* chemin) { return verifierFichier(chemin, nullptr); }
 
 Verification verifierFichier(const char* chemin, LectureVerifiee* lecture) {
+  CopieErreur messages;
   FILE* flux = nullptr;
   {
     // The converter's own opening, and its stop for a file that cannot be
@@ -300,7 +304,9 @@ Verification verifierFichier(const char* chemin, LectureVerifiee* lecture) {
       flux = nullptr;
     }
   }
-  return verifierPuisFermer(flux, chemin, lecture);
+  Verification verification = verifierPuisFermer(flux, chemin, lecture);
+  verification.messages = messages.texte();
+  return verification;
 }
 
 Verification verifierOctets(const char* octets, std::size_t n, const char* nom) {

@@ -54,6 +54,10 @@ struct Verification {
   // In the order of the lines; on one line, in the order of the reading.
   std::vector<Evenement> evenements;
   bool lisible = true;
+  // What the converter wrote on the standard error stream while the file
+  // was checked (it still reached the stream), as its bytes: for a file
+  // that is not readable, the message that says why.
+  std::string messages;
 };
 
 // What the checker read of one file, kept for a caller that shows it (the
