@@ -38,6 +38,12 @@ struct FichierPage {
   std::vector<std::vector<std::wstring>> lignes;
   std::vector<long> premieresLignes;
   std::vector<ConstatPage> constats;
+  // False for a file that could not be read to its end (missing, not
+  // UTF-8, unreadable): the page says so at the file's place and in the
+  // summary, with echec, the message the program wrote about it, and shows
+  // the sentences read before.
+  bool lu = true;
+  std::wstring echec;
 };
 
 }  // namespace pretolvan

@@ -73,7 +73,9 @@ const char style[] =
     ".src li{white-space:pre-wrap}.src .b{color:#777}\n"
     ".src .k{background:#ffe8c7}.src .msg{display:block;color:#8a4a00;font-family:system-ui,"
     "sans-serif}\n"
-    ".vide{color:#777;font-style:italic}\n";
+    ".vide{color:#777;font-style:italic}\n"
+    ".echec,.echec a{color:#b00020}.fichier>section.echec{border-color:#b00020;"
+    "box-shadow:inset 4px 0 #b00020}.echec .msg{white-space:pre-wrap;font-family:monospace}\n";
 
 void ecrireStyle(SortieHTML& flux) {
   flux.texte("<style>\n");
@@ -208,11 +210,17 @@ void ecrireResume(SortieHTML& flux, const std::vector<FichierPage>& fichiers,
       L"<table class=\"fichiers\"><thead><tr><th>Fichier</th><th>Phrases</th>"
       L"<th>Propositions</th><th>Constats</th></tr></thead><tbody>\n");
   long phrases = 0, propositions = 0, constats = 0;
+  std::size_t echecs = 0;
   for (std::size_t i = 0; i < fichiers.size(); ++i) {
     const FichierPage& f = fichiers[i];
-    flux.format("<tr><td><a href=\"#f%zu\">", i + 1);
+    flux.format("<tr%s><td><a href=\"#f%zu\">", f.lu ? "" : " class=\"echec\"", i + 1);
     flux.echappe(f.nom.c_str());
-    flux.format("</a></td><td>%d</td><td>%ld</td><td>%zu</td></tr>\n", nombrePhrases(f),
+    flux.texte("</a>");
+    if (!f.lu) {
+      ++echecs;
+      flux.large(L" <span class=\"echec\">(échec de la lecture)</span>");
+    }
+    flux.format("</td><td>%d</td><td>%ld</td><td>%zu</td></tr>\n", nombrePhrases(f),
                 nombrePropositions(f), f.constats.size());
     phrases += nombrePhrases(f);
     propositions += nombrePropositions(f);
@@ -241,8 +249,27 @@ void ecrireResume(SortieHTML& flux, const std::vector<FichierPage>& fichiers,
   }
   flux.texte("</ul>\n");
 
+  if (echecs > 0) {
+    flux.large(L"<nav class=\"echecs\"><h2>Fichiers en échec</h2>\n<ul>\n");
+    for (std::size_t i = 0; i < fichiers.size(); ++i) {
+      if (fichiers[i].lu) continue;
+      flux.format("<li class=\"echec\"><a href=\"#f%zu-echec\">", i + 1);
+      flux.echappe(fichiers[i].nom.c_str());
+      flux.texte("</a> : <span class=\"msg\">");
+      flux.echappe(fichiers[i].echec.c_str());
+      flux.texte("</span></li>\n");
+    }
+    flux.texte("</ul>\n</nav>\n");
+  }
+
   flux.large(L"<nav class=\"aller\"><h2>Phrases avec constats</h2>\n");
-  if (constats == 0) {
+  if (constats == 0 && echecs > 0) {
+    // Nothing found in what was read is not "nothing found".
+    flux.large(L"<p class=\"vide\">Aucun constat dans ce qui a pu être lu ; ");
+    flux.format("%zu", echecs);
+    flux.large(echecs > 1 ? L" fichiers en échec, ci-dessus.</p>\n"
+                          : L" fichier en échec, ci-dessus.</p>\n");
+  } else if (constats == 0) {
     flux.large(L"<p class=\"vide\">Aucun constat.</p>\n");
   } else {
     flux.texte("<ul>\n");

@@ -18,8 +18,14 @@ namespace pretolvan {
 // ("balise inconnue").
 const wchar_t* genreConstat(TypeConstat type);
 
+// The bytes the program wrote on the standard error stream as text: UTF-8
+// where they are UTF-8, Mac OS Roman (the library's narrow messages) where
+// they are not; the last line feed dropped.
+std::wstring texteDesMessages(const std::string& octets);
+
 // One file of the page: its clause lists are lecture's, which must outlive
-// the page; its lines and events are copied.
+// the page; its lines and events are copied.  A file that is not readable
+// shows the converter's message.
 FichierPage fichierPage(const char* nom, const LectureVerifiee& lecture,
                         const Verification& verification);
 

@@ -253,6 +253,14 @@ void ecrireFichierPage(SortieHTML& flux, std::size_t numero, const FichierPage& 
   flux.format("<section class=\"fichier\" id=\"f%zu\"><h2>", numero);
   flux.echappe(fichier.nom.c_str());
   flux.texte("</h2>\n");
+  // The failure heads the file's section, before the sentences read up to
+  // it: it is the first thing to know of the file.
+  if (!fichier.lu) {
+    flux.format("<section id=\"f%zu-echec\" class=\"k echec\"><h3>", numero);
+    flux.large(L"Échec de la lecture</h3>\n<p class=\"msg\">");
+    flux.echappe(fichier.echec.c_str());
+    flux.texte("</p>\n</section>\n");
+  }
   if (!ranges.parPhrase[0].empty()) {
     flux.format("<section id=\"f%zu-hors\" class=\"k\"><h3>", numero);
     flux.large(L"Hors des phrases</h3>\n");

@@ -144,9 +144,16 @@ def plan(lecteur):
         lignes.append("graphique " + svg.attributs.get("id", "") + " | " + " | ".join([titre] + barres))
     for ul in doc.chercher("ul", "leg"):
         lignes.append("legende " + " ".join(li.texte() for li in ul.elements()))
+    for nav in doc.chercher("nav", "echecs"):
+        for li in nav.chercher("li"):
+            a = li.chercher("a")[0]
+            lignes.append("echec " + a.attributs.get("href", "") + " | " + a.texte() + " | " +
+                          "".join(m.texte() for m in li.chercher("span", "msg")))
     for nav in doc.chercher("nav", "aller"):
         for a in nav.chercher("a"):
             lignes.append("aller " + a.attributs.get("href", "") + " | " + a.parent.texte())
+        for p in nav.chercher("p", "vide"):
+            lignes.append("aller-vide " + p.texte())
 
     def cible(href):
         n = parId.get(href[1:]) if href.startswith("#") else None
@@ -180,6 +187,8 @@ def plan(lecteur):
             titre = " · ".join(e.texte() for e in h3.elements()) if h3 and h3.elements() \
                 else (h3.texte() if h3 else "")
             lignes.append(f"phrase #{s.attributs.get('id')}{k} | {titre}")
+            if s.a("echec"):
+                lignes.append("  echec | " + "".join(m.texte() for m in s.chercher("p", "msg")))
             for li in s.chercher("li", "c"):
                 lien = li.chercher("a", "l")
                 ligne = li.chercher(None, "l")
@@ -206,9 +215,11 @@ def plan(lecteur):
     # Text the page quotes (clause texts, lines, messages, file names) holds
     # no element but the page's own links.
     citations = [(p, {"a"}) for b in doc.chercher("div", "p") for p in b.elements() if p.balise == "p"]
-    citations += [(n, set()) for n in doc.chercher("span", "msg") + doc.chercher("span", "g")]
+    citations += [(n, set()) for n in doc.chercher("span", "msg") + doc.chercher("span", "g")
+                  + doc.chercher("p", "msg")]
     citations += [(li, {"a"}) for ol in doc.chercher("ol") for li in ol.elements()]
-    citations += [(n, {"a"}) for n in doc.chercher("h2") + doc.chercher("td")]
+    citations += [(n, {"a"}) for n in doc.chercher("h2")]
+    citations += [(n, {"a", "span"}) for n in doc.chercher("td")]
     for n, permis in citations:
         for e in n.parcours():
             if e is not n and e.balise not in permis:

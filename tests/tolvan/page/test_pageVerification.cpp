@@ -182,10 +182,51 @@ TEST(VrklintHTML, FichierIllisible) {
   std::string plan = lire("plan", page);
   verifierSain(plan);
   verifierDansLOrdre(plan, {
-      "resume " + illisible + " | 1 | 1 | 0 -> #f1",
+      "resume " + illisible + " (échec de la lecture) | 1 | 1 | 0 -> #f1",
       "resume examples/chat.vrk | 3 | 12 | 0 -> #f2",
       "  prop #f1-s1-p1 racine n° 1 sans père | un",
   });
+}
+
+// Former bugs: a file that failed showed as an empty section, "0 phrases 0
+// constats", and the summary said "Aucun constat" while the status was 2.
+// Each failure is now in the summary and at the head of its file's section,
+// with the program's message.
+TEST(VrklintHTML, LesEchecsSontSurLaPage) {
+  std::string nonUTF8 = ecrireFichier("latin1.vrk", "<s>\n<prop>\nr\xEAve\n</prop>\n</phrase>\n</s>\n");
+  std::string nul = ecrireFichier("nul.vrk", "<s>\n<prop>\nr" + std::string(1, '\0') + "\n");
+  std::string absent = repertoireTemporaire() + "/absent.vrk";
+  std::string page = repertoireTemporaire() + "/echecs.html";
+  Execution e = verifier({"--html", page, "examples/chat.vrk", nonUTF8, absent, nul});
+  EXPECT_EQ(e.statut, 2);
+  std::string plan = lire("plan", page);
+  verifierSain(plan);
+  const std::string latin1 = "Erreur --- " + nonUTF8 +
+                             ", ligne 3 : suite d'octets non décodable, conversion abandonnée";
+  const std::string octetNul = "Erreur --- " + nul + ", ligne 3 : octet nul, conversion abandonnée";
+  verifierDansLOrdre(plan, {
+      "resume examples/chat.vrk | 3 | 12 | 0 -> #f1",
+      "resume " + nonUTF8 + " (échec de la lecture) | 0 | 0 | 0 -> #f2",
+      "resume " + absent + " (échec de la lecture) | 0 | 0 | 0 -> #f3",
+      "resume " + nul + " (échec de la lecture) | 0 | 0 | 0 -> #f4",
+      "echec #f2-echec | " + nonUTF8 + " | " + latin1,
+      "echec #f4-echec | " + nul + " | " + octetNul,
+      "aller-vide Aucun constat dans ce qui a pu être lu ; 3 fichiers en échec, ci-dessus.",
+      "fichier #f2 | " + nonUTF8,
+      "phrase #f2-echec k | Échec de la lecture",
+      "  echec | " + latin1,
+      "fichier #f3 | " + absent,
+      "phrase #f3-echec k | Échec de la lecture",
+      "fichier #f4 | " + nul,
+      "phrase #f4-echec k | Échec de la lecture",
+      "  echec | " + octetNul,
+  });
+  EXPECT_EQ(plan.find("Aucun constat."), std::string::npos) << plan;
+  // The missing file's message is the converter's, as on the standard error
+  // stream.
+  EXPECT_NE(plan.find("echec #f3-echec | " + absent + " | Assertion failed: (fin != NULL)"),
+            std::string::npos)
+      << plan;
 }
 
 // ---------------------------------------------------------------------------
