@@ -102,6 +102,10 @@ inline constexpr char sortieEstEntree[] =
 inline constexpr char ligneInattendue[] =
     "Attention --- %s, ligne %ld : ligne hors du format XML des propositions, ignor\x8E" "e "
     "(les suivantes ne sont pas signal\x8E" "es)\n";
+// file, line
+inline constexpr char enteteSansTexte[] =
+    "Attention --- %s, ligne %ld : en-t\x90te de proposition sans sa ligne <txt1>, ignor\x8E : "
+    "aucune proposition n'en est lue\n";
 // file, sentence, clause within the sentence, father, cause
 inline constexpr char pereRefuse[] =
     "Attention --- %s, phrase %d, proposition %d : le p\x8Fre %d %s, "

@@ -103,6 +103,29 @@ void stocker(wchar_t* ligne[][DMPH], int iph, int& i, const wchar_t* source, std
   VERIFIER(i < DMPH, "creeListePhrasesXML", sourcesArret::pretolvan);
 }
 
+// A header as the reader stores it: the whole line, which starts with
+// "<prop id=" after any blanks.  A stored text may hold "<prop id=" but
+// never starts with it: the converter takes a line that starts with '<' for
+// a tag line, never for text, and an indented tag inside a clause keeps its
+// blanks.
+bool estEnteteStocke(const wchar_t* ligne) {
+  return EstPrefixe(L"<prop id=", ligne + std::wcsspn(ligne, L" \t")) != 0;
+}
+
+// A line the writer writes for a clause's text: blanks, then "<txt1>".
+bool estLigneDeTexte(const wchar_t* ligne) {
+  return EstPrefixe(L"<txt1>", ligne + std::wcsspn(ligne, L" \t")) != 0;
+}
+
+// Stores the text of a line holding "<txt1>": what follows the line's first
+// '>', less its last characters, those of the closing tag; a shorter text
+// part reads as empty.
+void stockerTexte(wchar_t* ligne[][DMPH], int iph, int& i, const wchar_t* tampon) {
+  const wchar_t* texte = std::wcschr(tampon, L'>') + 1;
+  std::size_t n = std::wcslen(texte);
+  stocker(ligne, iph, i, texte, n >= LGFINTEXTE ? n - LGFINTEXTE : 0);
+}
+
 void fermerPhrase(wchar_t* ligne[][DMPH], int& iph, int& i) {
   ligne[iph][i] = nullptr;
   ++iph;
@@ -166,6 +189,15 @@ int creeListePhrasesXML(FILE* fin, wchar_t* ligne[][DMPH], const char* nomFichie
   bool signale = false;
   int iph = 0;
   int i = 0;
+  // The line of the last header not yet followed by its text, 0 when none:
+  // a header whose text never comes describes no clause, and says so.
+  long enteteSeul = 0;
+  auto signalerEnteteSeul = [&] {
+    if (enteteSeul > 0) {
+      ecrireFormat(stderr, messages::enteteSansTexte, nomOuFlux(nomFichier), enteteSeul);
+    }
+    enteteSeul = 0;
+  };
   for (long numero = 1;; ++numero) {
     int lg = 0;
     int code = lireLigne(lecteur, tampon, LGLIGNEXML, lg);
@@ -181,20 +213,27 @@ int creeListePhrasesXML(FILE* fin, wchar_t* ligne[][DMPH], const char* nomFichie
       ecrireFormat(stderr, messages::ligneInattendue, nomOuFlux(nomFichier), numero);
       signale = true;
     }
-    // A clause text containing "</s>" ends its sentence too.
-    if (std::wcsstr(tampon, L"</s>") != nullptr) {
+    // A text line is text whatever it holds: the writer writes a clause's
+    // text unescaped, and a text holding "</s>" or "<prop id=" must neither
+    // end its sentence nor pass for a header.  Other lines are told apart
+    // by what they contain.
+    if (estLigneDeTexte(tampon)) {
+      stockerTexte(ligne, iph, i, tampon);
+      enteteSeul = 0;
+    } else if (std::wcsstr(tampon, L"</s>") != nullptr) {
+      signalerEnteteSeul();
       fermerPhrase(ligne, iph, i);
     } else if (std::wcsstr(tampon, L"<prop id=") != nullptr) {
+      signalerEnteteSeul();
       stocker(ligne, iph, i, tampon, static_cast<std::size_t>(lg));
+      enteteSeul = numero;
     } else if (std::wcsstr(tampon, L"<txt1>") != nullptr) {
-      // The text follows the line's first '>' and loses its last characters,
-      // those of the closing tag; a shorter text part reads as empty.
-      const wchar_t* texte = std::wcschr(tampon, L'>') + 1;
-      std::size_t n = std::wcslen(texte);
-      stocker(ligne, iph, i, texte, n >= LGFINTEXTE ? n - LGFINTEXTE : 0);
+      stockerTexte(ligne, iph, i, tampon);
+      enteteSeul = 0;
     }
     if (code == LECTURE_DERNIERE) break;
   }
+  signalerEnteteSeul();
   if (i > 0) fermerPhrase(ligne, iph, i);
   ligne[iph][0] = nullptr;
   return iph;
@@ -224,7 +263,7 @@ int stockePropositions(wchar_t** ligne, ListePropositions& liste, int& compteur,
   TYPEPROP type = RACINE;
   int pere = SANS_ENTETE;
   for (wchar_t** l = ligne; *l != nullptr; ++l) {
-    if (std::wcsstr(*l, L"<prop id=") != nullptr) {
+    if (estEnteteStocke(*l)) {
       pere = numeroPere(*l);
       type = typeEntete(*l);
       // A root after the pair's first sentence is coordinated to it.
