@@ -88,6 +88,11 @@ inline constexpr char optionSansValeur[] = "L'option %s attend une valeur (%s)\n
 // version
 inline constexpr char version[] = "vrk2tov %s\n";
 
+// file, line, sentence, clause, the sequence
+inline constexpr char texteMalRelu[] =
+    "Attention --- %s, ligne %ld : le texte de la proposition %d de la phrase %d contient "
+    "\"%s\", \x8E" "crit tel quel dans le XML, o\x9D un lecteur le prendrait pour du balisage\n";
+
 // The transcription: path of the rules file.
 inline constexpr char reglesImpossibles[] =
     "Erreur --- impossible d'ouvrir le fichier de r\x8Fgles de transcription %s\n";

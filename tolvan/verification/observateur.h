@@ -113,6 +113,10 @@ enum class TypeConstat {
   // The text of the clause would exceed 999 characters with this line (or
   // this marker): told just before the stop.
   TEXTE_TROP_LONG,
+  // A text line brings markup of the clause XML (sequencesXML.h) into its
+  // clause's text, which is written unescaped: told once per clause, at
+  // the first such line; balise is the sequence.
+  TEXTE_MAL_RELU,
 };
 
 // A clause as the findings name it.  For text outside clauses, type is

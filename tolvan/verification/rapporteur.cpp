@@ -4,10 +4,12 @@
 
 #include "rapporteur.h"
 
+#include <algorithm>
 #include <cwchar>
 #include <string>
 
 #include "balises.h"
+#include "sequencesXML.h"
 #include "texteLigne.h"
 
 namespace pretolvan {
@@ -181,6 +183,13 @@ void Rapporteur::ligneDeTexte(int indice, const Cadre& cadre) {
   BaliseTrouvee b = premiereBalise(ligne);
   if (b.role != BaliseTrouvee::AUCUNE || (p != ligne && *p == L'<')) {
     signaler(TypeConstat::BALISE_DANS_TEXTE, indice, b.texte, &cadre);
+  }
+  // Once per clause, as the converter warns of it.
+  const SequenceXML* sequence = sequenceXMLDans(ligne, std::wcslen(ligne));
+  int numero = cadre.clause.numero;
+  if (sequence != nullptr && std::find(malRelues_.begin(), malRelues_.end(), numero) == malRelues_.end()) {
+    malRelues_.push_back(numero);
+    signaler(TypeConstat::TEXTE_MAL_RELU, indice, sequence->large, &cadre);
   }
 }
 

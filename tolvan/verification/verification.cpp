@@ -199,6 +199,8 @@ class Collecteur : public Observateur {
         return formater(forme(c, 0), balise, designation(n, c.proposition).c_str(), n);
       case TypeConstat::TEXTE_TROP_LONG:
         return formater(forme(c, 0), designation(n, c.proposition).c_str(), LGLIGNE - 1, n);
+      case TypeConstat::TEXTE_MAL_RELU:
+        return formater(forme(c, 0), designation(n, c.proposition).c_str(), balise, n);
     }
     return std::wstring();
   }

@@ -35,7 +35,7 @@ Execution verifier(const std::vector<std::string>& arguments) {
 
 TEST(GenreConstat, ChaqueGenreASonNom) {
   std::set<std::wstring> vus;
-  for (int t = 0; t <= static_cast<int>(pretolvan::TypeConstat::TEXTE_TROP_LONG); ++t) {
+  for (int t = 0; t <= static_cast<int>(pretolvan::TypeConstat::TEXTE_MAL_RELU); ++t) {
     std::wstring nom = pretolvan::genreConstat(static_cast<pretolvan::TypeConstat>(t));
     EXPECT_FALSE(nom.empty()) << t;
     EXPECT_NE(nom, L"constat") << t;

@@ -118,6 +118,11 @@ TEST(Verification, EachKindOfEventAndItsLines) {
        "f:8: balise inconnue « <subP > » (<subP> ?) : ligne ignorée (phrase 1)\n"
        "f:9: balise inconnue « </ subrel> » (</subrel> ?) : ligne ignorée (phrase 1)\n"
        "f:10: balise inconnue « <inconnue> » : ligne ignorée (phrase 1)\n"},
+      // Markup of the clause XML in a clause's text, once per clause.
+      {"balisage XML dans le texte", phrase("un </txt1> \ndeux <s \n"),
+       "f:4: la proposition <prop> de la ligne 3 : son texte contient « </txt1> », écrit tel quel "
+       "dans le XML des propositions, où un lecteur le prendrait pour du balisage (phrase 1)\n"},
+
       // Former bugs: the closing tag of a misspelt opener, which the
       // converter drops, went untold.
       {"la fermante d'une balise mal ecrite est un second constat",
