@@ -47,12 +47,14 @@ void ecrirePageHTML(FILE* flux, const std::vector<FichierPage>& fichiers);
 
 // Writes text escaped for HTML text and attribute values: & < > " ' as
 // character references, control characters other than tab and line feed as
-// their visible pictures (U+2400 on), everything else as the locale encodes
-// it.
+// their visible pictures (U+2400 on), what is not an XML character
+// (surrogates, U+FFFE, U+FFFF, values past U+10FFFF) as U+FFFD, everything
+// else as the locale encodes it.
 void ecrireEchappeHTML(FILE* flux, const wchar_t* texte);
 void ecrireEchappeHTML(FILE* flux, const wchar_t* texte, std::size_t n);
-// The same for narrow text taken as UTF-8 bytes (file names): only the five
-// markup characters and control bytes change.
+// The same for narrow text taken as UTF-8 bytes (file names): the five
+// markup characters and control bytes change, and so do bytes that are not
+// UTF-8 and the forms of U+FFFE and U+FFFF, each as U+FFFD.
 void ecrireEchappeHTML(FILE* flux, const char* texte);
 
 }  // namespace pretolvan

@@ -308,3 +308,23 @@ TEST(Navigateur, PageDeLExemple) {
 }
 
 }  // namespace
+
+// Former bugs: U+FFFE and U+FFFF of a clause text, and the bytes of a file
+// name that are not UTF-8, went raw into the page, which was then neither
+// valid UTF-8 nor made of XML characters.
+TEST(VrklintHTML, LaPageEstToujoursEnUTF8) {
+  std::string nom = ecrireFichier("r\xEAve.vrk",
+                                  "<s>\n<phrase>\n<prop>\na\xEF\xBF\xBE" "b\xEF\xBF\xBF" "c\n</prop>\n</phrase>\n</s>\n");
+  std::string page = repertoireTemporaire() + "/utf8.html";
+  Execution e = verifier({"--html", page, nom});
+  EXPECT_EQ(e.statut, 0) << e.erreur;
+  std::string octets = lireFichier(page);
+  // lirePage.py reads the page as strict UTF-8.
+  std::string plan = lire("plan", page);
+  verifierSain(plan);
+  std::string affiche = repertoireTemporaire() + "/r\uFFFDve.vrk";
+  verifierDansLOrdre(plan, {"resume " + affiche + " | 1 | 1 | 0 -> #f1", "fichier #f1 | " + affiche,
+                            "  prop #f1-s1-p1 racine n° 1 sans père | a\uFFFDb\uFFFDc"});
+  EXPECT_EQ(octets.find("\xEF\xBF\xBE"), std::string::npos);
+  EXPECT_EQ(octets.find("\xEF\xBF\xBF"), std::string::npos);
+}
