@@ -151,6 +151,7 @@ int main(int argc, char** argv) {
   int statut = STATUT_SANS_EVENEMENT;
   for (const char* fichier : fichiers) {
     pretolvan::LectureVerifiee* lecture = page != nullptr ? &lectures.emplace_back() : nullptr;
+    if (lecture != nullptr) lecture->lignesDesEvenementsSeulement = true;
     pretolvan::Verification verification = verifier(fichier, lecture);
     if (lecture != nullptr) pages.push_back(pretolvan::fichierPage(fichier, *lecture, verification));
     for (const pretolvan::Evenement& e : verification.evenements) {

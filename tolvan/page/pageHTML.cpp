@@ -338,8 +338,11 @@ void ecrireEchappeHTML(FILE* flux, const char* texte) {
 
 void copierLignes(FichierPage& fichier, wchar_t** const* phrases, int nbPhrases) {
   fichier.lignes.assign(static_cast<std::size_t>(nbPhrases), {});
-  for (int s = 0; s < nbPhrases && phrases != nullptr && phrases[s] != nullptr; ++s) {
-    for (wchar_t** l = phrases[s]; *l != nullptr; ++l) fichier.lignes[s].emplace_back(*l);
+  for (int s = 0; s < nbPhrases && phrases != nullptr; ++s) {
+    // A released row (null) gives no lines.
+    for (wchar_t** l = phrases[s]; l != nullptr && *l != nullptr; ++l) {
+      fichier.lignes[s].emplace_back(*l);
+    }
   }
 }
 

@@ -68,7 +68,16 @@ FichierPage fichierPage(const char* nom, const LectureVerifiee& lecture,
   FichierPage f;
   f.nom = nom != nullptr ? nom : "";
   f.phrases = &lecture.phrases;
-  copierLignes(f, lecture.table, lecture.nbPhrases);
+  // Only the lines of the sentences with events: the page shows no others.
+  f.lignes.assign(static_cast<std::size_t>(lecture.nbPhrases), {});
+  for (const Evenement& e : verification.evenements) {
+    const std::size_t s = static_cast<std::size_t>(e.phrase) - 1;
+    if (e.phrase < 1 || e.phrase > lecture.nbPhrases || !f.lignes[s].empty()) continue;
+    for (wchar_t** l = lecture.table[s]; l != nullptr && *l != nullptr; ++l) {
+      f.lignes[s].emplace_back(*l);
+    }
+  }
+  f.nbLignes = lecture.nbLignes;
   f.premieresLignes = lecture.premieresLignes;
   f.lu = verification.lisible;
   if (!f.lu) f.echec = texteDesMessages(verification.messages);

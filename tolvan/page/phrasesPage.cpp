@@ -223,9 +223,10 @@ void ecrirePhrase(const ContexteFichier& f, int phrase, const ListePropositions&
   std::size_t s = static_cast<std::size_t>(phrase) - 1;
   if (s < f.fichier.premieresLignes.size() && f.fichier.premieresLignes[s] > 0) {
     long premiere = f.fichier.premieresLignes[s];
-    if (s < f.fichier.lignes.size() && f.fichier.lignes[s].size() > 1) {
-      flux.format("<span>lignes %ld-%ld</span>", premiere,
-                  premiere + static_cast<long>(f.fichier.lignes[s].size()) - 1);
+    long nb = s < f.fichier.lignes.size() ? static_cast<long>(f.fichier.lignes[s].size()) : 0;
+    if (nb == 0 && s < f.fichier.nbLignes.size()) nb = f.fichier.nbLignes[s];
+    if (nb > 1) {
+      flux.format("<span>lignes %ld-%ld</span>", premiere, premiere + nb - 1);
     } else {
       flux.format("<span>ligne %ld</span>", premiere);
     }

@@ -93,6 +93,10 @@ class Collecteur : public Observateur {
   }
 
   int nbPhrases() const { return static_cast<int>(premieresLignes_.size()); }
+  // Whether an event names the sentence (from 1), so far.
+  bool aDesEvenements(int phrase) const {
+    return static_cast<std::size_t>(phrase) < parPhrase_.size() && parPhrase_[phrase] > 0;
+  }
   const std::vector<long>& premieresLignes() const { return premieresLignes_; }
   bool limiteSignalee() const { return limiteSignalee_; }
 
@@ -120,6 +124,10 @@ class Collecteur : public Observateur {
     e.message = std::move(message);
     e.proposition = proposition;
     evenements_.push_back(std::move(e));
+    if (phrase >= 0) {
+      if (static_cast<std::size_t>(phrase) >= parPhrase_.size()) parPhrase_.resize(phrase + 1, 0);
+      ++parPhrase_[phrase];
+    }
   }
 
   long ligneDe(int phrase, int indice) const {
@@ -210,6 +218,8 @@ class Collecteur : public Observateur {
   std::vector<long> premieresLignes_;
   bool limiteSignalee_ = false;
   std::vector<Evenement> evenements_;
+  // The number of events of each sentence, by its number.
+  std::vector<int> parPhrase_;
 };
 
 }  // namespace
@@ -257,6 +267,12 @@ Verification verifierFlux(FILE* flux, const char* nom, LectureVerifiee* lecture)
     if (lecture != nullptr) {
       lecture->phrases.ajout(liste);
       liste.vider();
+      int n = 0;
+      for (wchar_t** l = table[s]; l != nullptr && *l != nullptr; ++l) ++n;
+      lecture->nbLignes.push_back(n);
+      if (lecture->lignesDesEvenementsSeulement && !collecteur.aDesEvenements(s + 1)) {
+        libererLignes(table[s]);
+      }
     } else {
       libererPropositions(liste);
     }

@@ -70,6 +70,14 @@ struct LectureVerifiee {
   wchar_t*** table = nullptr;
   int nbPhrases = 0;
   std::vector<long> premieresLignes;
+  // The number of kept lines of each sentence.
+  std::vector<int> nbLignes;
+  // Set by the caller before the check: the table keeps the lines of the
+  // sentences with events only, the others' rows are released (null) as
+  // soon as their clause lists are built, so that a whole file's lines and
+  // its clause lists are never held at once (the page shows the lines of
+  // the sentences with events only).
+  bool lignesDesEvenementsSeulement = false;
 
   LectureVerifiee() = default;
   LectureVerifiee(const LectureVerifiee&) = delete;
