@@ -89,12 +89,11 @@ pretolvan::Verification verifier(const char* fichier, pretolvan::LectureVerifiee
   return pretolvan::verifierFichier(fichier, lecture);
 }
 
-// Writes the page of the files; a page that cannot be written is status 2.
-// The old page stays until the new one is whole (a full disk, a signal).
-int ecrirePage(const char* page, const std::vector<pretolvan::FichierPage>& fichiers) {
-  SortieDifferee sortie(page);
-  pretolvan::ecrirePageHTML(sortie.flux(), fichiers);
-  switch (sortie.valider()) {
+// What became of a file of the page (pageVerification.h); a file that cannot
+// be written is status 2.  The old file stays until the new one is whole (a
+// full disk, a signal).
+int pageEcrite(SortieDifferee::Resultat resultat, const char* page) {
+  switch (resultat) {
     case SortieDifferee::ECRITE:
       return STATUT_SANS_EVENEMENT;
     case SortieDifferee::OUVERTURE_IMPOSSIBLE:
@@ -145,15 +144,22 @@ int main(int argc, char** argv) {
     return STATUT_ILLISIBLE;
   }
 
-  // What the page shows is kept until it is written.
+  // What one page shows is kept until it is written; an index keeps only
+  // each file's summary, its page written at once.
+  const bool index = page != nullptr && pretolvan::pageEnIndex(fichiers);
+  pretolvan::PageVerification pageHTML(page != nullptr ? page : "", index, fichiers.size());
   std::deque<pretolvan::LectureVerifiee> lectures;
-  std::vector<pretolvan::FichierPage> pages;
+  bool pageManquee = false;
   int statut = STATUT_SANS_EVENEMENT;
   for (const char* fichier : fichiers) {
     pretolvan::LectureVerifiee* lecture = page != nullptr ? &lectures.emplace_back() : nullptr;
     if (lecture != nullptr) lecture->lignesDesEvenementsSeulement = true;
     pretolvan::Verification verification = verifier(fichier, lecture);
-    if (lecture != nullptr) pages.push_back(pretolvan::fichierPage(fichier, *lecture, verification));
+    if (lecture != nullptr) {
+      SortieDifferee::Resultat r = pageHTML.ajouter(fichier, *lecture, verification);
+      if (pageEcrite(r, pageHTML.chemin().c_str()) != STATUT_SANS_EVENEMENT) pageManquee = true;
+      if (index) lectures.pop_back();
+    }
     for (const pretolvan::Evenement& e : verification.evenements) {
       pretolvan::ecrireEvenement(stdout, e);
     }
@@ -166,6 +172,8 @@ int main(int argc, char** argv) {
     // error stream, when both streams go to one terminal or log.
     if (terminer(STATUT_SANS_EVENEMENT) != STATUT_SANS_EVENEMENT) return STATUT_ILLISIBLE;
   }
-  if (page != nullptr && ecrirePage(page, pages) != STATUT_SANS_EVENEMENT) return STATUT_ILLISIBLE;
-  return statut;
+  if (page != nullptr && pageEcrite(pageHTML.terminer(), page) != STATUT_SANS_EVENEMENT) {
+    return STATUT_ILLISIBLE;
+  }
+  return pageManquee ? STATUT_ILLISIBLE : statut;
 }

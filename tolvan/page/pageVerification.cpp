@@ -2,7 +2,11 @@
 
 #include "pageVerification.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstddef>
+#include <cstring>
 #include <string>
 
 #include "genresConstat.h"
@@ -91,6 +95,92 @@ FichierPage fichierPage(const char* nom, const LectureVerifiee& lecture,
     f.constats.push_back(std::move(c));
   }
   return f;
+}
+
+namespace {
+
+long long tailleEntree(const char* fichier) {
+  struct stat etat;
+  int r = std::strcmp(fichier, "-") == 0 ? fstat(0, &etat) : stat(fichier, &etat);
+  return r == 0 && S_ISREG(etat.st_mode) ? static_cast<long long>(etat.st_size) : 0;
+}
+
+// The path's last component.
+std::string dernierNom(const std::string& chemin) {
+  std::size_t barre = chemin.find_last_of('/');
+  return barre == std::string::npos ? chemin : chemin.substr(barre + 1);
+}
+
+}  // namespace
+
+bool pageEnIndex(const std::vector<const char*>& fichiers) {
+  long long total = 0;
+  for (const char* f : fichiers) total += tailleEntree(f);
+  return total > SEUIL_INDEX;
+}
+
+std::string dossierDesPages(const char* page) {
+  std::string chemin = page;
+  std::size_t barre = chemin.find_last_of('/');
+  std::size_t debutNom = barre == std::string::npos ? 0 : barre + 1;
+  std::size_t point = chemin.find_last_of('.');
+  // A name that is only an extension (".html") keeps it.
+  if (point == std::string::npos || point <= debutNom) point = chemin.size();
+  return chemin.substr(0, point) + ".d";
+}
+
+std::string nomPageFichier(std::size_t numero, std::size_t nbFichiers, const char* nom) {
+  int chiffres = 3;
+  for (std::size_t n = nbFichiers; n >= 1000; n /= 10) ++chiffres;
+  char numeroEcrit[32];
+  std::snprintf(numeroEcrit, sizeof numeroEcrit, "%0*zu-", chiffres, numero);
+  std::string base = std::strcmp(nom, "-") == 0 ? "entree-standard" : dernierNom(nom);
+  std::size_t point = base.find_last_of('.');
+  if (point != std::string::npos && point > 0) base.erase(point);
+  // The name is a link of the index: letters, digits, '-', '_' and '.' only.
+  for (char& c : base) {
+    const bool sur = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                     c == '-' || c == '_' || c == '.';
+    if (!sur) c = '_';
+  }
+  if (base.empty()) base = "fichier";
+  return numeroEcrit + base + ".html";
+}
+
+PageVerification::PageVerification(const char* page, bool index, std::size_t nbFichiers)
+    : page_(page), index_(index), nbFichiers_(nbFichiers) {
+  if (index_) dossier_ = dossierDesPages(page);
+}
+
+SortieDifferee::Resultat PageVerification::ajouter(const char* nom, const LectureVerifiee& lecture,
+                                                   const Verification& verification) {
+  const std::size_t numero = (index_ ? resumes_.size() : fichiers_.size()) + 1;
+  FichierPage f = fichierPage(nom, lecture, verification);
+  if (!index_) {
+    fichiers_.push_back(std::move(f));
+    return SortieDifferee::ECRITE;
+  }
+  const std::string nomPage = nomPageFichier(numero, nbFichiers_, nom);
+  resumes_.push_back(resumer(f, numero, dernierNom(dossier_) + "/" + nomPage));
+  chemin_ = dossier_;
+  if (mkdir(dossier_.c_str(), 0777) != 0 && errno != EEXIST) return SortieDifferee::OUVERTURE_IMPOSSIBLE;
+  chemin_ = dossier_ + "/" + nomPage;
+  SortieDifferee sortie(chemin_.c_str());
+  if (sortie.flux() != nullptr) ecrirePageFichierHTML(sortie.flux(), numero, f, "../" + dernierNom(page_));
+  return sortie.valider();
+}
+
+SortieDifferee::Resultat PageVerification::terminer() {
+  chemin_ = page_;
+  SortieDifferee sortie(page_.c_str());
+  if (sortie.flux() == nullptr) {
+    // Nothing to write into: valider tells why.
+  } else if (index_) {
+    ecrireIndexHTML(sortie.flux(), resumes_);
+  } else {
+    ecrirePageHTML(sortie.flux(), fichiers_);
+  }
+  return sortie.valider();
 }
 
 }  // namespace pretolvan

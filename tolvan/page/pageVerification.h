@@ -9,6 +9,10 @@
 // a LectureVerifiee that lives until the page is written, then fichierPage;
 // then ecrirePageHTML (pageHTML.h) with all the files.
 
+#include <string>
+#include <vector>
+
+#include "fichier.h"
 #include "pageHTML.h"
 #include "verification.h"
 
@@ -28,6 +32,54 @@ std::wstring texteDesMessages(const std::string& octets);
 // shows the converter's message.
 FichierPage fichierPage(const char* nom, const LectureVerifiee& lecture,
                         const Verification& verification);
+
+// A page a browser can open: past SEUIL_INDEX bytes of input (the files
+// checked, together; the standard input counts when it is a file), PAGE is
+// an index (the summary, the files that failed, one link per file) beside
+// one page per file, in the folder named after PAGE without its extension
+// plus ".d" ("out/verif.html": "out/verif.d/"), each named after its number
+// and its file ("001-chat.html"; "002-entree-standard.html" for "-").  4
+// MiB of annotated text makes about 10 MB of page (the benchmark prose,
+// 4.05 MB, makes 9.7 MB), which a browser opens in a few seconds.  Other
+// files in the folder are left alone.
+inline constexpr long long SEUIL_INDEX = 4LL << 20;
+
+// Whether the page of these files is an index.
+bool pageEnIndex(const std::vector<const char*>& fichiers);
+
+// The folder of the files' pages beside the index page, and the name of the
+// page of file numero (from 1) of nbFichiers in it.
+std::string dossierDesPages(const char* page);
+std::string nomPageFichier(std::size_t numero, std::size_t nbFichiers, const char* nom);
+
+// The page of vrklint --html, written as the files are checked: call
+// ajouter after each file's check, in order, then terminer once.  Every
+// file is written whole (SortieDifferee): the old one stays until the new
+// one is complete.
+class PageVerification {
+ public:
+  PageVerification(const char* page, bool index, std::size_t nbFichiers);
+
+  // In one page, the file's reading must live until terminer; in an index,
+  // the file's page is written now and the reading may go at once.
+  // Answers what became of the file written (ECRITE when none was), which
+  // chemin() names.
+  SortieDifferee::Resultat ajouter(const char* nom, const LectureVerifiee& lecture,
+                                   const Verification& verification);
+  // Writes PAGE, the page or the index.
+  SortieDifferee::Resultat terminer();
+
+  const std::string& chemin() const { return chemin_; }
+
+ private:
+  std::string page_;
+  bool index_;
+  std::size_t nbFichiers_;
+  std::string dossier_;
+  std::string chemin_;
+  std::vector<FichierPage> fichiers_;
+  std::vector<ResumeFichier> resumes_;
+};
 
 }  // namespace pretolvan
 

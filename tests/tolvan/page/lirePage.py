@@ -11,6 +11,7 @@ the text the writer meant to write.
                                from the boxes alone: number, father, nested
                                boxes, label, sentence and text of each
 """
+import os
 import re
 import sys
 from html.parser import HTMLParser
@@ -55,12 +56,16 @@ class Lecteur(HTMLParser):
         self.courant = self.racine
         self.balises = set()
         self.externes = []
+        self.pages = []
         self.erreurs = []
 
     def handle_starttag(self, balise, attributs):
         self.balises.add(balise)
         for nom, valeur in attributs:
-            if nom in ("href", "src", "xlink:href", "action", "data") and valeur is not None \
+            if nom == "href" and valeur is not None and re.fullmatch(r"[^:/#][^:#]*\.html(#.*)?", valeur):
+                # A page beside this one (an index and its files' pages).
+                self.pages.append(valeur)
+            elif nom in ("href", "src", "xlink:href", "action", "data") and valeur is not None \
                     and not valeur.startswith("#"):
                 self.externes.append(f"{balise} {nom}={valeur}")
             if nom.startswith("on"):
@@ -95,7 +100,15 @@ def lire(chemin):
         lecteur = Lecteur()
         lecteur.feed(f.read())
         lecteur.close()
+    lecteur.chemin = chemin
     return lecteur
+
+
+def idsDeLaPage(chemin):
+    """The ids of the page at chemin, or None when there is none."""
+    if not os.path.isfile(chemin):
+        return None
+    return {n.attributs["id"] for n in lire(chemin).racine.parcours() if "id" in n.attributs}
 
 
 def chiffres(texte):
@@ -227,6 +240,18 @@ def plan(lecteur):
     lignes.append("balises " + " ".join(sorted(lecteur.balises)))
     for e in lecteur.externes:
         lignes.append("externe " + e)
+    # Links to the pages beside this one: each page exists, and holds the
+    # anchor.
+    dossier = os.path.dirname(getattr(lecteur, "chemin", "") or ".")
+    vues = {}
+    for href in lecteur.pages:
+        fichier, _, ancre = href.partition("#")
+        lignes.append("page " + href)
+        if fichier not in vues:
+            vues[fichier] = idsDeLaPage(os.path.join(dossier, fichier))
+        ids = vues[fichier]
+        if ids is None or (ancre and ancre not in ids):
+            lignes.append("erreur lien sans cible: " + href)
     for e in lecteur.erreurs:
         lignes.append("erreur " + e)
     ids = [n.attributs["id"] for n in doc.parcours() if "id" in n.attributs]

@@ -4,8 +4,10 @@
 // Chromium (its DOM checked, a screenshot written to the build tree).
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <set>
 #include <string>
@@ -327,4 +329,96 @@ TEST(VrklintHTML, LaPageEstToujoursEnUTF8) {
                             "  prop #f1-s1-p1 racine n° 1 sans père | a\uFFFDb\uFFFDc"});
   EXPECT_EQ(octets.find("\xEF\xBF\xBE"), std::string::npos);
   EXPECT_EQ(octets.find("\xEF\xBF\xBF"), std::string::npos);
+}
+
+// ---------------------------------------------------------------------------
+// The index beside one page per file.
+
+TEST(IndexHTML, NomsDesPages) {
+  EXPECT_EQ(pretolvan::dossierDesPages("verif.html"), "verif.d");
+  EXPECT_EQ(pretolvan::dossierDesPages("out/verif.html"), "out/verif.d");
+  EXPECT_EQ(pretolvan::dossierDesPages("out.v2/page"), "out.v2/page.d");
+  EXPECT_EQ(pretolvan::dossierDesPages("out/.html"), "out/.html.d");
+  const struct {
+    std::size_t numero, nombre;
+    const char* nom;
+    const char* attendu;
+  } cas[] = {
+      {1, 3, "examples/chat.vrk", "001-chat.html"},
+      {12, 12, "corpus/fr.2024.vrk", "012-fr.2024.html"},
+      {2, 2, "-", "002-entree-standard.html"},
+      {3, 3, "a b/c d#e?.vrk", "003-c_d_e_.html"},
+      {4, 4, "r\xC3\xAAve.vrk", "004-r__ve.html"},
+      {5, 5, "dossier/", "005-fichier.html"},
+      {7, 1000, "x", "0007-x.html"},
+  };
+  for (const auto& c : cas) {
+    EXPECT_EQ(pretolvan::nomPageFichier(c.numero, c.nombre, c.nom), c.attendu) << c.nom;
+  }
+}
+
+// The size past which the page is an index counts every file checked.
+TEST(IndexHTML, SeuilDeLIndex) {
+  auto fichierDe = [](const std::string& nom, long long taille) {
+    std::string chemin = ecrireFichier(nom, "");
+    EXPECT_EQ(truncate(chemin.c_str(), taille), 0);
+    return chemin;
+  };
+  std::string juste = fichierDe("seuil-juste.vrk", pretolvan::SEUIL_INDEX);
+  std::string plus = fichierDe("seuil-plus.vrk", pretolvan::SEUIL_INDEX + 1);
+  std::string moitie = fichierDe("seuil-moitie.vrk", pretolvan::SEUIL_INDEX / 2 + 1);
+  std::string absent = repertoireTemporaire() + "/seuil-absent.vrk";
+  EXPECT_FALSE(pretolvan::pageEnIndex({juste.c_str()}));
+  EXPECT_FALSE(pretolvan::pageEnIndex({juste.c_str(), absent.c_str()}));
+  EXPECT_TRUE(pretolvan::pageEnIndex({plus.c_str()}));
+  EXPECT_TRUE(pretolvan::pageEnIndex({moitie.c_str(), moitie.c_str()}));
+}
+
+// Past the size, PAGE is the summary, the failures and one link per file,
+// beside a page per file that holds the file's sections and links back;
+// every link leads to a page that holds its anchor.
+TEST(IndexHTML, LIndexEtLesPagesDesFichiers) {
+  std::string grand;
+  // Sentences of 2.6 KB, fewer than the converter's 2000, each clause's
+  // text under its 999 characters.
+  std::string lignes;
+  for (int i = 0; i < 6; ++i) lignes += "Le chat dort sur le tapis du salon depuis ce matin, encore et encore.\n";
+  const std::string sub = "<subP>\n" + lignes + lignes + "</subP>\n";
+  const std::string phrase = "<s>\n<phrase>\n<prop>\n" + lignes + sub + sub + lignes + "</prop>\n</phrase>\n</s>\n";
+  while (grand.size() <= static_cast<std::size_t>(pretolvan::SEUIL_INDEX)) grand += phrase;
+  std::string gros = ecrireFichier("index-gros.vrk", grand);
+  std::string absent = repertoireTemporaire() + "/index-absent.vrk";
+  std::string dossier = repertoireTemporaire() + "/index";
+  ASSERT_EQ(mkdir(dossier.c_str(), 0777) == 0 || errno == EEXIST, true);
+  std::string page = dossier + "/verif.html";
+  Execution e = verifier({"--html", page, gros, constats, absent});
+  EXPECT_EQ(e.statut, 2) << e.erreur;
+  std::string plan = lire("plan", page);
+  verifierSain(plan);
+  const long nbGros = static_cast<long>(grand.size() / phrase.size());
+  verifierDansLOrdre(plan, {
+      "resume " + gros + " | " + std::to_string(nbGros) + " | " + std::to_string(3 * nbGros) +
+          " | 0 -> verif.d/001-index-gros.html#f1",
+      "resume " + constats + " | 3 | 9 | 4 -> verif.d/002-constats.html#f2",
+      "resume " + absent + " (échec de la lecture) | 0 | 0 | 0 -> verif.d/003-index-absent.html#f3",
+      "echec verif.d/003-index-absent.html#f3-echec | " + absent + " | Assertion failed: (fin != NULL), "
+          "function vrk2tov, file ../tolvan/pretolvan, line 65.",
+      "aller verif.d/002-constats.html#f2-s2 | " + constats + ", phrase 2 (2)",
+  });
+  // The index holds no sentence.
+  EXPECT_EQ(plan.find("\nfichier "), std::string::npos) << plan;
+
+  std::string planConstats = lire("plan", dossier + "/verif.d/002-constats.html");
+  verifierSain(planConstats);
+  verifierDansLOrdre(planConstats, {"resume " + constats + " | 3 | 9 | 4 -> #f2", "fichier #f2 | " + constats,
+                                    "page ../verif.html"});
+  // Each file's page is the page of that file alone: its clause XML.
+  EXPECT_EQ(lire("xml", dossier + "/verif.d/002-constats.html", "2"),
+            lire("xml", [&] {
+              std::string seul = dossier + "/seul.html";
+              verifier({"--html", seul, constats});
+              return seul;
+            }(), "1"));
+  std::string planAbsent = lire("plan", dossier + "/verif.d/003-index-absent.html");
+  verifierDansLOrdre(planAbsent, {"fichier #f3 | " + absent, "phrase #f3-echec k | Échec de la lecture"});
 }
