@@ -44,6 +44,10 @@ constexpr int maxlMot = 30;
 // that breaks the grammar stops the process.
 void creerTabTransKata(int***& transition, int& nb_etats, wchar_t***& sortie);
 
+// Releases the tables creerTabTransKata made (nb_etats as it gave it) and
+// sets both to null.
+void libererTabTransKata(int***& transition, int nb_etats, wchar_t***& sortie);
+
 // Fills candidates 0 to nb-1 with the spellings of the word and sets nb.  A
 // word with a character that is not katakana empties candidate 0 and leaves
 // nb as it was.  A character without a path is reported on the standard

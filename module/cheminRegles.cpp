@@ -38,6 +38,8 @@ Reglage& reglage() {
   return r;
 }
 
+thread_local const char* cheminDuFil = nullptr;
+
 bool estFichier(const char* chemin) {
   struct stat etat;
   return stat(chemin, &etat) == 0 && S_ISREG(etat.st_mode);
@@ -50,7 +52,14 @@ void definirCheminRegles(const char* chemin) {
   reglage().chemin = chemin != nullptr ? chemin : "";
 }
 
+CheminReglesDuFil::CheminReglesDuFil(const char* chemin) : precedent_(cheminDuFil) {
+  cheminDuFil = chemin;
+}
+
+CheminReglesDuFil::~CheminReglesDuFil() { cheminDuFil = precedent_; }
+
 const char* cheminRegles() {
+  if (cheminDuFil != nullptr) return cheminDuFil;
   if (reglage().choisi) return reglage().chemin.c_str();
   if (estFichier(cheminParDefaut)) return cheminParDefaut;
   for (const char* chemin : reglesLivrees) {

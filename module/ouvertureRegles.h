@@ -12,4 +12,19 @@
 // caller stops.
 FILE* ouvrirRegles();
 
+// For the life of one object, on the thread that makes it, cheminRegles()
+// answers chemin (which must outlive the object), whatever the process's
+// setting, which is left alone: the API's Regles reads the file it was
+// given while other threads read theirs.
+class CheminReglesDuFil {
+ public:
+  explicit CheminReglesDuFil(const char* chemin);
+  ~CheminReglesDuFil();
+  CheminReglesDuFil(const CheminReglesDuFil&) = delete;
+  CheminReglesDuFil& operator=(const CheminReglesDuFil&) = delete;
+
+ private:
+  const char* precedent_;
+};
+
 #endif

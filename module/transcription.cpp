@@ -214,6 +214,49 @@ int finDeRegle(const Construction& c, int i) {
   return i + 1;
 }
 
+// What a construction has made so far.  A stop ends the process, but one
+// that a handler turns into an exception (the API's Regles) unwinds through
+// here: the text, the names and the tables made so far are then released,
+// and the caller's tables set to null, so that nothing is lost.
+struct Chantier {
+  Construction& c;
+  int***& transition;
+  wchar_t***& sortie;
+  wchar_t* txt = nullptr;
+  int lignesSortieFaites = 0;
+  int lignesTransitionFaites = 0;
+  bool sortieFaite = false;
+  bool transitionFaite = false;
+  bool fini = false;
+
+  Chantier(Construction& construction, int***& t, wchar_t***& s)
+      : c(construction), transition(t), sortie(s) {}
+  Chantier(const Chantier&) = delete;
+  Chantier& operator=(const Chantier&) = delete;
+  ~Chantier() {
+    // The names serve only the lookups of the construction.
+    for (wchar_t* nom : c.index_etats) delete[] nom;
+    delete[] txt;
+    if (fini) return;
+    if (transitionFaite) {
+      for (int e = 0; e < lignesTransitionFaites; ++e) {
+        for (int s = 0; s < nbSymboles; ++s) delete[] transition[e][s];
+        delete[] transition[e];
+      }
+      delete[] transition;
+      transition = NULL;
+    }
+    if (sortieFaite) {
+      for (int e = 0; e < lignesSortieFaites; ++e) {
+        for (int k = 0; k < maxSort; ++k) delete[] sortie[e][k];
+        delete[] sortie[e];
+      }
+      delete[] sortie;
+      sortie = NULL;
+    }
+  }
+};
+
 // ---------------------------------------------------------------------------
 // Candidates.
 
@@ -439,12 +482,13 @@ void creerTabTransKata(int***& transition, int& nb_etats, wchar_t***& sortie) {
   fermerFichier(fin);
   fin = ouvrirRegles();
   VERIFIER(fin != NULL, "creerTabTransKata", sourcesArret::chcar);
-  wchar_t* txt;
+  Construction c;
+  Chantier chantier(c, transition, sortie);
+  wchar_t*& txt = chantier.txt;
   ALLOUER(txt, wchar_t, nbCar + 1, "creerTabTransKata", sourcesArret::chcar);
   fLireTexte(fin, txt, static_cast<unsigned long>(nbCar + 1));
   fermerFichier(fin);
 
-  Construction c;
   c.txt = txt;
   // The rules end at the text's first null character.
   c.cmp = static_cast<int>(std::wcslen(txt));
@@ -459,9 +503,11 @@ void creerTabTransKata(int***& transition, int& nb_etats, wchar_t***& sortie) {
   c.index_etats.assign(static_cast<std::size_t>(nbLignes), NULL);
 
   ALLOUER(sortie, wchar_t**, nbLignes, "creerTabTransKata", sourcesArret::chcar);
+  chantier.sortieFaite = true;
   for (int i = 0; i < nbLignes; ++i) {
     ALLOUER(sortie[i], wchar_t*, maxSort, "creerTabTransKata", sourcesArret::chcar);
     std::fill(sortie[i], sortie[i] + maxSort, static_cast<wchar_t*>(NULL));
+    chantier.lignesSortieFaites = i + 1;
   }
   nb_etats = 1;
 
@@ -469,9 +515,11 @@ void creerTabTransKata(int***& transition, int& nb_etats, wchar_t***& sortie) {
   ecrireFormat(stdout, messages::nombreEtats, nb_etats);
 
   ALLOUER(transition, int**, nb_etats, "creerTabTransKata", sourcesArret::chcar);
+  chantier.transitionFaite = true;
   for (int i = 0; i < nb_etats; ++i) {
     ALLOUER(transition[i], int*, nbSymboles, "creerTabTransKata", sourcesArret::chcar);
     std::fill(transition[i], transition[i] + nbSymboles, static_cast<int*>(NULL));
+    chantier.lignesTransitionFaites = i + 1;
   }
   long nbFonctions = 0;
   parcourirRegles(c, L't', [&](int i) {
@@ -479,10 +527,28 @@ void creerTabTransKata(int***& transition, int& nb_etats, wchar_t***& sortie) {
   });
   ecrireFormat(stdout, messages::nombreFonctions, nbFonctions);
   ecrireTexte(stdout, messages::finTransducteur);
+  chantier.fini = true;
+}
 
-  // The names serve only the lookups of the construction.
-  for (wchar_t* nom : c.index_etats) delete[] nom;
-  delete[] txt;
+void libererTabTransKata(int***& transition, int nb_etats, wchar_t***& sortie) {
+  if (transition != NULL) {
+    for (int e = 0; e < nb_etats; ++e) {
+      for (int s = 0; s < nbSymboles; ++s) delete[] transition[e][s];
+      delete[] transition[e];
+    }
+    delete[] transition;
+    transition = NULL;
+  }
+  if (sortie != NULL) {
+    // 150 rows, or one per state beyond that; only the states' rows hold
+    // outputs.
+    for (int e = 0; e < std::max(lignesSortie, nb_etats); ++e) {
+      for (int k = 0; k < maxSort && e < nb_etats; ++k) delete[] sortie[e][k];
+      delete[] sortie[e];
+    }
+    delete[] sortie;
+    sortie = NULL;
+  }
 }
 
 void TransKata(wchar_t const* mot, wchar_t (*candidats)[maxlMot], int dm, int& nb,

@@ -32,6 +32,25 @@ using GestionnaireArret = void (*)(int statut);
 // nullptr restores the default, which exits.
 GestionnaireArret definirGestionnaireArret(GestionnaireArret gestionnaire);
 
+// For the life of one object, on the thread that makes it: every stop on
+// this thread calls the given handler first, whatever the process's handler
+// is, and the process's handler is left alone.  The handler must not return
+// (it throws, and the call it interrupts unwinds); if it does, the stop
+// goes on as it would without the object.  Objects nest: the last one made
+// on a thread is the one called, and each puts back the one before it.  A
+// library call that must never end the process (the API of vrk2tov.h)
+// makes one around its work; other threads are not concerned.
+class DetournementArret {
+ public:
+  explicit DetournementArret(GestionnaireArret gestionnaire);
+  ~DetournementArret();
+  DetournementArret(const DetournementArret&) = delete;
+  DetournementArret& operator=(const DetournementArret&) = delete;
+
+ private:
+  GestionnaireArret precedent_;
+};
+
 // Ends the process (or hands over to the handler) with the given status.
 [[noreturn]] void arreter(int statut);
 

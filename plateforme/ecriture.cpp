@@ -5,15 +5,39 @@
 #include <cwchar>
 #include <vector>
 
+namespace {
+
+thread_local CaptureSorties* captureDuFil = nullptr;
+
+// Every byte this module writes goes through here.
+void ecrireBrut(FILE* flux, const char* octets, std::size_t n) {
+  if (captureDuFil != nullptr && CaptureSorties::capter(flux, octets, n)) return;
+  fwrite_unlocked(octets, 1, n, flux);
+}
+
+}  // namespace
+
+CaptureSorties::CaptureSorties() : precedente_(captureDuFil) { captureDuFil = this; }
+
+CaptureSorties::~CaptureSorties() { captureDuFil = precedente_; }
+
+CaptureSorties* CaptureSorties::courante() { return captureDuFil; }
+
+bool CaptureSorties::capter(FILE* flux, const char* octets, std::size_t n) {
+  if (captureDuFil == nullptr || (flux != stderr && flux != stdout)) return false;
+  if (flux == stderr) captureDuFil->erreur_.append(octets, n);
+  return true;
+}
+
 void TamponSortie::vider() {
-  if (pos_ > debut_) fwrite_unlocked(debut_, 1, static_cast<std::size_t>(pos_ - debut_), flux_);
+  if (pos_ > debut_) ecrireBrut(flux_, debut_, static_cast<std::size_t>(pos_ - debut_));
   pos_ = debut_;
 }
 
 void TamponSortie::octetsLongs(const char* p, std::size_t n) {
   vider();
   if (n >= static_cast<std::size_t>(fin_ - debut_)) {
-    fwrite_unlocked(p, 1, n, flux_);
+    ecrireBrut(flux_, p, n);
     return;
   }
   std::memcpy(pos_, p, n);
@@ -77,7 +101,7 @@ void TamponSortie::large(const wchar_t* texte, std::size_t n) {
 }
 
 void ecrireOctets(FILE* flux, const char* octets, std::size_t n) {
-  if (n > 0) fwrite_unlocked(octets, 1, n, flux);
+  if (n > 0) ecrireBrut(flux, octets, n);
 }
 
 void ecrireTexte(FILE* flux, const char* texte) {
@@ -130,6 +154,22 @@ void ecrireFormatLarge(FILE* flux, const wchar_t* format, ...) {
 void ecrireFormat(FILE* flux, const char* format, ...) {
   va_list arguments;
   va_start(arguments, format);
-  std::vfprintf(flux, format, arguments);
+  if (captureDuFil != nullptr && (flux == stderr || flux == stdout)) {
+    // Formatted into memory, then captured like any other bytes.
+    va_list copie;
+    va_copy(copie, arguments);
+    char local[1024];
+    int n = std::vsnprintf(local, sizeof local, format, copie);
+    va_end(copie);
+    if (n >= 0 && static_cast<std::size_t>(n) < sizeof local) {
+      CaptureSorties::capter(flux, local, static_cast<std::size_t>(n));
+    } else if (n >= 0) {
+      std::vector<char> grand(static_cast<std::size_t>(n) + 1);
+      std::vsnprintf(grand.data(), grand.size(), format, arguments);
+      CaptureSorties::capter(flux, grand.data(), static_cast<std::size_t>(n));
+    }
+  } else {
+    std::vfprintf(flux, format, arguments);
+  }
   va_end(arguments);
 }

@@ -19,6 +19,37 @@
 #include <cstdio>
 #include <cstring>
 #include <cwchar>
+#include <string>
+
+// For the life of one object, on the thread that makes it: what this
+// thread's writes through this module would put on the standard error
+// stream is appended to the object's text instead, and what they would put
+// on the standard output is dropped; neither stream is touched.  Other
+// threads, and other streams, are not concerned.  Objects nest: the last
+// one made on a thread captures.  The API of vrk2tov.h makes one around
+// each call, so that the library's messages become the text of its
+// exception and nothing reaches the caller's streams.
+class CaptureSorties {
+ public:
+  CaptureSorties();
+  ~CaptureSorties();
+  CaptureSorties(const CaptureSorties&) = delete;
+  CaptureSorties& operator=(const CaptureSorties&) = delete;
+
+  // The bytes captured so far, as they would have reached the stream.
+  const std::string& erreur() const { return erreur_; }
+  void effacer() { erreur_.clear(); }
+
+  // The capture of the calling thread, or null.
+  static CaptureSorties* courante();
+  // Whether a write to the stream is captured (or dropped) on this thread;
+  // if so, keeps the bytes of a write to the standard error stream.
+  static bool capter(FILE* flux, const char* octets, std::size_t n);
+
+ private:
+  std::string erreur_;
+  CaptureSorties* precedente_;
+};
 
 // Writes n bytes unchanged.
 void ecrireOctets(FILE* flux, const char* octets, std::size_t n);

@@ -161,8 +161,11 @@ void cumuler(const std::uint64_t* marques, std::size_t nbMots, std::size_t utile
 
 LecteurLignes::LecteurLignes(FILE* flux, std::size_t capacite, char repere)
     : flux_(flux), capacite_(capacite), repere_(static_cast<unsigned char>(repere)) {
-  // Room for a sentence kept and a block; a longer sentence makes it grow.
-  tailleTampon_ = 2 * TAILLE_BLOC + 4 * capacite + 8 + 1 + MARGE_LECTURE;
+  // Room for a sentence kept and a block, and for a line of the capacity's
+  // length in the bytes of its longest characters; a longer sentence makes
+  // it grow.  Without a capacity, the room of a line of 1000 characters.
+  const std::size_t ligne = capacite == SANS_LIMITE ? 1000 : capacite;
+  tailleTampon_ = 2 * TAILLE_BLOC + 4 * ligne + 8 + 1 + MARGE_LECTURE;
   ALLOUER(tampon_, unsigned char, tailleTampon_, "LecteurLignes", sourcesArret::lecture);
   // The zone marked after a block is read: the block and the first bytes of
   // a character that the block before it cut.
@@ -196,6 +199,13 @@ void LecteurLignes::marquer(unsigned char* depuis) {
 }
 
 void LecteurLignes::listerSuite() {
+  // The list gives places in 32 bits: in a buffer grown past them (a
+  // sentence of gigabytes kept whole), every line is read byte by byte.
+  if (static_cast<std::size_t>(zoneMarquee_ - tampon_) + TAILLE_BLOC + 4 > UINT32_MAX) {
+    nbLignesBloc_ = prochaine_ = 0;
+    listeInachevee_ = false;
+    return;
+  }
   std::size_t nb = 0;
   const std::size_t n = nbMots_;
   const Marques m{marques_,         marques_ + n,         marques_ + 2 * n,

@@ -20,7 +20,8 @@
 // characters, or the last one) is read byte by byte.
 //
 // It reads as lireLigne over a wide stream would, with the same codes and
-// the same overflow stop, but it tells why the input ended: undecodable
+// the same overflow stop (none when its capacity is SANS_LIMITE), but it
+// tells why the input ended: undecodable
 // bytes (a NUL byte among them: no text holds one, and a line cut at it
 // would be converted shorter without a word) or a read error end the input
 // where they stand, as the end of the file would, and are remembered with
@@ -36,10 +37,13 @@ class LecteurLignes {
   // The bytes after a line's end that may be read (not written): a caller
   // may look at a line eight bytes at a time.
   static constexpr std::size_t MARGE_LECTURE = 16;
+  // The capacity of a reader whose lines may be of any length: the buffer
+  // grows with the longest sentence kept.
+  static constexpr std::size_t SANS_LIMITE = ~std::size_t{0};
 
   // capacite is the line capacity of lireLigne, terminator included: a line
-  // holds at most capacite - 1 characters.  repere is the byte whose
-  // presence contientRepere tells.
+  // holds at most capacite - 1 characters (any number with SANS_LIMITE).
+  // repere is the byte whose presence contientRepere tells.
   LecteurLignes(FILE* flux, std::size_t capacite, char repere = '<');
   ~LecteurLignes();
   LecteurLignes(const LecteurLignes&) = delete;
@@ -47,10 +51,10 @@ class LecteurLignes {
 
   // Reads the next line and answers LECTURE_COMPLETE (ended by a line feed),
   // LECTURE_DERNIERE (ended by the end of input) or LECTURE_VIDE (the end of
-  // input, nothing read).  A line of capacite characters or more is written
-  // (its first capacite - 1 characters) on the standard error stream with
-  // the overflow message of the line reader, and stops the process with
-  // status 100.
+  // input, nothing read).  Under a capacity, a line of capacite characters
+  // or more is written (its first capacite - 1 characters) on the standard
+  // error stream with the overflow message of the line reader, and stops
+  // the process with status 100.
   int lireLigne() {
     if (prochaine_ == nbLignesBloc_ && listeInachevee_) listerSuite();
     if (prochaine_ < nbLignesBloc_) {

@@ -15,6 +15,23 @@
 // depends on them.  Call it once, before any file is read.
 const char* initialiserLocale(const char* prefere = "ja_JP.UTF-8");
 
+// For the life of one object, the calling thread works under the locale the
+// programs set (the same choice as initialiserLocale, made once for the
+// process with newlocale), and the global locale is not touched; the
+// thread's locale before it is put back.  The API of vrk2tov.h makes one
+// around each call, so that wide text is classified and encoded as the
+// programs do, whatever locale the caller's process is in.
+class LocaleDuFil {
+ public:
+  LocaleDuFil();
+  ~LocaleDuFil();
+  LocaleDuFil(const LocaleDuFil&) = delete;
+  LocaleDuFil& operator=(const LocaleDuFil&) = delete;
+
+ private:
+  void* precedente_;
+};
+
 // A value that changes whenever the character classification in force in
 // the calling thread changes (setlocale, uselocale), and stays the same
 // while it does not: a cache of the wide classes compares it on every use to

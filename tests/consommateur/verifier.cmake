@@ -31,7 +31,11 @@ if(DEFINED BUILD)
   set(PREFIX ${WORK}/prefix)
   lancer(${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX})
 endif()
-lancer(${CMAKE_COMMAND} -S ${SOURCE} -B ${WORK}/build -DCMAKE_PREFIX_PATH=${PREFIX}
+set(exempleApi "")
+if(DEFINED EXEMPLE_API)
+  set(exempleApi -DEXEMPLE_API=${EXEMPLE_API})
+endif()
+lancer(${CMAKE_COMMAND} -S ${SOURCE} -B ${WORK}/build -DCMAKE_PREFIX_PATH=${PREFIX} ${exempleApi}
   -DCMAKE_CXX_COMPILER=${CXX} "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}" "-DCMAKE_EXE_LINKER_FLAGS=${LINK_FLAGS}")
 lancer(${CMAKE_COMMAND} --build ${WORK}/build)
 
@@ -44,6 +48,24 @@ function(verifierConsommateur programme)
   endif()
 endfunction()
 verifierConsommateur(${WORK}/build/consommateur)
+
+# The API's consumer, and the README's example of it (run in the work
+# folder, where it writes chat.jsonl).
+set(apiAttendu "3 17 1 racine 1\nrelu 1 {\"phrase\": 1\n0 ${EXAMPLE}:3: message 10\nterebi telebi terevi televi 2 chiyo 1 1 1\n2 0 1 Assertion failed\n")
+function(verifierBibliotheque programme)
+  lancer(${programme} ${EXAMPLE} ${WORK}/chat-api.xml)
+  if(NOT sortie STREQUAL apiAttendu)
+    message(FATAL_ERROR "${programme} printed:\n${sortie}\nexpected:\n${apiAttendu}")
+  endif()
+endfunction()
+verifierBibliotheque(${WORK}/build/bibliotheque)
+if(DEFINED EXEMPLE_API)
+  execute_process(COMMAND ${WORK}/build/exemple_api ${EXAMPLE} WORKING_DIRECTORY ${WORK}
+    RESULT_VARIABLE r OUTPUT_VARIABLE o ERROR_VARIABLE e)
+  if(NOT r EQUAL 0 OR NOT o MATCHES "1\\.1 \\(racine, pere 0\\) " OR NOT EXISTS ${WORK}/chat.jsonl)
+    message(FATAL_ERROR "the README's example gave status ${r}:\n${o}\n${e}")
+  endif()
+endif()
 
 # The same consumer built with the flags pkg-config gives.
 find_program(PKG_CONFIG pkg-config)
@@ -60,6 +82,8 @@ lancer(${PKG_CONFIG} --cflags --libs vrk2tov)
 separate_arguments(drapeaux UNIX_COMMAND "${CXX_FLAGS} ${sortie} ${LINK_FLAGS}")
 lancer(${CXX} -std=c++17 ${SOURCE}/consommateur.cpp ${drapeaux} -o ${WORK}/consommateur-pkg-config)
 verifierConsommateur(${WORK}/consommateur-pkg-config)
+lancer(${CXX} -std=c++17 ${SOURCE}/bibliotheque.cpp ${drapeaux} -o ${WORK}/bibliotheque-pkg-config)
+verifierBibliotheque(${WORK}/bibliotheque-pkg-config)
 lancer(${PKG_CONFIG} --variable=regles vrk2tov)
 string(STRIP "${sortie}" reglesPc)
 if(NOT EXISTS "${reglesPc}")

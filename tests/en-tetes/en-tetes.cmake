@@ -18,9 +18,17 @@ foreach(en_tete IN LISTS VRK2TOV_EN_TETES_PUBLIQUES)
 ")
   list(APPEND sources_en_tetes ${source})
 endforeach()
+# The API's header, included as its callers include it.
+set(source ${CMAKE_CURRENT_BINARY_DIR}/en-tetes/seul_api_vrk2tov.cpp)
+file(CONFIGURE OUTPUT ${source} CONTENT
+"// Generated: vrk2tov/vrk2tov.h alone, then again.
+#include <vrk2tov/vrk2tov.h>
+#include <vrk2tov/vrk2tov.h>
+")
+list(APPEND sources_en_tetes ${source})
 add_library(en_tetes_seuls OBJECT ${sources_en_tetes})
 target_compile_options(en_tetes_seuls PRIVATE -Wall -Wextra -Wshadow -Werror)
-target_link_libraries(en_tetes_seuls PRIVATE pretolvan texte)
+target_link_libraries(en_tetes_seuls PRIVATE pretolvan texte vrk2tov_api)
 # A test that builds them, so that a header that no longer stands alone fails
 # the test suite and not only the build.
 add_test(NAME en_tetes_autonomes

@@ -1,8 +1,8 @@
 // Fuzz target of the annotation checker: verifierFichier on arbitrary bytes,
 // keeping what it read, and the converter on the same bytes.  The checker
 // never lets a stop through, gives its events in the order of the lines,
-// and says that the converter refuses the file exactly when the converter
-// does: a limit among its events, or a file it could not read.
+// and says that the vrk2tov program's conversion refuses the file exactly
+// when it does: a file it could not read.
 
 #include <cstdint>
 #include <string>
@@ -10,16 +10,6 @@
 #include "pretolvan.h"
 #include "soutienFuzz.h"
 #include "verification.h"
-
-namespace {
-
-bool estLimite(pretolvan::TypeConstat type) {
-  using pretolvan::TypeConstat;
-  return type == TypeConstat::PHRASE_TROP_LONGUE || type == TypeConstat::PHRASES_EN_TROP ||
-         type == TypeConstat::LIGNE_TROP_LONGUE || type == TypeConstat::TEXTE_TROP_LONG;
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* octets, std::size_t n) {
   std::string chemin = fuzz::ecrireFichier("entree.vrk", octets, n);
@@ -35,16 +25,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* octets, std::size_t n)
       if (e.phrase < 0 || e.phrase > lecture.nbPhrases + 1) {
         fuzz::signaler("event of sentence %d, %d sentences read", e.phrase, lecture.nbPhrases);
       }
-      refuse = refuse || estLimite(e.type);
       pretolvan::ecrireEvenement(fuzz::fluxNul(), e);
     }
   });
   if (!verifie) fuzz::signaler("the checker let a stop through");
 
+  // The program's conversion, which has no more ceilings than the checker.
   bool converti = fuzz::sansArret([&] {
-    pretolvan::ListePhrases phrases;
-    pretolvan::vrk2tov(chemin.c_str(), phrases);
-    pretolvan::libererPhrases(phrases);
+    SortieDifferee sortie(fuzz::fluxNul());
+    pretolvan::convertirFichier(chemin.c_str(), sortie, FORMAT_TOV);
   });
   if (converti == refuse) {
     fuzz::signaler("the converter %s a file the checker %s", converti ? "converts" : "refuses",

@@ -1,9 +1,13 @@
 // Test cheminRegles.cpp: the path of the transcription rules file, chosen by
-// the caller or found among the shipped copies.
+// the caller, for one thread, or found among the shipped copies.
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
+
+#include "cheminRegles.h"
+#include "ouvertureRegles.h"
 
 #include "soutien.h"
 #include "transcription.h"
@@ -43,4 +47,17 @@ TEST(CheminRegles, SansChoixLesReglesDesSourcesRemplacentLeDefautAbsent) {
   definirCheminRegles((repertoireTemporaire() + "/regles.txt").c_str());
   definirCheminRegles(nullptr);
   EXPECT_EQ(cheminRegles(), sources);
+}
+
+TEST(CheminRegles, UnCheminDuFilPasseAvantLeReglageSurCeFilSeulement) {
+  definirCheminRegles("/tmp/reglage.txt");
+  {
+    CheminReglesDuFil duFil("/tmp/du-fil.txt");
+    EXPECT_STREQ(cheminRegles(), "/tmp/du-fil.txt");
+    std::string autre;
+    std::thread([&] { autre = cheminRegles(); }).join();
+    EXPECT_EQ(autre, "/tmp/reglage.txt");
+  }
+  EXPECT_STREQ(cheminRegles(), "/tmp/reglage.txt");
+  definirCheminRegles(nullptr);
 }

@@ -1,10 +1,12 @@
 // Test arret.cpp, arret.h and arretInterne.h: orderly stops, their statuses
-// and their handler; the checks in both spellings.
+// and their handler; the checks in both spellings; the redirection of one
+// thread's stops.
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
+#include <thread>
 
 #include "arretInterne.h"
 #include "soutien.h"
@@ -59,4 +61,60 @@ TEST(Arret, BothSpellingsOfTheChecksQuoteTheCallAsWritten) {
   VRK2TOV_ALLOUER(tableau, long, 4, "essai", "s");
   ASSERT_NE(tableau, nullptr);
   delete[] tableau;
+}
+
+// ---------------------------------------------------------------------------
+// The redirection of one thread's stops.
+
+namespace {
+struct ArretDuFil {
+  int statut;
+};
+[[noreturn]] void lancerArretDuFil(int statut) { throw ArretDuFil{statut}; }
+[[noreturn]] void lancerAutre(int statut) { throw ArretDuFil{-statut}; }
+bool processusAppele = false;
+void gestionnaireProcessus(int) { processusAppele = true; }
+}  // namespace
+
+TEST(DetournementArret, TheThreadsHandlerComesFirstAndNests) {
+  const GestionnaireArret avant = definirGestionnaireArret(gestionnaireProcessus);
+  {
+    DetournementArret d(lancerArretDuFil);
+    try {
+      arreter(7);
+      ADD_FAILURE() << "the stop returned";
+    } catch (const ArretDuFil& a) {
+      EXPECT_EQ(a.statut, 7);
+    }
+    {
+      DetournementArret interieur(lancerAutre);
+      EXPECT_THROW(
+          try { arreter(3); } catch (const ArretDuFil& a) {
+            EXPECT_EQ(a.statut, -3);
+            throw;
+          },
+          ArretDuFil);
+    }
+    // The outer one again.
+    try {
+      echecAssertion("x", "f", "s", 1);
+    } catch (const ArretDuFil& a) {
+      EXPECT_EQ(a.statut, STATUT_ASSERTION);
+    }
+  }
+  EXPECT_FALSE(processusAppele);
+  // The process's handler was left in place all along.
+  EXPECT_EQ(definirGestionnaireArret(avant), gestionnaireProcessus);
+}
+
+TEST(DetournementArret, OtherThreadsAreNotConcerned) {
+  DetournementArret d(lancerArretDuFil);
+  int statut = 0;
+  std::thread autre([&] {
+    // This thread has none: the process's handler (here the tests' own)
+    // sees the stop.
+    std::string erreur = capturerErreur([] { arreter(9); }, &statut);
+  });
+  autre.join();
+  EXPECT_EQ(statut, 9);
 }

@@ -1,5 +1,5 @@
-// Test ecriture.cpp: mixed narrow and wide output, in program order, and
-// the output buffer.
+// Test ecriture.cpp: mixed narrow and wide output, in program order, the
+// output buffer, and the capture of one thread's messages.
 
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "ecriture.h"
@@ -98,4 +99,47 @@ TEST(TamponSortie, DecimalNumbersAndReservedRoom) {
     t.litteral("!");
   });
   EXPECT_EQ(octets, "abc0123456789!");
+}
+
+// ---------------------------------------------------------------------------
+// The capture of one thread's messages.
+
+TEST(CaptureSorties, TakesWhatTheThreadWritesOnTheStandardStreams) {
+  std::string dehors;
+  const std::string ailleurs = ecritDansFichier([&](FILE* f) {
+    dehors = capturerErreur([&] {
+      CaptureSorties capture;
+      ecrireTexte(stderr, "un ");
+      ecrireFormat(stderr, "%d %s ", 2, "trois");
+      ecrireLarge(stderr, L"été");
+      {
+        char stockage[4];
+        TamponSortie tampon(stderr, stockage, sizeof stockage);
+        tampon.texte(" quatre cinq");
+      }
+      ecrireTexte(stdout, "perdu");
+      ecrireFormat(stdout, "%s", "perdu");
+      // Any other stream is written as always.
+      ecrireTexte(f, "fichier");
+      EXPECT_EQ(capture.erreur(), "un 2 trois \xC3\xA9t\xC3\xA9 quatre cinq");
+      {
+        CaptureSorties interieure;
+        ecrireTexte(stderr, "dedans");
+        EXPECT_EQ(interieure.erreur(), "dedans");
+      }
+      ecrireOctets(stderr, "!", 1);
+      EXPECT_EQ(capture.erreur(), "un 2 trois \xC3\xA9t\xC3\xA9 quatre cinq!");
+      // Another thread writes on the stream itself.
+      std::thread([] { ecrireTexte(stderr, "autre fil"); }).join();
+    });
+  });
+  EXPECT_EQ(ailleurs, "fichier");
+  EXPECT_EQ(dehors, "autre fil");
+}
+
+TEST(CaptureSorties, ALongFormattedMessageIsTakenWhole) {
+  CaptureSorties capture;
+  const std::string long_(5000, 'x');
+  ecrireFormat(stderr, "<%s>", long_.c_str());
+  EXPECT_EQ(capture.erreur(), "<" + long_ + ">");
 }

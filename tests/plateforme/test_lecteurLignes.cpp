@@ -42,10 +42,10 @@ struct Lecture {
   long ligne;
 };
 
-Lecture lireAvecLecteur(const std::string& octets) {
+Lecture lireAvecLecteur(const std::string& octets, std::size_t capacite = CAPACITE) {
   std::string chemin = ecrireFichier("lecteur", octets);
   FILE* f = std::fopen(chemin.c_str(), "r");
-  LecteurLignes lecteur(f, CAPACITE);
+  LecteurLignes lecteur(f, capacite);
   Lecture r{{}, false, false, 0};
   for (;;) {
     int code = lecteur.lireLigne();
@@ -208,6 +208,50 @@ TEST(LecteurLignes, LineTooLongStopsWithTheLineReadersMessage) {
         &statut);
     EXPECT_EQ(statut, 100);
     EXPECT_EQ(erreur, c.ecrit + "\nErreur --- m\x8Emoire insuffisante (fLireLigne)\n");
+  }
+}
+
+// Without a capacity, a line of any length is read whole, wherever the
+// blocks cut it, and the faults on it are met where they stand.
+TEST(LecteurLignes, WithoutACapacityLinesOfAnyLengthAreReadWhole) {
+  const std::string longue = repete("\xE5\xAD\x97" "a\xC3\xA9 ", 3 * BLOC + 5);
+  std::size_t caracteresLongue = 0;
+  for (unsigned char c : longue) caracteresLongue += (c & 0xC0) != 0x80;
+  const struct {
+    const char* nom;
+    std::string octets;
+    std::vector<Ligne> lignes;
+    bool decodage;
+  } cas[] = {
+      {"ascii", std::string(1000, 'b') + "\n",
+       {{LECTURE_COMPLETE, std::string(1000, 'b'), 1000, false}}, false},
+      {"multioctets", repete("\xE5\xAD\x97", 3 * 1200),
+       {{LECTURE_DERNIERE, repete("\xE5\xAD\x97", 3 * 1200), 1200, false}}, false},
+      {"au bord d'un bloc", std::string(BLOC - 10, '\n') + "<" + std::string(1500, 'c'),
+       {}, false},
+      {"retours chariot", "\r" + std::string(500, 'e') + "\r" + std::string(600, 'e') + "\n",
+       {{LECTURE_COMPLETE, std::string(1100, 'e'), 1100, false}}, false},
+      {"plus longue que trois blocs", longue + "\nfin",
+       {{LECTURE_COMPLETE, longue, caracteresLongue, false}, {LECTURE_DERNIERE, "fin", 3, false}},
+       false},
+      {"octet invalide plus loin", std::string(1000, 'd') + "\xFF",
+       {{LECTURE_DERNIERE, std::string(1000, 'd'), 1000, false}}, true},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    int statut = 0;
+    Lecture r;
+    std::string erreur =
+        capturerErreur([&] { r = lireAvecLecteur(c.octets, LecteurLignes::SANS_LIMITE); }, &statut);
+    EXPECT_EQ(statut, -1);
+    EXPECT_EQ(erreur, "");
+    EXPECT_EQ(r.decodage, c.decodage);
+    if (std::string(c.nom) == "au bord d'un bloc") {
+      ASSERT_EQ(r.lignes.size(), BLOC - 9);
+      EXPECT_EQ(r.lignes.back(), (Ligne{LECTURE_DERNIERE, "<" + std::string(1500, 'c'), 1501, true}));
+    } else {
+      EXPECT_EQ(r.lignes, c.lignes);
+    }
   }
 }
 

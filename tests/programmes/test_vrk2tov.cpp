@@ -222,11 +222,10 @@ TEST(LigneDeCommande, DashIsStandardInputOrStandardOutput) {
 // The standard output, like a file, receives nothing from a conversion that
 // stops; the standard input is named in the messages.
 TEST(LigneDeCommande, StandardStreamsInAConversionThatStops) {
-  std::string longue = ecrireFichier("longue.vrk", phrase("un") + "\n" + phrase(std::string(1000, 'b')));
-  Execution e = executerShell({"-", "-"}, "< '" + longue + "'");
-  EXPECT_EQ(e.statut, 100);
+  std::string nul = ecrireFichier("nul-stdin.vrk", phrase("un") + "\n" + phrase(std::string("b\0c", 3)));
+  Execution e = executerShell({"-", "-"}, "< '" + nul + "'");
+  EXPECT_EQ(e.statut, 1);
   EXPECT_EQ(e.sortie, "");
-  EXPECT_NE(e.erreur.find("Erreur --- m\x8Emoire insuffisante (fLireLigne)\n"), std::string::npos);
 
   std::string invalide = ecrireFichier("invalide-stdin.vrk", "<s>\n<prop>\nab\xFF" "cd\n</prop>\n</phrase>\n</s>");
   e = executerShell({"-", "-"}, "< '" + invalide + "'");
@@ -329,47 +328,6 @@ TEST(Conversion, MarkupCharactersInTextsAreWrittenUnchanged) {
   EXPECT_EQ(xml, elementPhrase(1, racine("a < b && c > \"d\" 'e' </txt1>"), 1));
 }
 
-TEST(Limites, LineOf999CharactersIsReadAnd1000Stops) {
-  std::string xml;
-  std::string ligne999(999, 'a');
-  Execution e = convertirOctets(phrase(ligne999), &xml);
-  EXPECT_EQ(e.statut, 0);
-  EXPECT_EQ(xml, elementPhrase(1, racine(ligne999), 1));
-
-  // Multibyte characters count as one: 999 of them fit.
-  std::string accents;
-  for (int i = 0; i < 999; ++i) accents += "é";
-  e = convertirOctets(phrase(accents), &xml);
-  EXPECT_EQ(e.statut, 0);
-  EXPECT_EQ(xml, elementPhrase(1, racine(accents), 1));
-
-  e = convertirOctets(phrase(std::string(1000, 'b')), &xml);
-  EXPECT_EQ(e.statut, 100);
-  EXPECT_EQ(e.erreur, ligneLocale() + std::string(999, 'b') +
-                          "\nErreur --- m\x8Emoire insuffisante (fLireLigne)\n");
-  EXPECT_EQ(xml, "<pas de fichier>");
-}
-
-TEST(Limites, ClauseTextOver999CharactersStopsWithStatus100) {
-  std::string xml;
-  // Two lines and a marker that make exactly 999 characters are kept whole.
-  std::string debut(500, 'a'), fin(999 - 500 - 8, 'c');
-  std::string vrk = "<s>\n<prop>\n" + debut + "\n<subP>\nz\n</subP>\n" + fin + "\n</prop>\n</phrase>\n</s>";
-  Execution e = convertirOctets(vrk, &xml);
-  EXPECT_EQ(e.statut, 0);
-  EXPECT_NE(xml.find("<txt1>" + debut + "[@subP] " + fin + "</txt1>"), std::string::npos);
-
-  // One more character: the annotator has to see the clause.
-  vrk = "<s>\n<prop>\n" + debut + "\n<subP>\nz\n</subP>\n" + fin + "c\n</prop>\n</phrase>\n</s>";
-  std::string deuxPhrases = phrase("avant") + "\n" + vrk;
-  e = convertirOctets(deuxPhrases, &xml);
-  EXPECT_EQ(e.statut, 100);
-  EXPECT_EQ(e.erreur, ligneLocale() +
-                          "Erreur --- m\x8Emoire insuffisante (stockageProp) : le texte de la "
-                          "proposition 1 de la phrase 2 d\x8Epasse 999 caract\x8Fres\n");
-  EXPECT_EQ(xml, "<pas de fichier>");
-}
-
 namespace {
 
 std::string phraseDeLignes(int nbLignes) {
@@ -379,48 +337,135 @@ std::string phraseDeLignes(int nbLignes) {
   return s + "</prop>\n</phrase>\n</s>";
 }
 
+std::string mots(int n) {
+  std::string s;
+  for (int i = 0; i < n; ++i) s += "mot ";
+  return s;
+}
+
 }  // namespace
 
-TEST(Limites, SentenceOf99LinesIsStoredAnd100Stops) {
-  std::string xml;
-  Execution e = convertirOctets(phraseDeLignes(99), &xml);
-  EXPECT_EQ(e.statut, 0);
-  std::string mots;
-  for (int i = 0; i < 94; ++i) mots += "mot ";
-  EXPECT_EQ(xml, elementPhrase(1, racine(mots), 1));
-
-  e = convertirOctets(phraseDeLignes(100), &xml);
-  EXPECT_EQ(e.statut, 1);
-  EXPECT_NE(e.erreur.find("(i < DMPH), function creeListePhrases, file ../tolvan/pretolvan, line "),
-            std::string::npos)
-      << e.erreur;
-  EXPECT_EQ(xml, "<pas de fichier>");
+// The program has no ceiling: a line, a clause text, a sentence or a file
+// of any size converts, and what converted before converts as it did.
+TEST(SansPlafond, LinesClauseTextsAndSentencesOfAnyLengthConvertWhole) {
+  std::string accents, melange;
+  for (int i = 0; i < 999; ++i) accents += "é";
+  for (int i = 0; i < 5000; ++i) melange += "é字a ";
+  // 20,000 characters in 35,000 bytes.
+  ASSERT_EQ(melange.size(), 5000u * 7);
+  // Two lines and a marker that make 999 characters, then one more.
+  const std::string debut(500, 'a'), fin(999 - 500 - 8, 'c');
+  std::string trois;
+  for (int i = 0; i < 300; ++i) trois += std::string(99, 'm') + " \n";
+  const struct {
+    const char* nom;
+    std::string vrk;
+    std::string xml;
+  } cas[] = {
+      // Lines: 999 characters were the most before; multibyte ones count as one.
+      {"ligne de 999 caracteres", phrase(std::string(999, 'a')),
+       elementPhrase(1, racine(std::string(999, 'a')), 1)},
+      {"ligne de 999 caracteres accentues", phrase(accents), elementPhrase(1, racine(accents), 1)},
+      {"ligne de 1000 caracteres", phrase(std::string(1000, 'b')),
+       elementPhrase(1, racine(std::string(1000, 'b')), 1)},
+      {"ligne de 20000 caracteres", phrase(melange), elementPhrase(1, racine(melange), 1)},
+      // Clause texts: 999 characters were the most before.
+      {"texte de 999 caracteres",
+       "<s>\n<prop>\n" + debut + "\n<subP>\nz\n</subP>\n" + fin + "\n</prop>\n</phrase>\n</s>",
+       elementPhrase(1,
+                     "<prop id='1' pere='0' fils='2;' etq='racine' phrid='1'>\n\t<txt1>" + debut +
+                         "[@subP] " + fin + "</txt1>\n</prop>\n<prop id='2' pere='1' fils='' "
+                         "etq='subP' phrid='1'>\n\t<txt1>z</txt1>\n</prop>\n",
+                     2)},
+      {"texte de 1000 caracteres",
+       "<s>\n<prop>\n" + debut + "\n<subP>\nz\n</subP>\n" + fin + "c\n</prop>\n</phrase>\n</s>",
+       elementPhrase(1,
+                     "<prop id='1' pere='0' fils='2;' etq='racine' phrid='1'>\n\t<txt1>" + debut +
+                         "[@subP] " + fin + "c</txt1>\n</prop>\n<prop id='2' pere='1' fils='' "
+                         "etq='subP' phrid='1'>\n\t<txt1>z</txt1>\n</prop>\n",
+                     2)},
+      {"texte de 30000 caracteres sur 300 lignes", "<s>\n<prop>\n" + trois + "</prop>\n</phrase>\n</s>",
+       [&] {
+         std::string t;
+         for (int i = 0; i < 300; ++i) t += std::string(99, 'm') + " ";
+         return elementPhrase(1, racine(t), 1);
+       }()},
+      // Sentences: 99 lines were the most, the lines before "<s>" counted.
+      {"99 lignes", phraseDeLignes(99), elementPhrase(1, racine(mots(94)), 1)},
+      {"100 lignes", phraseDeLignes(100), elementPhrase(1, racine(mots(95)), 1)},
+      {"une ligne avant 99", "\n" + phraseDeLignes(99), elementPhrase(1, racine(mots(94)), 1)},
+      {"300 lignes puis une phrase", phraseDeLignes(300) + "\n" + phrase("fin"),
+       elementPhrase(1, racine(mots(295)), 1) + elementPhrase(2, racine("fin", 2), 1)},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    std::string xml;
+    Execution e = convertirOctets(c.vrk, &xml);
+    EXPECT_EQ(e.statut, 0);
+    EXPECT_EQ(e.erreur, ligneLocale());
+    EXPECT_EQ(xml, c.xml);
+  }
 }
 
-TEST(Limites, LinesBeforeTheSentenceTagCountTowardsThe99) {
-  std::string xml;
-  Execution e = convertirOctets("\n" + phraseDeLignes(99), &xml);
-  EXPECT_EQ(e.statut, 1);
-  EXPECT_NE(e.erreur.find("(i < DMPH)"), std::string::npos);
+namespace {
+
+// The clause XML of a file of copies of one, as the copies' sentences
+// follow one another: the sentence numbers of the copy k (from 0) of a file
+// of n sentences go on from k * n.
+std::string renumeroter(const std::string& tov, int decalage) {
+  std::string r;
+  std::size_t i = 0;
+  for (;;) {
+    std::size_t a = tov.find("<s id='", i), b = tov.find("phrid='", i);
+    std::size_t p = std::min(a, b);
+    if (p == std::string::npos) break;
+    p += 7;
+    std::size_t q = tov.find('\'', p);
+    r += tov.substr(i, p - i) + std::to_string(std::stoi(tov.substr(p, q - p)) + decalage);
+    i = q;
+  }
+  return r + tov.substr(i);
 }
 
-TEST(Limites, File1999SentencesIsConvertedAnd2000Stops) {
-  std::string vrk;
-  for (int i = 0; i < 1999; ++i) vrk += (i ? "\n" : "") + phrase("p");
-  std::string xml;
-  Execution e = convertirOctets(vrk, &xml);
-  EXPECT_EQ(e.statut, 0);
-  EXPECT_NE(xml.find(elementPhrase(1999, racine("p", 1999), 1)), std::string::npos);
-  EXPECT_EQ(xml.find("<s id='2000'"), std::string::npos);
+}  // namespace
 
-  // A final line feed adds no sentence; a 2000th sentence stops.
-  e = convertirOctets(vrk + "\n", &xml);
-  EXPECT_EQ(e.statut, 0);
-  EXPECT_EQ(xml.find("<s id='2000'"), std::string::npos);
-  e = convertirOctets(vrk + "\n" + phrase("p"), &xml);
-  EXPECT_EQ(e.statut, 1);
-  EXPECT_NE(e.erreur.find("(iph < NOPH), function creeListePhrases"), std::string::npos);
-  EXPECT_EQ(xml, "<pas de fichier>");
+// 1,999 sentences were the most a file held.  A file of 5,000 sentences
+// converts; its first 1,999 give the bytes that the library's conversion,
+// which keeps its ceilings, gives them, and the numbers go on past them.
+TEST(SansPlafond, AFileOf5000SentencesConvertsAndItsNumbersGoOn) {
+  const std::string dossier = std::string(VRK2TOV_DONNEES_TESTS) + "/tolvan/conversion/";
+  const std::string corpus = lireFichier(dossier + "corpus-genere.vrk");
+  const std::string attendu = lireFichier(dossier + "corpus-genere.xml");
+  // The fixture's 40 sentences, 125 times.
+  std::string grand, premieres;
+  for (int k = 0; k < 125; ++k) {
+    grand += (k ? "\n" : "") + corpus;
+    if (k == 49) premieres = grand;
+  }
+  const std::string entree = ecrireFichier("cinq-mille.vrk", grand);
+  const std::string sortie = repertoireTemporaire() + "/cinq-mille.xml";
+  Execution e = convertir(entree, sortie);
+  ASSERT_EQ(e.statut, 0) << e.erreur;
+  EXPECT_EQ(e.erreur, ligneLocale());
+  const std::string tov = lireFichier(sortie);
+
+  std::string renumerote;
+  for (int k = 0; k < 125; ++k) renumerote += renumeroter(attendu, 40 * k);
+  EXPECT_TRUE(tov == renumerote) << "the copies' sentences are not those of the fixture";
+  EXPECT_NE(tov.find("\n<s id='5000' nbprop="), std::string::npos);
+
+  // The first 1,999 sentences: 49 copies and 39 sentences of the 50th.
+  std::string debut = premieres.substr(0, premieres.rfind("<s>"));
+  debut = debut.substr(0, debut.find_last_not_of('\n') + 1);
+  const std::string avant = ecrireFichier("mille-neuf-cent-quatre-vingt-dix-neuf.vrk", debut);
+  pretolvan::ListePhrases phrases;
+  ASSERT_EQ(pretolvan::vrk2tov(avant.c_str(), phrases), 1999);
+  const std::string bibliotheque =
+      ecritDansFichier([&](FILE* f) { pretolvan::ecrirePhrases(f, phrases); });
+  pretolvan::libererPhrases(phrases);
+  EXPECT_TRUE(tov.compare(0, bibliotheque.size(), bibliotheque) == 0)
+      << "the first 1999 sentences differ from the library's";
+  EXPECT_EQ(tov.compare(bibliotheque.size(), 15, "\n<s id='2000' n"), 0);
 }
 
 TEST(Fichiers, OutputMayBeTheInputItself) {
@@ -723,8 +768,8 @@ TEST(Fichiers, AConversionThatStopsLeavesTheOutputAsItWas) {
     int statut;
   } cas[] = {
       {"octets non decodables", "\xFF", 1},
-      {"ligne trop longue", std::string(1200, 'b'), 100},
-      {"texte trop long", phrase(std::string(990, 'c') + "\n" + std::string(20, 'd')), 100},
+      {"octet nul", phrase(std::string(1200, 'b') + '\0'), 1},
+      {"caractere coupe a la fin", phrase(std::string(990, 'c')) + "\n<s>\n\xC3", 1},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.nom);
@@ -740,34 +785,5 @@ TEST(Fichiers, AConversionThatStopsLeavesTheOutputAsItWas) {
     while (readdir(d) != nullptr) ++n;
     closedir(d);
     EXPECT_EQ(n, 3);
-  }
-}
-
-// Every sentence is read before any is built, as far as the user can see:
-// a fault found while reading the file is reported, not a clause text too
-// long in an earlier sentence.
-TEST(Limites, AFaultFoundWhileReadingComesBeforeATextTooLong) {
-  const std::string trop = phrase(std::string(990, 'c') + "\n" + std::string(20, 'd'));
-  const struct {
-    const char* nom;
-    std::string apres;
-    int statut;
-    std::string erreur;
-  } cas[] = {
-      {"octets non decodables", "\n" + phrase("\xC3("), 1,
-       ", ligne 19 : suite d'octets non d\x8E" "codable, conversion abandonn\x8E" "e\n"},
-      {"rien d'autre", "", 100,
-       "Erreur --- m\x8Emoire insuffisante (stockageProp) : le texte de la proposition 1 de la "
-       "phrase 2 d\x8Epasse 999 caract\x8Fres\n"},
-  };
-  for (const auto& c : cas) {
-    SCOPED_TRACE(c.nom);
-    std::string xml;
-    Execution e = convertirOctets(phrase("avant") + "\n" + trop + c.apres, &xml);
-    EXPECT_EQ(e.statut, c.statut);
-    std::string erreur = e.erreur.substr(ligneLocale().size());
-    if (c.statut == 1) erreur = erreur.substr(erreur.find(','));
-    EXPECT_EQ(erreur, c.erreur);
-    EXPECT_EQ(xml, "<pas de fichier>");
   }
 }

@@ -57,13 +57,19 @@ TEST(Vrklint, EveryFileIsCheckedAndAnUnreadableOneGivesStatus2) {
   std::string ouv = ecrireFichier("ouverte2.vrk", ouverte);
   std::string latin1 = ecrireFichier("latin1.vrk", "<s>\n<prop>\nr\xEAve\n</prop>\n</phrase>\n</s>\n");
   std::string absent = repertoireTemporaire() + "/absent.vrk";
-  std::string longue = ecrireFichier("longue.vrk", ouverte + std::string(1000, 'a') + "\n");
+  // A line of 20,000 characters, checked like any other.
+  std::string longue = ecrireFichier(
+      "longue.vrk", ouverte + "<s>\n<phrase>\n<prop>\n" + std::string(20000, 'a') +
+                        "\n</prop>\n</phrase>\n</s>\n" + ouverte);
 
   Execution e = verifier({latin1, ouv, absent, longue, ouv});
   EXPECT_EQ(e.statut, 2);
   EXPECT_EQ(e.sortie, evenementsOuverte(ouv) + evenementsOuverte(longue) + longue +
-                          ":10: ligne de plus de 999 caractères : le convertisseur s'arrête ici, "
-                          "la suite n'est pas vérifiée (phrase 2)\n" +
+                          ":21: la proposition <subrel> ouverte ici n'est jamais fermée : elle "
+                          "prend le reste de la phrase (phrase 3)\n" +
+                          longue +
+                          ":23: </prop> ne ferme rien : la proposition <subrel> de la ligne 21 "
+                          "n'est pas fermée avant ; ligne ignorée (phrase 3)\n" +
                           evenementsOuverte(ouv));
   std::string attendue = "Erreur --- " + latin1 +
                          ", ligne 3 : suite d'octets non d\x8E" "codable, conversion abandonn\x8E" "e\n";
@@ -71,14 +77,26 @@ TEST(Vrklint, EveryFileIsCheckedAndAnUnreadableOneGivesStatus2) {
   EXPECT_NE(e.erreur.find("Assertion failed: (fin != NULL), function vrk2tov, file ../tolvan/pretolvan"),
             std::string::npos)
       << e.erreur;
-  // The converter's own message for the long line, its first 999 characters
-  // included.
-  EXPECT_NE(e.erreur.find(std::string(999, 'a') + "\nErreur --- m\x8Emoire insuffisante (fLireLigne)\n"),
-            std::string::npos);
+  EXPECT_EQ(e.erreur.find("insuffisante"), std::string::npos) << e.erreur;
+}
 
-  // A limit is an event: status 1 when every file could be read.
-  e = verifier({longue});
-  EXPECT_EQ(e.statut, 1);
+// What the converter once refused (a file of 5,000 sentences, a sentence of
+// 300 lines, a line of 20,000 characters) is a file like any other: with
+// nothing else to say, nothing is said.
+TEST(Vrklint, NoLimitIsReported) {
+  std::string cinqMille;
+  for (int i = 0; i < 5000; ++i) cinqMille += bonne;
+  std::string troisCents = "<s>\n<phrase>\n<prop>\n";
+  for (int i = 0; i < 294; ++i) troisCents += "mot \n";
+  troisCents += "</prop>\n</phrase>\n</s>\n";
+  const std::string ligne =
+      "<s>\n<phrase>\n<prop>\n" + std::string(20000, 'a') + "\n</prop>\n</phrase>\n</s>\n";
+  Execution e = verifier({ecrireFichier("cinq-mille.vrk", cinqMille),
+                          ecrireFichier("trois-cents.vrk", troisCents),
+                          ecrireFichier("vingt-mille.vrk", ligne)});
+  EXPECT_EQ(e.statut, 0);
+  EXPECT_EQ(e.sortie, "");
+  EXPECT_EQ(e.erreur, "");
 }
 
 // As for vrk2tov: -h or --help, --version, wherever they stand, answer

@@ -152,18 +152,17 @@ class Construction {
     return p;
   }
 
-  // A clause's text holds at most LGLIGNE - 1 characters; a longer text
-  // (nearly always a missing closing tag) stops the conversion with a
-  // message that names the clause, rather than being cut.  The piece is met
-  // on line indice.
+  // Under the library's ceiling, a clause's text holds at most LGLIGNE - 1
+  // characters; a longer text (nearly always a missing closing tag) stops
+  // the conversion with a message that names the clause, rather than being
+  // cut.
   void ajouter(const Car* texte, std::size_t unites, std::size_t caracteres,
-               std::size_t& nbCaracteres, int numero, int indice, const Cadre& cadre) {
-    if (nbCaracteres + caracteres > static_cast<std::size_t>(LGLIGNE - 1)) {
+               std::size_t& nbCaracteres, int numero) {
+    if (nbCaracteres + caracteres > contexte_.plafondTexte) {
       if (!contexte_.texteLong) {
         contexte_.texteLong = true;
         contexte_.proposition = numero;
         contexte_.phrase = numeroPhrase_;
-        ecoute_.texteTropLong(indice, cadre);
       }
       if (!contexte_.differer) arreterTexteLong(numero, numeroPhrase_);
       return;
@@ -258,8 +257,7 @@ void Construction<Car, Ecoute>::proposition(TYPEPROP type, PROPOSITION<Car>* per
   while (lignes_[i].texte != nullptr) {
     if (!estBalise(lignes_[i])) {
       ecoute_.ligneDeTexte(i, cadre);
-      ajouter(lignes_[i].texte, lignes_[i].unites, lignes_[i].caracteres, nbCaracteres, k, i,
-              cadre);
+      ajouter(lignes_[i].texte, lignes_[i].unites, lignes_[i].caracteres, nbCaracteres, k);
       ++i;
       continue;
     }
@@ -277,8 +275,7 @@ void Construction<Car, Ecoute>::proposition(TYPEPROP type, PROPOSITION<Car>* per
       if (!imbriquee) ecoute_.ouverture(i, balise.texte, &cadre);
       PROPOSITION<Car>* enfant = ouvrir(local);
       proposition(balise.type, propre, enfant, i, local, &cadre);
-      ajouter(marqueur<Car>(b), balise.longueurMarqueur, balise.longueurMarqueur, nbCaracteres, k,
-              i, cadre);
+      ajouter(marqueur<Car>(b), balise.longueurMarqueur, balise.longueurMarqueur, nbCaracteres, k);
       propre->fils.ajout(enfant);
       imbriquee = true;
       typeImbrique = balise.type;
@@ -369,22 +366,40 @@ void creeListePropositions(wchar_t***& phrases, int premiere, int derniere,
   creeListePropositions(phrases, premiere, derniere, liste, nullptr);
 }
 
+namespace {
+
+void construire(wchar_t** lignes, int numero, ListePropositions& liste,
+                PROPOSITION<wchar_t>*& racine, ContexteConstruction<wchar_t>& contexte,
+                Observateur* observateur) {
+  std::vector<LignePhrase<wchar_t>> v = lignesLarges(lignes);
+  if (observateur == nullptr) {
+    EcouteMuette muette;
+    Construction<wchar_t, EcouteMuette>(v.data(), liste, numero, contexte, muette).phrase(racine);
+  } else {
+    Rapporteur rapporteur(*observateur, lignes, numero);
+    Construction<wchar_t, Rapporteur>(v.data(), liste, numero, contexte, rapporteur).phrase(racine);
+  }
+}
+
+}  // namespace
+
 void creeListePropositions(wchar_t***& phrases, int premiere, int derniere,
                            ListePropositions& liste, Observateur* observateur) {
   liste.vider();
   PROPOSITION<wchar_t>* racine = nullptr;
   for (int s = premiere; s <= derniere; ++s) {
-    std::vector<LignePhrase<wchar_t>> v = lignesLarges(phrases[s]);
     ContexteOrdinaire<wchar_t> contexte;
-    if (observateur == nullptr) {
-      EcouteMuette muette;
-      Construction<wchar_t, EcouteMuette>(v.data(), liste, s + 1, contexte, muette).phrase(racine);
-    } else {
-      Rapporteur rapporteur(*observateur, phrases[s], s + 1);
-      Construction<wchar_t, Rapporteur>(v.data(), liste, s + 1, contexte, rapporteur)
-          .phrase(racine);
-    }
+    construire(phrases[s], s + 1, liste, racine, contexte, observateur);
   }
+}
+
+void construirePropositions(wchar_t** lignes, int numero, ListePropositions& liste,
+                            Observateur* observateur) {
+  liste.vider();
+  PROPOSITION<wchar_t>* racine = nullptr;
+  ContexteOrdinaire<wchar_t> contexte;
+  contexte.plafondTexte = ~std::size_t{0};
+  construire(lignes, numero, liste, racine, contexte, observateur);
 }
 
 void listeUnePhrase(wchar_t**& lignes, ListePropositions& liste, PROPOSITION<wchar_t>*& racine,

@@ -32,6 +32,8 @@ namespace pretolvan {
 
 // Converts the annotated file at chemin and appends one clause list per
 // sentence, in file order, to phrases.  Returns the number of sentences.
+// It reads through the steps' table (creeListePhrases), and keeps its limits
+// and their stops (etapesConversion.h); convertirFichier has none.
 // The file is UTF-8, read by the converter's own decoder.  Undecodable
 // bytes (a NUL byte among them) or a read error in the file are reported
 // with the line and stop the process (status STATUT_ASSERTION): a file is
@@ -55,9 +57,13 @@ void ecrirePhrases(FILE* flux, const ListePhrases& phrases, FormatSortie format,
                    const char* source);
 
 // The vrk2tov program's conversion of the file entree into sortie in the
-// format, with the results of vrk2tov and ecrirePhrases and the same stops,
-// made a sentence at a time: each sentence is built, written and released
-// before the next is read, so that memory does not grow with the file.  The
+// format, with the results of vrk2tov and ecrirePhrases and the same stops
+// on a file within vrk2tov's limits, made a sentence at a time: each
+// sentence is built, written and released before the next is read, so that
+// memory grows with the longest sentence, never with the file.  It has no
+// limit: any number of sentences, of lines in a sentence, of characters in
+// a line or a clause text; sentence and clause numbers go on as far as the
+// file does.  The
 // output still appears only when the caller puts it in place
 // (SortieDifferee::valider), once the whole input is converted: a
 // conversion that stops leaves the output's path as it was.  A sentence is

@@ -1,5 +1,9 @@
 // The vrk2tov program's conversion: the annotated file read, each sentence
 // built from its UTF-8 lines, written and released as soon as it ends.
+// It has none of the ceilings of the library's tables: a file holds any
+// number of sentences, a sentence any number of lines, a line or a clause
+// text any number of characters; what it keeps grows with the longest
+// sentence, never with the file.
 
 #include <cstdint>
 #include <cstring>
@@ -96,10 +100,7 @@ class ConversionPhrases final : public ReceveurPhrases {
  public:
   ConversionPhrases(TamponSortie& tampon, FormatSortie format, const char* nom)
       : tampon_(tampon), format_(format), nom_(nom) {
-    // A clause's text too long for the builder is reported only once the
-    // whole file has been read, as when every sentence was read before any
-    // was built: a fault found while reading comes first.
-    reserve_.differer = true;
+    reserve_.plafondTexte = ~std::size_t{0};
   }
   ~ConversionPhrases() { propositions_.vider(); }
   ConversionPhrases(const ConversionPhrases&) = delete;
@@ -109,29 +110,28 @@ class ConversionPhrases final : public ReceveurPhrases {
              int, std::size_t decalage) override {
     if (!garde_ && !(balises & OUVRE_S)) return;
     garde_ = true;
-    debuts_[nbLignes_] = decalage;
-    lignes_[nbLignes_++] = {nullptr, nbOctets, nbCaracteres, balises};
+    // Only the line's place is kept for now: the reader's buffer may move
+    // before the sentence ends.
+    debuts_.push_back(decalage);
+    lignes_.push_back({nullptr, nbOctets, nbCaracteres, balises});
     octets_ += nbOctets;
   }
 
   void phrase(int indice, int, const char* debut, long premiereLigne) override {
-    if (!reserve_.texteLong) {
-      for (std::size_t l = 0; l < nbLignes_; ++l) lignes_[l].texte = debut + debuts_[l];
-      lignes_[nbLignes_] = {nullptr, 0, 0, 0};
-      reserve_.preparer(octets_, nbLignes_);
-      PROPOSITION<char>* racine = nullptr;
-      construirePhrase(lignes_, propositions_, racine, indice + 1, reserve_);
-      avertirTextesMalRelus(indice + 1, premiereLigne);
-      // After a text too long, nothing more is written: the output is lost.
-      if (!reserve_.texteLong) ecrirePhrase(tampon_, format_, indice + 1, propositions_);
-      reserve_.rendre(propositions_);
-    }
-    nbLignes_ = 0;
+    const std::size_t nbLignes = debuts_.size();
+    for (std::size_t l = 0; l < nbLignes; ++l) lignes_[l].texte = debut + debuts_[l];
+    lignes_.push_back({nullptr, 0, 0, 0});
+    reserve_.preparer(octets_, nbLignes);
+    PROPOSITION<char>* racine = nullptr;
+    construirePhrase(lignes_.data(), propositions_, racine, indice + 1, reserve_);
+    avertirTextesMalRelus(indice + 1, premiereLigne);
+    ecrirePhrase(tampon_, format_, indice + 1, propositions_);
+    reserve_.rendre(propositions_);
+    lignes_.clear();
+    debuts_.clear();
     octets_ = 0;
     garde_ = false;
   }
-
-  const ReservePropositions& reserve() const { return reserve_; }
 
  private:
   // A clause whose text holds markup of the clause XML is written as it
@@ -147,7 +147,7 @@ class ConversionPhrases final : public ReceveurPhrases {
       const SequenceXML* sequence = sequenceXMLDans(p.txt, lg);
       if (sequence == nullptr) continue;
       long ligne = premiereLigne;
-      for (std::size_t l = 1; l < nbLignes_; ++l) {
+      for (std::size_t l = 1; l + 1 < lignes_.size(); ++l) {
         const LignePhrase<char>& x = lignes_[l];
         if (x.unites > 0 && x.texte[0] != '<' &&
             memmem(x.texte, x.unites, sequence->etroite, std::strlen(sequence->etroite)) != nullptr &&
@@ -161,26 +161,24 @@ class ConversionPhrases final : public ReceveurPhrases {
     }
   }
 
-
   TamponSortie& tampon_;
   FormatSortie format_;
   const char* nom_;
   ReservePropositions reserve_;
   ListeG<PROPOSITION<char>*> propositions_;
   bool garde_ = false;
-  // A sentence holds at most DMPH - 1 lines; the one more that stops the
-  // reading is handed on first.
-  LignePhrase<char> lignes_[DMPH + 1];
-  std::size_t debuts_[DMPH];
-  std::size_t nbLignes_ = 0;
+  // The lines of the sentence (and, once it ends, the entry after them)
+  // and their places; the arrays keep the room of the longest sentence.
+  std::vector<LignePhrase<char>> lignes_;
+  std::vector<std::size_t> debuts_;
   std::size_t octets_ = 0;
 };
 
 }  // namespace
 
 void convertirFichier(const char* entree, SortieDifferee& sortie, FormatSortie format) {
-  FILE* fin = ouvrirFichier(entree, "r");
-  VERIFIER(fin != NULL, "vrk2tov", sourcesArret::pretolvan);
+  // Opened as vrk2tov() and the checker open it, with the same stop.
+  FILE* fin = ouvrirEntree(entree);
   convertirFichier(fin, entree, entree, sortie, format);
   fermerFichier(fin);
 }
@@ -192,9 +190,7 @@ void convertirFichier(FILE* fin, const char* nom, const char* source, SortieDiff
   TamponSortie tampon(sortie.flux(), stockage.get(), TAILLE_SORTIE);
   ConversionPhrases conversion(tampon, format, nom);
   ecrireDebutDocument(tampon, format, source);
-  decouperPhrases(fin, nom, conversion);
-  const ReservePropositions& reserve = conversion.reserve();
-  if (reserve.texteLong) arreterTexteLong(reserve.proposition, reserve.phrase);
+  decouperPhrases(fin, nom, conversion, sansPlafond);
   ecrireFinDocument(tampon, format);
 }
 

@@ -5,6 +5,7 @@
 // library's sentence table widens and keeps them all; the vrk2tov program
 // builds and writes each sentence as soon as it ends (conversionFichier.cpp).
 
+#include <algorithm>
 #include <cwchar>
 #include <memory>
 
@@ -28,37 +29,106 @@ namespace suivi = suiviDecoupage;
 
 namespace {
 
-void stockerLignes(wchar_t**& liste, wchar_t (*tampon)[LGLIGNE], int nbLignes,
-                   Observateur* observateur, int phrase, long premiereLigne);
+// Copies into the sentence's line array the nbLignes lines of the buffer
+// from the first containing "<s>" on; answers how many it kept.
+template <class Tampon>
+int copierLignes(wchar_t**& liste, const Tampon& tampon, int nbLignes) {
+  ALLOUER(liste, wchar_t*, nbLignes + 1, "stockageLignes", sourcesArret::pretolvan);
+  int j = 0;
+  bool garde = false;
+  for (int k = 0; k < nbLignes; ++k) {
+    const wchar_t* ligne = tampon[k];
+    if (!garde && !contient(ligne, L"<s>")) continue;
+    garde = true;
+    ALLOUER(liste[j], wchar_t, longueur(ligne) + 1, "stockageLignes", sourcesArret::pretolvan);
+    copiech(liste[j], ligne);
+    ++j;
+  }
+  liste[j] = nullptr;
+  return j;
+}
 
-// The library's sentence table: each line widened into the buffer of the
-// sentence, which stockerLignes copies into the table at its end.
+// The library's sentence table: each line widened as it is read, the
+// sentence's kept lines copied into the table at its end.  The table has
+// NOPH entries; the checker's grows as sentences come, or keeps none when
+// it sees each sentence as it comes (suite, garder false).
 class StockageTable final : public ReceveurPhrases {
  public:
-  StockageTable(wchar_t*** phrases, Observateur* observateur)
-      : phrases_(phrases), observateur_(observateur), tampon_(new wchar_t[DMPH][LGLIGNE]) {}
+  StockageTable(wchar_t***& phrases, bool extensible, Observateur* observateur,
+                SuiteTable* suite = nullptr, bool garder = true)
+      : phrases_(phrases),
+        extensible_(extensible),
+        observateur_(observateur),
+        suite_(suite),
+        garder_(garder) {
+    capacite_ = !garder_ ? 2 : extensible_ ? 64 : NOPH;
+    ALLOUER(phrases_, wchar_t**, capacite_, "creeListePhrases", sourcesArret::pretolvan);
+    phrases_[0] = nullptr;
+  }
 
-  void ligne(const char* octets, std::size_t nbOctets, std::size_t, std::uint32_t, int rang,
-             std::size_t) override {
-    std::size_t n = utf8::decoder(octets, octets + nbOctets, tampon_[rang]);
-    tampon_[rang][n] = L'\0';
+  void ligne(const char* octets, std::size_t nbOctets, std::size_t nbCaracteres, std::uint32_t,
+             int rang, std::size_t) override {
+    larges_.poser(rang, octets, nbOctets, nbCaracteres);
   }
 
   void phrase(int indice, int nbLignes, const char*, long premiereLigne) override {
-    stockerLignes(phrases_[indice], tampon_.get(), nbLignes, observateur_, indice + 1,
-                  premiereLigne);
+    // Room for the sentence and the null entry after it.
+    const int place = garder_ ? indice : 0;
+    if (extensible_) agrandir(static_cast<std::size_t>(place) + 2);
+    int gardees = copierLignes(phrases_[place], larges_, nbLignes);
+    // A NOPH-th sentence is stored in the table's last entry, then stops.
+    if (static_cast<std::size_t>(place) + 1 < capacite_) phrases_[place + 1] = nullptr;
+    if (observateur_) {
+      suivi::phraseStockee(observateur_, larges_, nbLignes, gardees, indice + 1, premiereLigne);
+    }
+    if (suite_ != nullptr) suite_->phrase(indice, phrases_[place]);
+    if (!garder_) libererLignes(phrases_[place]);
   }
 
-  Larges larges() override { return tampon_.get(); }
+  const LignesLarges* larges() override { return &larges_; }
 
  private:
-  wchar_t*** phrases_;
+  // The table moves to a larger one; the caller's pointer follows it, so
+  // that after a stop it still reaches every sentence stored.
+  void agrandir(std::size_t n) {
+    if (n <= capacite_) return;
+    wchar_t*** plus = nullptr;
+    ALLOUER(plus, wchar_t**, 2 * capacite_, "creeListePhrases", sourcesArret::pretolvan);
+    std::copy(phrases_, phrases_ + capacite_, plus);
+    delete[] phrases_;
+    phrases_ = plus;
+    capacite_ *= 2;
+  }
+
+  wchar_t***& phrases_;
+  bool extensible_;
+  std::size_t capacite_ = 0;
   Observateur* observateur_;
-  // The lines of the sentence being read.
-  std::unique_ptr<wchar_t[][LGLIGNE]> tampon_;
+  SuiteTable* suite_;
+  bool garder_;
+  LignesLarges larges_;
 };
 
 }  // namespace
+
+void LignesLarges::poser(int rang, const char* octets, std::size_t nbOctets,
+                         std::size_t nbCaracteres) {
+  const std::size_t r = static_cast<std::size_t>(rang);
+  if (r >= lignes_.size()) {
+    lignes_.resize(r + 1);
+    capacites_.resize(r + 1, 0);
+    longueurs_.resize(r + 1, 0);
+  }
+  if (capacites_[r] < nbCaracteres + 1) {
+    capacites_[r] = nbCaracteres + 1 < 256 ? 256 : nbCaracteres + 1;
+    wchar_t* ligne = nullptr;
+    ALLOUER(ligne, wchar_t, capacites_[r], "creeListePhrases", sourcesArret::pretolvan);
+    lignes_[r].reset(ligne);
+  }
+  std::size_t n = utf8::decoder(octets, octets + nbOctets, lignes_[r].get());
+  lignes_[r][n] = L'\0';
+  longueurs_[r] = n;
+}
 
 FILE* ouvrirEntree(const char* chemin) {
   FILE* fin = ouvrirFichier(chemin, "r");
@@ -97,11 +167,14 @@ int creeListePhrases(FILE* fin, wchar_t***& phrases, const char* nomFichier) {
 
 int creeListePhrases(FILE* fin, wchar_t***& phrases, const char* nomFichier,
                      Observateur* observateur) {
-  ALLOUER(phrases, wchar_t**, NOPH, "creeListePhrases", sourcesArret::pretolvan);
-  StockageTable table(phrases, observateur);
-  int iph = decouperPhrases(fin, nomFichier, table, observateur);
-  phrases[iph] = nullptr;
-  return iph;
+  StockageTable table(phrases, false, observateur);
+  return decouperPhrases(fin, nomFichier, table, plafondsTables, observateur);
+}
+
+int lireTablePhrases(FILE* fin, wchar_t***& phrases, const char* nomFichier,
+                     Observateur* observateur, SuiteTable& suite, bool garder) {
+  StockageTable table(phrases, true, observateur, &suite, garder);
+  return decouperPhrases(fin, nomFichier, table, sansPlafond, observateur);
 }
 
 namespace {
@@ -112,16 +185,15 @@ namespace {
 struct DecoupageMuet {
   void lectureLigne(long) {}
   void ligneLue(int, long, int, bool) {}
-  void phraseTropLongue(int, int, long) {}
   void lignesApresPhrases(int, int, long) {}
   void finDuFichier(int) {}
-  void phrasesEnTrop(int, long, int) {}
   void phraseSuivante() {}
 };
 
 template <class Ecoute>
-int decouper(FILE* fin, const char* nomFichier, ReceveurPhrases& receveur, Ecoute& ecoute) {
-  LecteurLignes lecteur(fin, LGLIGNE, '<');
+int decouper(FILE* fin, const char* nomFichier, ReceveurPhrases& receveur,
+             const Plafonds& plafonds, Ecoute& ecoute) {
+  LecteurLignes lecteur(fin, plafonds.caracteresLigne, '<');
   // Some editors write a byte order mark at the very start: it is then
   // neither text of the first sentence nor a character of its line.
   lecteur.sauterMarqueInitiale();
@@ -160,8 +232,9 @@ int decouper(FILE* fin, const char* nomFichier, ReceveurPhrases& receveur, Ecout
       }
       ecoute.ligneLue(iph + 1, numeroLigne, i, etat == S_FERMEE);
       ++i;
-      if (i >= DMPH) ecoute.phraseTropLongue(i, iph + 1, numeroLigne - i + 1);
-      VERIFIER(i < DMPH, "creeListePhrases", sourcesArret::pretolvan);
+      // The check is named as the library's table states it.
+      VRK2TOV_VERIFIER_TEXTE(i < plafonds.lignesPhrase, "i < DMPH", "creeListePhrases",
+                             sourcesArret::pretolvan, __LINE__);
       if (code == LECTURE_DERNIERE) stocker = finLecture = true;
       if (etat == S_FERMEE) stocker = true;
     }
@@ -178,8 +251,8 @@ int decouper(FILE* fin, const char* nomFichier, ReceveurPhrases& receveur, Ecout
       if (etat != S_FERMEE && !fichierVide) ecoute.finDuFichier(iph + 1);
       receveur.phrase(iph, i, lecteur.retenu(), numeroLigne - i + 1);
       ++iph;
-      if (iph >= NOPH) ecoute.phrasesEnTrop(iph, numeroLigne, i - 1);
-      VERIFIER(iph < NOPH, "creeListePhrases", sourcesArret::pretolvan);
+      VRK2TOV_VERIFIER_TEXTE(iph < plafonds.phrases, "iph < NOPH", "creeListePhrases",
+                             sourcesArret::pretolvan, __LINE__);
       i = 0;
       etat = OUVERTE;
       ligneS = false;
@@ -193,40 +266,20 @@ int decouper(FILE* fin, const char* nomFichier, ReceveurPhrases& receveur, Ecout
 }  // namespace
 
 int decouperPhrases(FILE* fin, const char* nomFichier, ReceveurPhrases& receveur,
-                    Observateur* observateur) {
+                    const Plafonds& plafonds, Observateur* observateur) {
   if (observateur == nullptr) {
     DecoupageMuet muet;
-    return decouper(fin, nomFichier, receveur, muet);
+    return decouper(fin, nomFichier, receveur, plafonds, muet);
   }
   // An observer is told of the lines as the library's table widens them.
-  ReceveurPhrases::Larges larges = receveur.larges();
+  const LignesLarges* larges = receveur.larges();
   VERIFIER(larges != nullptr, "creeListePhrases", sourcesArret::pretolvan);
-  suivi::EcouteDecoupage ecoute(observateur, larges);
-  return decouper(fin, nomFichier, receveur, ecoute);
+  suivi::EcouteDecoupage ecoute(observateur, *larges);
+  return decouper(fin, nomFichier, receveur, plafonds, ecoute);
 }
 
 void stockageLignes(wchar_t**& liste, wchar_t (*tampon)[LGLIGNE], int nbLignes) {
-  stockerLignes(liste, tampon, nbLignes, nullptr, 0, 0);
+  copierLignes(liste, tampon, nbLignes);
 }
-
-namespace {
-
-void stockerLignes(wchar_t**& liste, wchar_t (*tampon)[LGLIGNE], int nbLignes,
-                   Observateur* observateur, int phrase, long premiereLigne) {
-  ALLOUER(liste, wchar_t*, nbLignes + 1, "stockageLignes", sourcesArret::pretolvan);
-  int j = 0;
-  bool garde = false;
-  for (int k = 0; k < nbLignes; ++k) {
-    if (!garde && !contient(tampon[k], L"<s>")) continue;
-    garde = true;
-    ALLOUER(liste[j], wchar_t, longueur(tampon[k]) + 1, "stockageLignes", sourcesArret::pretolvan);
-    copiech(liste[j], tampon[k]);
-    ++j;
-  }
-  liste[j] = nullptr;
-  if (observateur) suivi::phraseStockee(observateur, tampon, nbLignes, j, phrase, premiereLigne);
-}
-
-}  // namespace
 
 }  // namespace pretolvan

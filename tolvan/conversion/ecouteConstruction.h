@@ -12,8 +12,7 @@
 // Per clause: ouvrirCadre when its scan starts (the cadre then names it to
 // the other calls), ligneDeTexte for each text line it takes, ouverture for
 // each clause nested in it, ligneIgnoree for each tag line that opens and
-// closes nothing, fermeture or fermetureDouble at its closing tag,
-// texteTropLong when its text would pass the limit, and fin.
+// closes nothing, fermeture or fermetureDouble at its closing tag, and fin.
 
 #include "proposition.h"
 
@@ -29,7 +28,6 @@ struct EcouteMuette {
   void fermetureDouble(int, const Cadre&) {}
   void ligneIgnoree(int, Cadre*) {}
   void fin(const Cadre&, bool) {}
-  void texteTropLong(int, const Cadre&) {}
 };
 
 }  // namespace pretolvan

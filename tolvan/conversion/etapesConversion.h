@@ -5,6 +5,14 @@
 // and the limits of the tables they fill.  A caller of the whole conversion
 // (conversion.h, which includes this header) needs none of it; the steps
 // stay for the callers that have always used them.
+//
+// The limits are those of the steps' fixed tables, and the steps keep them
+// and their stops: a line of LGLIGNE characters or more stops with the line
+// reader's message (status 100), a sentence of DMPH lines with the
+// assertion "i < DMPH", an NOPH-th sentence with "iph < NOPH", a clause
+// text of more than LGLIGNE - 1 characters with the message naming the
+// clause (status 100).  The vrk2tov program's conversion (convertirFichier)
+// and the checker have none of them.
 
 #include <cstdio>
 
@@ -15,8 +23,9 @@ namespace pretolvan {
 
 class Observateur;
 
-// A file holds at most NOPH - 1 sentences, a sentence at most DMPH - 1
-// lines, a line at most LGLIGNE - 1 characters.
+// In the steps' tables, a file holds at most NOPH - 1 sentences, a sentence
+// at most DMPH - 1 lines, a line and a clause text at most LGLIGNE - 1
+// characters.
 constexpr int NOPH = 2000;
 constexpr int DMPH = 100;
 constexpr int LGLIGNE = 1000;

@@ -16,6 +16,7 @@
 #include "messages.h"
 #include "sourcesTolvan.h"
 #include "lectureXML.h"
+#include "etapesXML.h"
 
 
 namespace pretolvan {
@@ -103,13 +104,11 @@ void stocker(wchar_t* ligne[][DMPH], int iph, int& i, const wchar_t* source, std
   VERIFIER(i < DMPH, "creeListePhrasesXML", sourcesArret::pretolvan);
 }
 
-// A header as the reader stores it: the whole line, which starts with
-// "<prop id=" after any blanks.  A stored text may hold "<prop id=" but
-// never starts with it: the converter takes a line that starts with '<' for
-// a tag line, never for text, and an indented tag inside a clause keeps its
-// blanks.
-bool estEnteteStocke(const wchar_t* ligne) {
-  return EstPrefixe(L"<prop id=", ligne + std::wcsspn(ligne, L" \t")) != 0;
+void fermerPhrase(wchar_t* ligne[][DMPH], int& iph, int& i) {
+  ligne[iph][i] = nullptr;
+  ++iph;
+  i = 0;
+  VERIFIER(iph < NOPH, "creeListePhrasesXML", sourcesArret::pretolvan);
 }
 
 // A line the writer writes for a clause's text: blanks, then "<txt1>".
@@ -117,20 +116,13 @@ bool estLigneDeTexte(const wchar_t* ligne) {
   return EstPrefixe(L"<txt1>", ligne + std::wcsspn(ligne, L" \t")) != 0;
 }
 
-// Stores the text of a line holding "<txt1>": what follows the line's first
-// '>', less its last characters, those of the closing tag; a shorter text
-// part reads as empty.
-void stockerTexte(wchar_t* ligne[][DMPH], int iph, int& i, const wchar_t* tampon) {
-  const wchar_t* texte = std::wcschr(tampon, L'>') + 1;
-  std::size_t n = std::wcslen(texte);
-  stocker(ligne, iph, i, texte, n >= LGFINTEXTE ? n - LGFINTEXTE : 0);
-}
-
-void fermerPhrase(wchar_t* ligne[][DMPH], int& iph, int& i) {
-  ligne[iph][i] = nullptr;
-  ++iph;
-  i = 0;
-  VERIFIER(iph < NOPH, "creeListePhrasesXML", sourcesArret::pretolvan);
+// A header as the reader stores it: the whole line, which starts with
+// "<prop id=" after any blanks.  A stored text may hold "<prop id=" but
+// never starts with it: the converter takes a line that starts with '<' for
+// a tag line, never for text, and an indented tag inside a clause keeps its
+// blanks.
+bool estEnteteStocke(const wchar_t* ligne) {
+  return EstPrefixe(L"<prop id=", ligne + std::wcsspn(ligne, L" \t")) != 0;
 }
 
 // True when making pere the father of p would put p among its own fathers.
@@ -183,12 +175,10 @@ int creeListePhrasesXML(FILE* fin, wchar_t* ligne[][DMPH]) {
 // stops the reading with the overflow message, as any line reader does.
 constexpr int LGLIGNEXML = 4 * LGLIGNE;
 
-int creeListePhrasesXML(FILE* fin, wchar_t* ligne[][DMPH], const char* nomFichier) {
+void lireLignesXML(FILE* fin, const char* nomFichier, ReceveurLignesXML& receveur) {
   wchar_t tampon[LGLIGNEXML];
   LecteurLarge lecteur(fin);
   bool signale = false;
-  int iph = 0;
-  int i = 0;
   // The line of the last header not yet followed by its text, 0 when none:
   // a header whose text never comes describes no clause, and says so.
   long enteteSeul = 0;
@@ -217,26 +207,52 @@ int creeListePhrasesXML(FILE* fin, wchar_t* ligne[][DMPH], const char* nomFichie
     // text unescaped, and a text holding "</s>" or "<prop id=" must neither
     // end its sentence nor pass for a header.  Other lines are told apart
     // by what they contain.
-    if (estLigneDeTexte(tampon)) {
-      stockerTexte(ligne, iph, i, tampon);
+    if (estLigneDeTexte(tampon) ||
+        (std::wcsstr(tampon, L"</s>") == nullptr && std::wcsstr(tampon, L"<prop id=") == nullptr &&
+         std::wcsstr(tampon, L"<txt1>") != nullptr)) {
+      // The text follows the line's first '>' and loses its last characters,
+      // those of the closing tag; a shorter text part reads as empty.
+      const wchar_t* texte = std::wcschr(tampon, L'>') + 1;
+      std::size_t n = std::wcslen(texte);
+      receveur.ligne(texte, n >= LGFINTEXTE ? n - LGFINTEXTE : 0);
       enteteSeul = 0;
     } else if (std::wcsstr(tampon, L"</s>") != nullptr) {
       signalerEnteteSeul();
-      fermerPhrase(ligne, iph, i);
+      receveur.finPhrase();
     } else if (std::wcsstr(tampon, L"<prop id=") != nullptr) {
       signalerEnteteSeul();
-      stocker(ligne, iph, i, tampon, static_cast<std::size_t>(lg));
+      receveur.ligne(tampon, static_cast<std::size_t>(lg));
       enteteSeul = numero;
-    } else if (std::wcsstr(tampon, L"<txt1>") != nullptr) {
-      stockerTexte(ligne, iph, i, tampon);
-      enteteSeul = 0;
     }
     if (code == LECTURE_DERNIERE) break;
   }
   signalerEnteteSeul();
-  if (i > 0) fermerPhrase(ligne, iph, i);
-  ligne[iph][0] = nullptr;
-  return iph;
+}
+
+namespace {
+
+// The rows of the sentence table, with its limits.
+class TableXML final : public ReceveurLignesXML {
+ public:
+  explicit TableXML(wchar_t* (*ligne)[DMPH]) : ligne_(ligne) {}
+  void ligne(const wchar_t* texte, std::size_t n) override { stocker(ligne_, iph, i, texte, n); }
+  void finPhrase() override { fermerPhrase(ligne_, iph, i); }
+
+  int iph = 0;
+  int i = 0;
+
+ private:
+  wchar_t* (*ligne_)[DMPH];
+};
+
+}  // namespace
+
+int creeListePhrasesXML(FILE* fin, wchar_t* ligne[][DMPH], const char* nomFichier) {
+  TableXML table(ligne);
+  lireLignesXML(fin, nomFichier, table);
+  if (table.i > 0) fermerPhrase(ligne, table.iph, table.i);
+  ligne[table.iph][0] = nullptr;
+  return table.iph;
 }
 
 int stockePropositions(wchar_t** ligne, ListePropositions& liste, int& compteur,
@@ -248,6 +264,13 @@ int stockePropositions(wchar_t** ligne, ListePropositions& liste, int& compteur,
                        PROPOSITION<wchar_t>*& racine, int numeroPhrase, const char* nomFichier) {
   // The number of clauses of the pair read before this sentence.
   static int id_precedent = 0;
+  return stockerPropositionsXML(ligne, liste, compteur, racine, numeroPhrase, nomFichier,
+                                id_precedent);
+}
+
+int stockerPropositionsXML(wchar_t** ligne, ListePropositions& liste, int& compteur,
+                           PROPOSITION<wchar_t>*& racine, int numeroPhrase,
+                           const char* nomFichier, int& id_precedent) {
   if (compteur <= 1) id_precedent = 0;
 
   // The sentence's clauses, with the father number of their headers.  A

@@ -40,7 +40,11 @@ using Paires = ListeG<PAIRE<ListeG<int> > >;
 //   - undecodable bytes or a read error in the input, reported with the file
 //     and the line (status STATUT_ASSERTION);
 //   - an output that cannot be created ("fout != NULL") or written (a
-//     message naming it, status STATUT_ASSERTION).
+//     message naming it, status STATUT_ASSERTION);
+//   - the limits of its fixed table (etapesConversion.h), which it keeps
+//     whatever the converter writes: an NOPH-th sentence ("iph < NOPH"), a
+//     DMPH-th stored line of a sentence ("i < DMPH"), a line of 4 * LGLIGNE
+//     characters or more (the line reader's message, status 100).
 // These are reported on the standard error stream and the reading goes on:
 //   - the first line that is none of the forms the writer writes (an empty
 //     line, "<s ...>", a clause header, a text line, "</prop>", "</s>"),

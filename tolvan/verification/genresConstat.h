@@ -72,22 +72,6 @@ inline constexpr GenreConstat genresConstat[] = {
          L"fin du fichier dans la phrase %d : </phrase> et </s> manquent après cette ligne",
          // sentence; only "</s>" is missing
          L"fin du fichier dans la phrase %d : </s> manque après cette ligne"}},
-    {TypeConstat::PHRASE_TROP_LONGUE,
-     L"phrase trop longue",
-     {
-         // sentence, limit
-         L"la phrase %d atteint %d lignes : le convertisseur s'arrête ici, la suite n'est pas vérifiée"}},
-    {TypeConstat::PHRASES_EN_TROP,
-     L"phrases en trop",
-     {
-         // sentence, limit
-         L"phrase %d : le convertisseur s'arrête ici (%d phrases au plus), la suite n'est pas vérifiée"}},
-    {TypeConstat::LIGNE_TROP_LONGUE,
-     L"ligne trop longue",
-     {
-         // limit, sentence
-         L"ligne de plus de %d caractères : le convertisseur s'arrête ici, la suite n'est pas vérifiée "
-         L"(phrase %d)"}},
     {TypeConstat::PROPOSITION_NON_FERMEE,
      L"proposition non fermée",
      {
@@ -163,11 +147,6 @@ inline constexpr GenreConstat genresConstat[] = {
      {
          // tag, enclosing clause, sentence
          L"%ls ferme à la fois cette proposition et %ls, qui l'englobe (phrase %d)"}},
-    {TypeConstat::TEXTE_TROP_LONG,
-     L"texte trop long",
-     {
-         // clause, limit, sentence
-         L"%ls : son texte dépasse %d caractères ici, le convertisseur s'arrête (phrase %d)"}},
     {TypeConstat::TEXTE_MAL_RELU,
      L"balisage XML dans le texte",
      {

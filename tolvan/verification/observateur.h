@@ -22,11 +22,12 @@
 //      splitter's findings;
 //   2. creeListePropositions(..., observateur), sentence by sentence, calls
 //      constat for the builder's findings.
-// When a limit stops the reading (a sentence of 100 lines, a 2000th
-// sentence, a clause text over 999 characters), the finding that names it
-// is told just before the stop.  A line of 1000 characters or more stops
-// inside the line reader, between lectureLigne for that line and the next
-// call: no finding names it, the stop does.
+// The checker reads without ceilings, with the same calls (lireTablePhrases
+// and construirePropositions, etapes.h), each sentence built as soon as it
+// is stored.  The library's own steps keep theirs: there a sentence of 100
+// lines, a 2000th sentence, a line of 1000 characters or a clause text over
+// 999 characters stops the reading, and no finding names the limit, the
+// stop does.
 
 #include "proposition.h"
 
@@ -56,13 +57,6 @@ enum class TypeConstat {
   // The same at the end of the file, inside a sentence that has its "<s>"
   // line: the sentence is stored as it stands.
   PHRASE_INACHEVEE,
-  // Limits, told just before the stop: the 100th line read for one sentence,
-  // the last line of the 2000th sentence.
-  PHRASE_TROP_LONGUE,
-  PHRASES_EN_TROP,
-  // Never told: a checker infers it from the stop that follows lectureLigne
-  // (status 100 while the splitter reads).
-  LIGNE_TROP_LONGUE,
 
   // Told by the builder; Constat::indice is the index of the line in the
   // sentence's lines (0 is its "<s>" line), proposition the clause the line
@@ -110,9 +104,6 @@ enum class TypeConstat {
   // nested directly in one of its own kind ("<subinc>", "<subT>",
   // "<subQcrd>", "<subRcrd>"), and proposition, the one around it.
   FERMETURE_DOUBLE,
-  // The text of the clause would exceed 999 characters with this line (or
-  // this marker): told just before the stop.
-  TEXTE_TROP_LONG,
   // A text line brings markup of the clause XML (sequencesXML.h) into its
   // clause's text, which is written unescaped: told once per clause, at
   // the first such line; balise is the sequence.

@@ -265,10 +265,6 @@ void Rapporteur::fin(const Cadre& cadre, bool finParLaPhrase) {
   }
 }
 
-void Rapporteur::texteTropLong(int indice, const Cadre& cadre) {
-  signaler(TypeConstat::TEXTE_TROP_LONG, indice, nullptr, &cadre);
-}
-
 void Rapporteur::avaler(Cadre& cadre, int indice, const wchar_t* balise) {
   if (cadre.clause.type != NON_PROPOSITION || cadre.avale.indice >= 0) return;
   cadre.avale = clauseDeType(RACINE, indice);

@@ -63,8 +63,6 @@ class Rapporteur {
   // of clauses it ran over.
   void fin(const Cadre& cadre, bool finParLaPhrase);
 
-  void texteTropLong(int indice, const Cadre& cadre);
-
  private:
   void avaler(Cadre& cadre, int indice, const wchar_t* balise);
 

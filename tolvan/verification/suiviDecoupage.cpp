@@ -12,7 +12,7 @@ namespace {
 
 // Dropped lines are told one by one; blank ones lose nothing and are not.
 void signalerLignesIgnorees(Observateur* observateur, TypeConstat type, int phrase,
-                            wchar_t (*tampon)[LGLIGNE], int nbLignes, long premiereLigne) {
+                            const LignesLarges& tampon, int nbLignes, long premiereLigne) {
   for (int k = 0; k < nbLignes; ++k) {
     if (!estBlanche(tampon[k])) signaler(observateur, type, phrase, premiereLigne + k, tampon[k]);
   }
@@ -30,7 +30,7 @@ void signaler(Observateur* observateur, TypeConstat type, int phrase, long ligne
   observateur->constat(c);
 }
 
-void phraseStockee(Observateur* observateur, wchar_t (*tampon)[LGLIGNE], int nbLignes,
+void phraseStockee(Observateur* observateur, const LignesLarges& tampon, int nbLignes,
                    int nbGardees, int phrase, long premiereLigne) {
   int nbIgnorees = nbLignes - nbGardees;
   if (nbGardees > 0) {
@@ -47,21 +47,7 @@ void phraseStockee(Observateur* observateur, wchar_t (*tampon)[LGLIGNE], int nbL
   observateur->phrase(phrase, nbGardees > 0 ? premiereLigne + nbIgnorees : 0);
 }
 
-void phraseTropLongue(Observateur* observateur, wchar_t (*tampon)[LGLIGNE], int nbLignes,
-                      int phrase, long premiereLigne) {
-  // The lines before the "<s>" line count towards the limit: a line left
-  // between two sentences may be what brings the next one to it.
-  int premiereS = 0;
-  while (premiereS < nbLignes && !contient(tampon[premiereS], L"<s>")) ++premiereS;
-  if (premiereS < nbLignes) {
-    signalerLignesIgnorees(observateur, TypeConstat::LIGNE_HORS_PHRASE, phrase, tampon, premiereS,
-                           premiereLigne);
-  }
-  signaler(observateur, TypeConstat::PHRASE_TROP_LONGUE, phrase, premiereLigne + nbLignes - 1,
-           tampon[nbLignes - 1]);
-}
-
-void lignesApresPhrases(Observateur* observateur, wchar_t (*tampon)[LGLIGNE], int nbLignes,
+void lignesApresPhrases(Observateur* observateur, const LignesLarges& tampon, int nbLignes,
                         int phrase, long premiereLigne) {
   signalerLignesIgnorees(observateur, TypeConstat::LIGNE_APRES_PHRASES, phrase, tampon, nbLignes,
                          premiereLigne);

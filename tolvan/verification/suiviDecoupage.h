@@ -6,7 +6,7 @@
 // these at its decisions, and only when an observer listens.  Not
 // installed.
 
-#include "etapesConversion.h"
+#include "etapes.h"
 #include "observateur.h"
 
 namespace pretolvan::suiviDecoupage {
@@ -19,18 +19,12 @@ void signaler(Observateur* observateur, TypeConstat type, int phrase, long ligne
 // of them line premiereLigne of the file) and kept the last nbGardees: the
 // lines it dropped, or the whole sentence when it kept none, then
 // Observateur::phrase.
-void phraseStockee(Observateur* observateur, wchar_t (*tampon)[LGLIGNE], int nbLignes,
+void phraseStockee(Observateur* observateur, const LignesLarges& lignes, int nbLignes,
                    int nbGardees, int phrase, long premiereLigne);
-
-// Sentence phrase reached the limit of its buffer with its nbLignes lines
-// (the first of them line premiereLigne of the file): the lines before its
-// "<s>" line, which count towards the limit, then the limit itself.
-void phraseTropLongue(Observateur* observateur, wchar_t (*tampon)[LGLIGNE], int nbLignes,
-                      int phrase, long premiereLigne);
 
 // The nbLignes lines of the buffer after the last complete sentence (number
 // phrase, 0 for none) make no sentence.
-void lignesApresPhrases(Observateur* observateur, wchar_t (*tampon)[LGLIGNE], int nbLignes,
+void lignesApresPhrases(Observateur* observateur, const LignesLarges& lignes, int nbLignes,
                         int phrase, long premiereLigne);
 
 // What the splitter has seen of the sentence it is reading, so that a "<s>"
@@ -65,7 +59,7 @@ class SuiviPhrase {
 // library's table widens them.
 class EcouteDecoupage {
  public:
-  EcouteDecoupage(Observateur* observateur, wchar_t (*larges)[LGLIGNE])
+  EcouteDecoupage(Observateur* observateur, const LignesLarges& larges)
       : observateur_(observateur), larges_(larges) {}
 
   void lectureLigne(long numero) { observateur_->lectureLigne(numero); }
@@ -73,22 +67,15 @@ class EcouteDecoupage {
   void ligneLue(int phrase, long ligne, int i, bool finit) {
     suiviPhrase_.ligneLue(observateur_, phrase, ligne, larges_[i], finit);
   }
-  void phraseTropLongue(int nbLignes, int phrase, long premiereLigne) {
-    suiviDecoupage::phraseTropLongue(observateur_, larges_, nbLignes, phrase, premiereLigne);
-  }
   void lignesApresPhrases(int nbLignes, int phrase, long premiereLigne) {
     suiviDecoupage::lignesApresPhrases(observateur_, larges_, nbLignes, phrase, premiereLigne);
   }
   void finDuFichier(int phrase) { suiviPhrase_.finDuFichier(observateur_, phrase); }
-  // The phrase-th sentence was stored at line ligne, its last line i.
-  void phrasesEnTrop(int phrase, long ligne, int i) {
-    signaler(observateur_, TypeConstat::PHRASES_EN_TROP, phrase, ligne, larges_[i]);
-  }
   void phraseSuivante() { suiviPhrase_ = SuiviPhrase(); }
 
  private:
   Observateur* observateur_;
-  wchar_t (*larges_)[LGLIGNE];
+  const LignesLarges& larges_;
   SuiviPhrase suiviPhrase_;
 };
 

@@ -9,7 +9,7 @@
 
 #include "arret.h"
 #include "conversion.h"
-#include "copieErreur.h"
+#include "etapes.h"
 #include "ecriture.h"
 #include "fichier.h"
 #include "genresConstat.h"
@@ -26,16 +26,14 @@ struct ArretVerification {
 
 [[noreturn]] void lancerArret(int statut) { throw ArretVerification{statut}; }
 
-// Stops become exceptions for the life of the object.
+// Stops on this thread become exceptions for the life of the object; the
+// process's handler and other threads are left alone.
 class InterceptionArrets {
  public:
-  InterceptionArrets() : precedent_(definirGestionnaireArret(lancerArret)) {}
-  ~InterceptionArrets() { definirGestionnaireArret(precedent_); }
-  InterceptionArrets(const InterceptionArrets&) = delete;
-  InterceptionArrets& operator=(const InterceptionArrets&) = delete;
+  InterceptionArrets() : detournement_(lancerArret) {}
 
  private:
-  GestionnaireArret precedent_;
+  DetournementArret detournement_;
 };
 
 // The messages are short: what they quote of a line is cut to this length.
@@ -71,23 +69,15 @@ std::wstring citationAutour(const wchar_t* ligne, const wchar_t* balise) {
   return avant + L" " + apres;
 }
 
-bool estLimite(TypeConstat type) {
-  return type == TypeConstat::PHRASE_TROP_LONGUE || type == TypeConstat::PHRASES_EN_TROP ||
-         type == TypeConstat::TEXTE_TROP_LONG;
-}
-
 // Listens to the converter's reading of one file and keeps its findings as
 // events.
 class Collecteur : public Observateur {
  public:
   explicit Collecteur(const char* nom) : nom_(nom != nullptr ? nom : "") {}
 
-  void lectureLigne(long numero) override { ligneEnCours_ = numero; }
-
   void phrase(int, long premiereLigne) override { premieresLignes_.push_back(premiereLigne); }
 
   void constat(const Constat& c) override {
-    if (estLimite(c.type)) limiteSignalee_ = true;
     long ligne = c.indice >= 0 ? ligneDe(c.phrase, c.indice) : c.ligne;
     ajouter(ligne, c.phrase, c.type, message(c), c.proposition.numero);
   }
@@ -98,14 +88,6 @@ class Collecteur : public Observateur {
     return static_cast<std::size_t>(phrase) < parPhrase_.size() && parPhrase_[phrase] > 0;
   }
   const std::vector<long>& premieresLignes() const { return premieresLignes_; }
-  bool limiteSignalee() const { return limiteSignalee_; }
-
-  // The line reader stopped on the line being read.
-  void ligneTropLongue() {
-    int phrase = nbPhrases() + 1;
-    ajouter(ligneEnCours_, phrase, TypeConstat::LIGNE_TROP_LONGUE,
-            formater(genreDe(TypeConstat::LIGNE_TROP_LONGUE).formes[0], LGLIGNE - 1, phrase));
-  }
 
   std::vector<Evenement> evenements() {
     std::stable_sort(evenements_.begin(), evenements_.end(),
@@ -161,12 +143,6 @@ class Collecteur : public Observateur {
         return formater(forme(c, std::wcsstr(c.texte, L"</phrase>") != nullptr ? 1 : 0), n);
       case TypeConstat::PHRASE_INACHEVEE:
         return formater(forme(c, std::wcscmp(balise, L"</s>") == 0 ? 1 : 0), n);
-      case TypeConstat::PHRASE_TROP_LONGUE:
-        return formater(forme(c, 0), n, DMPH);
-      case TypeConstat::PHRASES_EN_TROP:
-        return formater(forme(c, 0), n, NOPH - 1);
-      case TypeConstat::LIGNE_TROP_LONGUE:
-        return formater(forme(c, 0), LGLIGNE - 1, n);
       case TypeConstat::PROPOSITION_NON_FERMEE:
         if (c.proposition.ouvrante == nullptr) return formater(forme(c, 1), n);
         return formater(forme(c, 0), c.proposition.ouvrante, n);
@@ -205,8 +181,6 @@ class Collecteur : public Observateur {
                         ligneDe(n, c.autre.indice), n);
       case TypeConstat::FERMETURE_DOUBLE:
         return formater(forme(c, 0), balise, designation(n, c.proposition).c_str(), n);
-      case TypeConstat::TEXTE_TROP_LONG:
-        return formater(forme(c, 0), designation(n, c.proposition).c_str(), LGLIGNE - 1, n);
       case TypeConstat::TEXTE_MAL_RELU:
         return formater(forme(c, 0), designation(n, c.proposition).c_str(), balise, n);
     }
@@ -214,12 +188,43 @@ class Collecteur : public Observateur {
   }
 
   std::string nom_;
-  long ligneEnCours_ = 0;
   std::vector<long> premieresLignes_;
-  bool limiteSignalee_ = false;
   std::vector<Evenement> evenements_;
   // The number of events of each sentence, by its number.
   std::vector<int> parPhrase_;
+};
+
+// Builds each sentence as the reading stores it, and keeps its clause list
+// in the record when there is one.
+class ConstructionVerifiee final : public SuiteTable {
+ public:
+  // table is the reading's own pointer to its table, which follows the
+  // table as it grows.
+  ConstructionVerifiee(Collecteur& collecteur, LectureVerifiee* lecture, wchar_t***& table)
+      : collecteur_(collecteur), lecture_(lecture), table_(table) {}
+
+  void phrase(int indice, wchar_t** lignes) override {
+    ListePropositions liste;
+    construirePropositions(lignes, indice + 1, liste, &collecteur_);
+    if (lecture_ != nullptr) {
+      lecture_->phrases.ajout(liste);
+      liste.vider();
+      int n = 0;
+      for (wchar_t** l = lignes; l != nullptr && *l != nullptr; ++l) ++n;
+      lecture_->nbLignes.push_back(n);
+      // Every event of the sentence is told by now.
+      if (lecture_->lignesDesEvenementsSeulement && !collecteur_.aDesEvenements(indice + 1)) {
+        libererLignes(table_[indice]);
+      }
+    } else {
+      libererPropositions(liste);
+    }
+  }
+
+ private:
+  Collecteur& collecteur_;
+  LectureVerifiee* lecture_;
+  wchar_t***& table_;
 };
 
 }  // namespace
@@ -234,60 +239,63 @@ LectureVerifiee::~LectureVerifiee() {
 
 Verification verifierFlux(FILE* flux, const char* nom) { return verifierFlux(flux, nom, nullptr); }
 
-Verification verifierFlux(FILE* flux, const char* nom, LectureVerifiee* lecture) {
+namespace {
+
+// Runs the check f with what it writes on the standard error stream kept in
+// the result (for the page), then writes that where it would have gone: on
+// the stream, or into the capture of the caller's thread.  Captured, not
+// copied as it comes, because the stream is the process's and the checker
+// runs on many threads at once.
+template <class F>
+Verification avecMessages(F f) {
   Verification verification;
-  CopieErreur messages;
+  std::string messages;
+  {
+    CaptureSorties capture;
+    verification = f();
+    messages = capture.erreur();
+  }
+  ecrireOctets(stderr, messages.data(), messages.size());
+  verification.messages = std::move(messages);
+  return verification;
+}
+
+Verification verifierFluxSansMessages(FILE* flux, const char* nom, LectureVerifiee* lecture) {
+  Verification verification;
   Collecteur collecteur(nom);
   InterceptionArrets interception;
 
+  // The converter's reading without the library's ceilings: a line, a
+  // sentence, a file or a clause text of any length is checked.  Each
+  // sentence is built as soon as it is stored; without a record to keep it
+  // in, it is then released, so that checking a file holds no more than its
+  // longest sentence and the findings.
   wchar_t*** table = nullptr;
+  ConstructionVerifiee construction(collecteur, lecture, table);
   int nbPhrases = 0;
   try {
-    nbPhrases = creeListePhrases(flux, table, nom, &collecteur);
-  } catch (const ArretVerification& arret) {
-    // The sentences stored before the stop are still checked.
+    nbPhrases = lireTablePhrases(flux, table, nom, &collecteur, construction, lecture != nullptr);
+  } catch (const ArretVerification&) {
+    // The sentences stored before the stop were checked.
     nbPhrases = collecteur.nbPhrases();
-    if (collecteur.limiteSignalee()) {
-      // The limit is already an event.
-    } else if (arret.statut == STATUT_MEMOIRE) {
-      collecteur.ligneTropLongue();
-    } else {
-      verification.lisible = false;
-    }
-  }
-
-  for (int s = 0; s < nbPhrases; ++s) {
-    ListePropositions liste;
-    try {
-      creeListePropositions(table, s, s, liste, &collecteur);
-    } catch (const ArretVerification&) {
-      // A clause text too long, told before the stop: on with the next
-      // sentence.
-    }
-    if (lecture != nullptr) {
-      lecture->phrases.ajout(liste);
-      liste.vider();
-      int n = 0;
-      for (wchar_t** l = table[s]; l != nullptr && *l != nullptr; ++l) ++n;
-      lecture->nbLignes.push_back(n);
-      if (lecture->lignesDesEvenementsSeulement && !collecteur.aDesEvenements(s + 1)) {
-        libererLignes(table[s]);
-      }
-    } else {
-      libererPropositions(liste);
-    }
+    verification.lisible = false;
   }
   if (lecture != nullptr) {
     lecture->table = table;
     lecture->nbPhrases = nbPhrases;
     lecture->premieresLignes = collecteur.premieresLignes();
   } else {
-    libererPhrases(table, nbPhrases);
+    libererPhrases(table, 0);
   }
 
   verification.evenements = collecteur.evenements();
-  verification.messages = messages.texte();
   return verification;
+}
+
+}  // namespace
+
+Verification verifierFlux(FILE* flux, const char* nom, LectureVerifiee* lecture) {
+  return avecMessages([&] { return verifierFluxSansMessages(flux, nom, lecture); });
 }
 
 namespace {
@@ -310,21 +318,20 @@ Verification verifierPuisFermer(FILE* flux, const char* nom, LectureVerifiee* le
 Verification verifierFichier(const char* chemin) { return verifierFichier(chemin, nullptr); }
 
 Verification verifierFichier(const char* chemin, LectureVerifiee* lecture) {
-  CopieErreur messages;
-  FILE* flux = nullptr;
-  {
-    // The converter's own opening, and its stop for a file that cannot be
-    // opened.
-    InterceptionArrets interception;
-    try {
-      flux = ouvrirEntree(chemin);
-    } catch (const ArretVerification&) {
-      flux = nullptr;
+  return avecMessages([&] {
+    FILE* flux = nullptr;
+    {
+      // The converter's own opening, and its stop for a file that cannot be
+      // opened.
+      InterceptionArrets interception;
+      try {
+        flux = ouvrirEntree(chemin);
+      } catch (const ArretVerification&) {
+        flux = nullptr;
+      }
     }
-  }
-  Verification verification = verifierPuisFermer(flux, chemin, lecture);
-  verification.messages = messages.texte();
-  return verification;
+    return verifierPuisFermer(flux, chemin, lecture);
+  });
 }
 
 Verification verifierOctets(const char* octets, std::size_t n, const char* nom) {

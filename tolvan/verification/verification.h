@@ -11,19 +11,18 @@
 // messages are short French texts that name the sentence (numbered as in
 // the clause XML) and say what the converter does with the line.
 //
-// A stop of the converter does not end the process: the checker replaces
-// the stop handler while it runs (and puts the previous one back), and
-//   - a limit (a line of 1000 characters or more, a sentence of 100 lines,
-//     a 2000th sentence, a clause text over 999 characters) becomes an
-//     event at its line, after the converter's own message on the standard
-//     error stream; checking goes on with the sentences read before the
-//     limit, or with the next sentence after a clause too long;
-//   - a file that cannot be opened or read, or that is not UTF-8, is not
-//     readable (lisible false): the converter's message is on the standard
-//     error stream, and the events are those of the sentences read before.
+// It reads as the vrk2tov program converts, without the ceilings of the
+// library's tables: any number of sentences, of lines in a sentence, of
+// characters in a line or a clause text.
+//
+// A stop of the converter does not end the process: the checker turns the
+// stops of its own thread into exceptions while it runs (DetournementArret:
+// the process's handler is left alone), and a file that cannot be opened
+// or read, or that is not UTF-8, is not readable (lisible false): the
+// converter's message is on the standard error stream, and the events are
+// those of the sentences read before.
 //
 // Call initialiserLocale() first: the file is decoded through the locale.
-// The stop handler is the process's, so the checker is not reentrant.
 
 #include <cstddef>
 #include <cstdio>
@@ -55,8 +54,8 @@ struct Verification {
   std::vector<Evenement> evenements;
   bool lisible = true;
   // What the converter wrote on the standard error stream while the file
-  // was checked (it still reached the stream), as its bytes: for a file
-  // that is not readable, the message that says why.
+  // was checked (written there too, once the check ends), as its bytes: for
+  // a file that is not readable, the message that says why.
   std::string messages;
 };
 

@@ -184,9 +184,11 @@ TEST(Liberation, TheStepsTablesAreReleased) {
   }
 }
 
-// Former bug: the checker turns the stop of a clause text over 999
-// characters into an event and goes on, and the builder's frames it unwound
-// kept the cells of the children already built.
+// Former bug: a stop turned into an exception in the middle of a clause
+// (the library's ceiling on a clause text, over 999 characters) unwound the
+// builder's frames, which kept the cells of the children already built.
+// The checker, which has no such ceiling, checks the same text and keeps
+// nothing of it either.
 TEST(Liberation, AStopTurnedIntoAnExceptionLeavesNoCellsBehind) {
   preparerConvertisseur();
   const std::string annote = "<s>\n<phrase>\n<prop>\nun \n<subP>\ndeux \n</subP>\n" +
@@ -194,10 +196,34 @@ TEST(Liberation, AStopTurnedIntoAnExceptionLeavesNoCellsBehind) {
                              "\n</prop>\n</phrase>\n</s>\n";
   long avant = blocsVivants;
   {
+    FILE* f = ouvrirOctets(annote.data(), annote.size());
+    ASSERT_NE(f, nullptr);
+    wchar_t*** table = nullptr;
+    int n = pretolvan::creeListePhrases(f, table);
+    fermerFichier(f);
+    pretolvan::ListePropositions liste;
+    bool arrete = false;
+    std::string erreur = capturerErreur([&] {
+      InterceptionArret interception;
+      try {
+        pretolvan::creeListePropositions(table, 0, n - 1, liste);
+      } catch (const ArretIntercepte&) {
+        arrete = true;
+      }
+    });
+    EXPECT_TRUE(arrete);
+    EXPECT_NE(erreur.find("d\x8Epasse 999 caract\x8Fres"), std::string::npos) << erreur;
+    pretolvan::libererPropositions(liste);
+    pretolvan::libererPhrases(table, n);
+  }
+  EXPECT_EQ(blocsVivants, avant);
+  {
     pretolvan::Verification v;
-    std::string erreur = capturerErreur([&] { v = pretolvan::verifierOctets(annote.data(), annote.size(), "long.vrk"); });
-    ASSERT_EQ(v.evenements.size(), 1u);
-    EXPECT_EQ(v.evenements[0].type, pretolvan::TypeConstat::TEXTE_TROP_LONG);
+    std::string erreur = capturerErreur(
+        [&] { v = pretolvan::verifierOctets(annote.data(), annote.size(), "long.vrk"); });
+    EXPECT_TRUE(v.lisible);
+    EXPECT_TRUE(v.evenements.empty());
+    EXPECT_EQ(erreur, "");
   }
   EXPECT_EQ(blocsVivants, avant);
 }

@@ -401,10 +401,12 @@ TEST(IndexHTML, LIndexEtLesPagesDesFichiers) {
           " | 0 -> verif.d/001-index-gros.html#f1",
       "resume " + constats + " | 3 | 9 | 4 -> verif.d/002-constats.html#f2",
       "resume " + absent + " (échec de la lecture) | 0 | 0 | 0 -> verif.d/003-index-absent.html#f3",
-      "echec verif.d/003-index-absent.html#f3-echec | " + absent + " | Assertion failed: (fin != NULL), "
-          "function vrk2tov, file ../tolvan/pretolvan, line 65.",
       "aller verif.d/002-constats.html#f2-s2 | " + constats + ", phrase 2 (2)",
   });
+  EXPECT_NE(plan.find("echec verif.d/003-index-absent.html#f3-echec | " + absent +
+                      " | Assertion failed: (fin != NULL)"),
+            std::string::npos)
+      << plan;
   // The index holds no sentence.
   EXPECT_EQ(plan.find("\nfichier "), std::string::npos) << plan;
 

@@ -380,68 +380,61 @@ TEST(Verification, InjectedMistakesAreReportedInTheirSentence) {
   EXPECT_EQ(nbVues, nbInjections);
 }
 
-// A limit stops the converter; the checker tells it at its line, after the
-// converter's message, and goes on where it can.
-TEST(Verification, LimitsAreEventsAtTheirLineAndTheCheckGoesOn) {
-  std::string avant = phrase("Le chat \n<subrel>\nqui dort \n");  // an event at line 5
-  std::string centLignes = "<s>\n<prop>\n";
-  for (int i = 0; i < 98; ++i) centLignes += "mot \n";
-  // 99 lines of a sentence, and a line left before it: the buffer reaches
-  // 100 lines.
-  std::string egareeEtPhrase = "Une ligne égarée .\n<s>\n<prop>\n";
-  for (int i = 0; i < 97; ++i) egareeEtPhrase += "mot \n";
-  std::string deuxMille;
-  for (int i = 0; i < 1999; ++i) deuxMille += phrase("p\n");
+namespace {
+
+// The finding of phrase("x <subP>\n") as sentence number n from line l.
+std::string baliseDansTexte(long l, int n) {
+  return "f:" + std::to_string(l + 3) +
+         ": <subP> n'est pas en début de ligne : la ligne reste du texte, balise comprise, dans la "
+         "proposition <prop> de la ligne " + std::to_string(l + 2) + " (phrase " +
+         std::to_string(n) + ")\n";
+}
+
+}  // namespace
+
+// The checker reads as the vrk2tov program converts, without the ceilings
+// of the library's tables: what was a limit (a line of 1000 characters, a
+// sentence of 100 lines, a 2000th sentence, a clause text over 999
+// characters) is checked like any text, with no message, and the check
+// goes on past it.
+TEST(Verification, TheFormerLimitsAreCheckedLikeAnyText) {
+  std::string avant = phrase("Le chat \n<subrel>\nqui dort \n");  // lines 1 to 9
+  const std::string evenementsAvant =
+      "f:5: la proposition <subrel> ouverte ici n'est jamais fermée : elle prend le reste de la "
+      "phrase (phrase 1)\n"
+      "f:7: </prop> ne ferme rien : la proposition <subrel> de la ligne 5 n'est pas fermée avant "
+      "; ligne ignorée (phrase 1)\n";
+  std::string melange;
+  for (int i = 0; i < 5000; ++i) melange += "é字a ";
+  // 300 lines.
+  std::string troisCents = "<s>\n<prop>\n";
+  for (int i = 0; i < 295; ++i) troisCents += "mot \n";
+  troisCents += "</prop>\n</phrase>\n</s>\n";
+  std::string cinqMille;
+  for (int i = 0; i < 4999; ++i) cinqMille += phrase("p\n");
   std::string texteLong = "<s>\n<prop>\n";
   for (int i = 0; i < 4; ++i) texteLong += std::string(300, 'm') + "\n";
   texteLong += "</prop>\n</phrase>\n</s>\n";
+  const std::string suite = phrase("x <subP>\n");
 
   const struct {
     const char* nom;
     std::string octets;
     std::string attendu;
-    std::string messageConvertisseur;
   } cas[] = {
-      {"ligne de 1000 caracteres", avant + phrase(std::string(1000, 'a') + "\n") + phrase("x\n"),
-       "f:5: la proposition <subrel> ouverte ici n'est jamais fermée : elle prend le reste de la "
-       "phrase (phrase 1)\n"
-       "f:7: </prop> ne ferme rien : la proposition <subrel> de la ligne 5 n'est pas fermée avant "
-       "; ligne ignorée (phrase 1)\n"
-       "f:13: ligne de plus de 999 caractères : le convertisseur s'arrête ici, la suite n'est pas "
-       "vérifiée (phrase 2)\n",
-       std::string(999, 'a') + "\nErreur --- m\x8Emoire insuffisante (fLireLigne)\n"},
-      {"phrase de 100 lignes", avant + centLignes,
-       "f:5: la proposition <subrel> ouverte ici n'est jamais fermée : elle prend le reste de la "
-       "phrase (phrase 1)\n"
-       "f:7: </prop> ne ferme rien : la proposition <subrel> de la ligne 5 n'est pas fermée avant "
-       "; ligne ignorée (phrase 1)\n"
-       "f:109: la phrase 2 atteint 100 lignes : le convertisseur s'arrête ici, la suite n'est pas "
-       "vérifiée\n",
-       "Assertion failed: (i < DMPH), function creeListePhrases, file ../tolvan/pretolvan"},
-      {"ligne hors phrase qui porte la phrase suivante a 100 lignes", avant + egareeEtPhrase,
-       "f:5: la proposition <subrel> ouverte ici n'est jamais fermée : elle prend le reste de la "
-       "phrase (phrase 1)\n"
-       "f:7: </prop> ne ferme rien : la proposition <subrel> de la ligne 5 n'est pas fermée avant "
-       "; ligne ignorée (phrase 1)\n"
-       "f:10: ligne hors phrase, avant la phrase 2 : ignorée\n"
-       "f:109: la phrase 2 atteint 100 lignes : le convertisseur s'arrête ici, la suite n'est pas "
-       "vérifiée\n",
-       "Assertion failed: (i < DMPH), function creeListePhrases, file ../tolvan/pretolvan"},
-      {"2000e phrase", deuxMille + phrase("p\n") + phrase("q\n"),
-       "f:14000: phrase 2000 : le convertisseur s'arrête ici (1999 phrases au plus), la suite "
-       "n'est pas vérifiée\n",
-       "Assertion failed: (iph < NOPH), function creeListePhrases, file ../tolvan/pretolvan"},
-      {"texte de proposition trop long", avant + texteLong + phrase("x <subP>\n"),
-       "f:5: la proposition <subrel> ouverte ici n'est jamais fermée : elle prend le reste de la "
-       "phrase (phrase 1)\n"
-       "f:7: </prop> ne ferme rien : la proposition <subrel> de la ligne 5 n'est pas fermée avant "
-       "; ligne ignorée (phrase 1)\n"
-       "f:15: la proposition <prop> de la ligne 11 : son texte dépasse 999 caractères ici, le "
-       "convertisseur s'arrête (phrase 2)\n"
-       "f:22: <subP> n'est pas en début de ligne : la ligne reste du texte, balise comprise, dans la "
-       "proposition <prop> de la ligne 21 (phrase 3)\n",
-       "Erreur --- m\x8Emoire insuffisante (stockageProp) : le texte de la proposition 1 de la "
-       "phrase 2 d\x8Epasse 999 caract\x8Fres\n"},
+      {"ligne de 1000 caracteres", avant + phrase(std::string(1000, 'a') + "\n") + suite,
+       evenementsAvant + baliseDansTexte(17, 3)},
+      {"ligne de 20000 caracteres", avant + phrase(melange + "\n") + suite,
+       evenementsAvant + baliseDansTexte(17, 3)},
+      {"phrase de 300 lignes", avant + troisCents + suite,
+       evenementsAvant + baliseDansTexte(310, 3)},
+      {"ligne hors phrase avant une phrase de 300 lignes",
+       avant + "Une ligne égarée .\n" + troisCents + suite,
+       evenementsAvant + "f:10: ligne hors phrase, avant la phrase 2 : ignorée\n" +
+           baliseDansTexte(311, 3)},
+      {"5000 phrases", cinqMille + suite, baliseDansTexte(4999 * 7 + 1, 5000)},
+      {"texte de proposition de 1200 caracteres", avant + texteLong + suite,
+       evenementsAvant + baliseDansTexte(19, 3)},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.nom);
@@ -451,7 +444,7 @@ TEST(Verification, LimitsAreEventsAtTheirLineAndTheCheckGoesOn) {
     EXPECT_EQ(statut, -1) << "the stop reached the caller";
     EXPECT_TRUE(v.lisible);
     EXPECT_EQ(ecrits(v), c.attendu);
-    EXPECT_EQ(erreur.rfind(c.messageConvertisseur, 0), 0u) << erreur;
+    EXPECT_EQ(erreur, "");
   }
 }
 
@@ -507,7 +500,7 @@ TEST(Verification, TheCallersStopHandlerIsPutBack) {
   GestionnaireArret avant = definirGestionnaireArret(gestionnaireDuTest);
   capturerErreur([] {
     definirGestionnaireArret(gestionnaireDuTest);
-    verifier(phrase(std::string(1000, 'a') + "\n"));
+    verifier(phrase("r\xEAve\n"));
     EXPECT_EQ(definirGestionnaireArret(nullptr), gestionnaireDuTest);
   });
   definirGestionnaireArret(avant);
