@@ -424,3 +424,25 @@ TEST(IndexHTML, LIndexEtLesPagesDesFichiers) {
   std::string planAbsent = lire("plan", dossier + "/verif.d/003-index-absent.html");
   verifierDansLOrdre(planAbsent, {"fichier #f3 | " + absent, "phrase #f3-echec k | Échec de la lecture"});
 }
+
+// A file's page that cannot be written is named, with status 2; the others
+// and the index are still written.
+TEST(IndexHTML, UnePageQuiNePeutEtreEcrite) {
+  std::string grand;
+  std::string lignes;
+  for (int i = 0; i < 6; ++i) lignes += "Le chat dort sur le tapis du salon depuis ce matin, encore et encore.\n";
+  const std::string phrase = "<s>\n<phrase>\n<prop>\n" + lignes + "<subP>\n" + lignes + lignes +
+                             "</subP>\n" + lignes + "</prop>\n</phrase>\n</s>\n";
+  while (grand.size() <= static_cast<std::size_t>(pretolvan::SEUIL_INDEX)) grand += phrase;
+  std::string gros = ecrireFichier("bloque-gros.vrk", grand);
+  std::string dossier = repertoireTemporaire() + "/bloque";
+  ASSERT_EQ(mkdir(dossier.c_str(), 0777) == 0 || errno == EEXIST, true);
+  // The folder of the files' pages is a file.
+  ecrireFichier("bloque/verif.d", "");
+  std::string page = dossier + "/verif.html";
+  Execution e = verifier({"--html", page, gros});
+  EXPECT_EQ(e.statut, 2);
+  EXPECT_EQ(e.erreur, "Erreur --- impossible d'ouvrir le fichier de sortie " + dossier +
+                          "/verif.d/001-bloque-gros.html\n");
+  EXPECT_TRUE(existe(page));
+}
