@@ -18,7 +18,6 @@ namespace vrk2tov {
 
 namespace {
 
-using pretolvan::DMPH;
 using Enregistrement = PROPOSITION<char>;
 
 // The builder's records, reused from one sentence to the next, and their
@@ -99,9 +98,8 @@ class ConstructionCorpus final : public pretolvan::ReceveurPhrases {
  public:
   ConstructionCorpus(AccesCorpus::Donnees& d, interne::Contexte& contexte)
       : d_(d), contexte_(contexte) {
-    // As the program: a clause text too long is told once the whole file
-    // has been read, so that a fault found while reading comes first.
-    reserve_.differer = true;
+    // As the program: no ceiling on a clause text, a line or a sentence.
+    reserve_.plafondTexte = ~std::size_t{0};
     contexte_.ligneMemoire = 1;
   }
   ~ConstructionCorpus() { propositions_.vider(); }
@@ -110,39 +108,27 @@ class ConstructionCorpus final : public pretolvan::ReceveurPhrases {
 
   void ligne(const char*, std::size_t nbOctets, std::size_t nbCaracteres, std::uint32_t balises,
              int, std::size_t decalage) override {
-    // A stop on this line (a sentence of DMPH lines) names it; one while
-    // the next is read (too long, not UTF-8) names that one.
+    // A stop while the next line is read (not UTF-8, a read error) names
+    // that one.
     contexte_.ligne = ++lignesLues_;
     contexte_.ligneMemoire = lignesLues_ + 1;
     if (!garde_ && !(balises & pretolvan::OUVRE_S)) return;
     garde_ = true;
-    debuts_[nbLignes_] = decalage;
-    lignes_[nbLignes_++] = {nullptr, nbOctets, nbCaracteres, balises};
+    debuts_.push_back(decalage);
+    lignes_.push_back({nullptr, nbOctets, nbCaracteres, balises});
   }
 
-  void phrase(int indice, int, const char* debut, long premiereLigne) override {
-    if (!reserve_.texteLong) {
-      for (std::size_t l = 0; l < nbLignes_; ++l) lignes_[l].texte = debut + debuts_[l];
-      lignes_[nbLignes_] = {nullptr, 0, 0, 0};
-      Enregistrement* racine = nullptr;
-      pretolvan::construirePhrase(lignes_, propositions_, racine, indice + 1, reserve_);
-      if (reserve_.texteLong) {
-        ligneTexteLong_ = premiereLigne;
-      } else {
-        copier(indice + 1);
-      }
-      reserve_.rendre(propositions_);
-    }
-    nbLignes_ = 0;
+  void phrase(int indice, int, const char* debut, long) override {
+    const std::size_t nbLignes = debuts_.size();
+    for (std::size_t l = 0; l < nbLignes; ++l) lignes_[l].texte = debut + debuts_[l];
+    lignes_.push_back({nullptr, 0, 0, 0});
+    Enregistrement* racine = nullptr;
+    pretolvan::construirePhrase(lignes_.data(), propositions_, racine, indice + 1, reserve_);
+    copier(indice + 1);
+    reserve_.rendre(propositions_);
+    lignes_.clear();
+    debuts_.clear();
     garde_ = false;
-  }
-
-  // Once the whole file is read: the stop of a clause text too long, at the
-  // first line of its sentence.
-  void terminer() {
-    if (!reserve_.texteLong) return;
-    contexte_.ligne = contexte_.ligneMemoire = ligneTexteLong_;
-    pretolvan::arreterTexteLong(reserve_.proposition, reserve_.phrase);
   }
 
  private:
@@ -164,12 +150,10 @@ class ConstructionCorpus final : public pretolvan::ReceveurPhrases {
   ListeG<Enregistrement*> propositions_;
   bool garde_ = false;
   long lignesLues_ = 0;
-  long ligneTexteLong_ = 0;
-  // A sentence holds at most DMPH - 1 lines; the one more that stops the
-  // reading is handed on first.
-  pretolvan::LignePhrase<char> lignes_[DMPH + 1];
-  std::size_t debuts_[DMPH];
-  std::size_t nbLignes_ = 0;
+  // The lines of the sentence (and, once it ends, the entry after them)
+  // and their places; the arrays keep the room of the longest sentence.
+  std::vector<pretolvan::LignePhrase<char>> lignes_;
+  std::vector<std::size_t> debuts_;
 };
 
 struct FermetureFlux {
@@ -186,8 +170,7 @@ Corpus convertirFlux(FILE* flux, const char* nom, const std::string& source, std
   // A clause for about every 80 bytes of the annotated text.
   d->clauses.reserve(taille / 64);
   ConstructionCorpus construction(*d, contexte);
-  pretolvan::decouperPhrases(flux, nom, construction);
-  construction.terminer();
+  pretolvan::decouperPhrases(flux, nom, construction, pretolvan::sansPlafond);
   return AccesCorpus::faire(std::move(d));
 }
 

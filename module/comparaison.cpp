@@ -1,18 +1,22 @@
+// The order of words: DrComp, DiacriteCmp and the qsort comparators.  The
+// classes and the neutral form it reads a word through are shared with the
+// sort keys (ordreMots.h, cleTri.cpp); their tables are made here.
+
 #include "comparaison.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <cwchar>
-#include <vector>
 
 #include "caractere.h"
 #include "formes.h"
-#include "ecriture.h"
 #include "longueurChaine.h"
+#include "ordreMots.h"
 #include "paramLocale.h"
+
+using namespace ordreMots;
 
 namespace {
 
@@ -39,34 +43,12 @@ int ordreCar(char x, char y) {
 }
 int ordreCar(wchar_t x, wchar_t y) { return x < y ? -1 : 1; }
 
-// Words that begin beyond the Latin blocks are ordered as they are written.
-constexpr wchar_t FIN_DU_LATIN = 0x24F;
-bool auDelaDuLatin(char) { return false; }
-bool auDelaDuLatin(wchar_t c) { return c > FIN_DU_LATIN; }
-
 template <class Car>
 constexpr unsigned short CAPACITE_NEUTRE = 0;
 template <>
 constexpr unsigned short CAPACITE_NEUTRE<char> = 30;
 template <>
 constexpr unsigned short CAPACITE_NEUTRE<wchar_t> = 100;
-
-// What the order needs to know of one character.
-enum : unsigned char {
-  EST_LETTRE = 1,      // EstLettre
-  EST_CHIFFRE = 2,     // EstChiffre
-  NON_MINUSCULE = 4,   // neither lower case nor an apostrophe (EstChaineMin)
-  EST_DIACRITE = 8,    // EstDiacrite (EstChaineSansD)
-  LIGATURE = 16,       // the neutral form spells it with two characters (oe)
-  AVERTIT = 32,        // the neutral form warns of it (no rule to a base letter)
-  HORS_TABLE = 64,     // beyond the table: its classes are to be asked
-};
-
-template <class Car>
-struct InfoCar {
-  Car neutre;  // the character of the neutral form (the o of oe)
-  unsigned char drapeaux;
-};
 
 // A rule to a base letter exists for every narrow letter.
 char diacriteSansAvertir(char c, bool& regle) {
@@ -104,15 +86,7 @@ InfoCar<Car> calculerInfo(Car c) {
   return r;
 }
 
-// The table of a width; its classes once more on their own, with one more
-// entry that stands for every character beyond the table, so that a word
-// is looked over for its classes without a test per character.
-template <class Car, std::size_t N>
-struct Table {
-  InfoCar<Car> infos[N];
-  unsigned char drapeaux[N + 1];
-};
-
+// Every character of a table, asked of calculerInfo.
 template <class Car, std::size_t N>
 void remplir(Table<Car, N>& t) {
   for (std::size_t i = 0; i < N; ++i) {
@@ -121,23 +95,6 @@ void remplir(Table<Car, N>& t) {
   }
   t.drapeaux[N] = HORS_TABLE;
 }
-
-using TableEtroite = Table<char, 256>;
-
-// The narrow classes do not follow the locale: one table for the process.
-const TableEtroite& tableEtroite() {
-  static const TableEtroite table = [] {
-    TableEtroite t{};
-    remplir(t);
-    return t;
-  }();
-  return table;
-}
-
-struct TableLarge : Table<wchar_t, FIN_DU_LATIN + 1> {
-  bool construite;
-  std::uintptr_t empreinte;
-};
 
 // One table per thread, since a thread may have a locale of its own.
 thread_local TableLarge tableLarge;
@@ -148,120 +105,34 @@ __attribute__((noinline)) void construireTableLarge(std::uintptr_t empreinte) {
   tableLarge.construite = true;
 }
 
-inline const TableLarge& tableLargeCourante() {
+}  // namespace
+
+namespace ordreMots {
+
+const TableEtroite& tableEtroite() {
+  static const TableEtroite table = [] {
+    TableEtroite t{};
+    remplir(t);
+    return t;
+  }();
+  return table;
+}
+
+const TableLarge& tableLargeCourante() {
   std::uintptr_t empreinte = empreinteLocale();
   if (!tableLarge.construite || tableLarge.empreinte != empreinte) construireTableLarge(empreinte);
   return tableLarge;
 }
 
-// Beyond the table, asked each time.
-__attribute__((noinline)) InfoCar<wchar_t> infoHorsTable(wchar_t c) { return calculerInfo(c); }
+InfoCar<wchar_t> infoHorsTable(wchar_t c) { return calculerInfo(c); }
 
-template <class Car>
-struct Classes;
-
-template <>
-struct Classes<char> {
-  const TableEtroite& table = tableEtroite();
-  const InfoCar<char>* infos = table.infos;
-  static std::uint32_t code(char c) { return static_cast<unsigned char>(c); }
-  InfoCar<char> operator()(char c) const { return infos[code(c)]; }
-  // The classes of a run of characters, with HORS_TABLE for those beyond.
-  unsigned char drapeaux(char c) const { return table.drapeaux[code(c)]; }
-  unsigned char horsTable(const char*, const char*) const { return 0; }
-};
-
-template <>
-struct Classes<wchar_t> {
-  const TableLarge& table = tableLargeCourante();
-  const InfoCar<wchar_t>* infos = table.infos;
-  static std::uint32_t code(wchar_t c) { return static_cast<std::uint32_t>(c); }
-  InfoCar<wchar_t> operator()(wchar_t c) const {
-    return code(c) <= FIN_DU_LATIN ? infos[c] : infoHorsTable(c);
-  }
-  unsigned char drapeaux(wchar_t c) const {
-    return table.drapeaux[std::min<std::uint32_t>(code(c), FIN_DU_LATIN + 1)];
-  }
-  // The classes of the characters beyond the table in a run.
-  __attribute__((noinline)) unsigned char horsTable(const wchar_t* debut,
-                                                    const wchar_t* fin) const {
-    unsigned char r = 0;
-    for (; debut != fin; ++debut) {
-      if (code(*debut) > FIN_DU_LATIN) r |= infoHorsTable(*debut).drapeaux;
-    }
-    return r;
-  }
-};
-
-// The classes of a run of characters.
-template <class Car>
-unsigned char classesDe(const Car* debut, const Car* fin, unsigned char vus,
-                        const Classes<Car>& classes) {
-  if (!(vus & HORS_TABLE)) return vus;
-  return static_cast<unsigned char>((vus & ~HORS_TABLE) | classes.horsTable(debut, fin));
-}
-
-// The rank of a word's first character: letters, then digits, then the
-// rest, the terminator of the empty word included.  (Beyond the wide table
-// only the two classes are asked.)
-inline int rangInitial(unsigned char drapeaux) {
-  return drapeaux & EST_LETTRE ? 0 : drapeaux & EST_CHIFFRE ? 1 : 2;
-}
-
-inline int rangInitial(char c, const Classes<char>& classes) {
-  return rangInitial(classes.drapeaux(c));
-}
-
-__attribute__((noinline)) int rangHorsTable(wchar_t c) {
+int rangHorsTable(wchar_t c) {
   return EstLettre(c) ? 0 : EstChiffre(c) ? 1 : 2;
 }
 
-inline int rangInitial(wchar_t c, const Classes<wchar_t>& classes) {
-  if (Classes<wchar_t>::code(c) <= FIN_DU_LATIN) return rangInitial(classes.table.drapeaux[c]);
-  return rangHorsTable(c);
-}
+}  // namespace ordreMots
 
-// A word read through its neutral form.
-template <class Car>
-struct Curseur {
-  const Car* p;
-  bool resteE = false;  // the e of an œ still to come
-  unsigned char drapeaux = 0;
-  std::size_t ligatures = 0;
-
-  void noter(InfoCar<Car> info) {
-    drapeaux |= info.drapeaux;
-    if (info.drapeaux & LIGATURE) {
-      resteE = true;
-      ++ligatures;
-    }
-  }
-
-  // The next character of the neutral form; the terminator at its end.
-  template <class C>
-  Car suivant(const C& classes) {
-    if (resteE) {
-      resteE = false;
-      return Car('e');
-    }
-    Car c = *p;
-    if (c == Car()) return c;
-    ++p;
-    InfoCar<Car> info = classes(c);
-    noter(info);
-    return info.neutre;
-  }
-
-  // Reads the rest of the word for its classes, and answers its length.
-  std::size_t finir(const Car* debut, const Classes<Car>& classes) {
-    const Car* reste = p;
-    unsigned char vus = 0;
-    for (Car c; (c = *p) != Car(); ++p) vus |= classes.drapeaux(c);
-    drapeaux |= classesDe(reste, p, vus, classes);
-    resteE = false;
-    return static_cast<std::size_t>(p - debut);
-  }
-};
+namespace {
 
 // The order of the two characters at the last differing position.
 //
@@ -304,18 +175,18 @@ constexpr RangsFrancais construireRangs() {
 
 constexpr RangsFrancais rangsFrancais = construireRangs();
 
-struct CleDiacrite {
-  int groupe;
-  long rang;
-  bool operator<(const CleDiacrite& autre) const {
-    return groupe != autre.groupe ? groupe < autre.groupe : rang < autre.rang;
-  }
-};
+}  // namespace
+
+namespace ordreMots {
 
 CleDiacrite cleDiacrite(wchar_t c) {
   if (c >= 0 && c <= FIN_DU_LATIN && rangsFrancais.rang[c] >= 0) return {0, rangsFrancais.rang[c]};
   return {c >= 0x80 ? 1 : 2, static_cast<long>(c)};
 }
+
+}  // namespace ordreMots
+
+namespace {
 
 int ordreDiacrite(wchar_t x, wchar_t y) { return cleDiacrite(x) < cleDiacrite(y) ? -1 : 1; }
 
@@ -459,130 +330,6 @@ int drComp(const Car* mot1, const Car* mot2) {
   return comparerLettres(mot1, mot2, classes);
 }
 
-// --------------------------------------------------------------- sort keys
-//
-// A key is a run of fields, each of which orders the words that the fields
-// before it leave equal:
-//   - the class of the first character: a Latin letter, a letter beyond the
-//     Latin blocks (wide form), a digit, anything else;
-//   - outside the first class, the word as written, ended;
-//   - in the first class, the neutral form, ended; the number of ligatures;
-//     whether the word has diacritics; and the word itself, as written if
-//     it has none, else from its last character to its first, each by its
-//     place in the order of accented letters.
-// Every field is written so that memcmp orders it as DrComp does, and ends
-// where a different word's field would differ, so that no key is a proper
-// prefix of another.
-
-class Ecrivain {
- public:
-  Ecrivain(unsigned char* cle, std::size_t capacite) : cle_(cle), capacite_(capacite) {}
-  void octet(unsigned int o) {
-    if (longueur_ < capacite_) cle_[longueur_] = static_cast<unsigned char>(o);
-    ++longueur_;
-  }
-  std::size_t longueur() const { return longueur_; }
-
- private:
-  unsigned char* cle_;
-  std::size_t capacite_;
-  std::size_t longueur_ = 0;
-};
-
-// A number in as few bytes as its size allows, in the order of the numbers
-// (the signed order of wcscmp: the negative values, then 0, which stands
-// for a terminator, then the others); no code is a prefix of another.
-void coderNombre(Ecrivain& e, long long v) {
-  if (v < 0) {
-    e.octet(0x00);
-    for (int d = 24; d >= 0; d -= 8) e.octet(static_cast<unsigned long long>(v) >> d & 0xFF);
-  } else if (v == 0) {
-    e.octet(0x01);
-  } else if (v <= 0x7D) {
-    e.octet(static_cast<unsigned int>(v) + 2);
-  } else if (v <= 0x7D + 0x4000) {
-    unsigned long long w = static_cast<unsigned long long>(v) - 0x7E;
-    e.octet(0x80 | w >> 8);
-    e.octet(w & 0xFF);
-  } else if (v <= 0x407D + 0x200000) {
-    unsigned long long w = static_cast<unsigned long long>(v) - 0x407E;
-    e.octet(0xC0 | w >> 16);
-    e.octet(w >> 8 & 0xFF);
-    e.octet(w & 0xFF);
-  } else {
-    e.octet(0xE0);
-    for (int d = 56; d >= 0; d -= 8) e.octet(static_cast<unsigned long long>(v) >> d & 0xFF);
-  }
-}
-
-// A character as strcmp and wcscmp order it; the terminator below them all
-// (but above the negative wide values, as wcscmp has it).
-void coderCar(Ecrivain& e, char c) { e.octet(static_cast<unsigned char>(c)); }
-void coderCar(Ecrivain& e, wchar_t c) { coderNombre(e, c); }
-
-template <class Car>
-void coderMot(Ecrivain& e, const Car* mot) {
-  for (; *mot != Car(); ++mot) coderCar(e, *mot);
-  coderCar(e, Car());
-}
-
-// A character by its place in the order of ordreDiacrite.  Wide: one byte
-// for a French accented letter (by its rank) and for a character below
-// U+0080, the others after a byte of their group.
-void coderDiacrite(Ecrivain& e, char c) { e.octet(static_cast<unsigned char>(c) ^ 0x80); }
-void coderDiacrite(Ecrivain& e, wchar_t c) {
-  CleDiacrite cle = cleDiacrite(c);
-  if (cle.groupe == 0) {
-    e.octet(0x01 + static_cast<unsigned int>(cle.rang));  // 0x01 to 0x20
-  } else if (cle.groupe == 1) {
-    e.octet(0x21);
-    coderNombre(e, cle.rang);
-  } else if (cle.rang < 0) {
-    e.octet(0x22);
-    coderNombre(e, cle.rang);
-  } else {
-    e.octet(0x23 + static_cast<unsigned int>(cle.rang));  // 0x23 to 0xA2
-  }
-}
-
-enum : unsigned int { CLE_LATIN = 1, CLE_AU_DELA = 2, CLE_CHIFFRE = 3, CLE_RESTE = 4 };
-
-template <class Car>
-std::size_t cleTriDe(const Car* mot, unsigned char* cle, std::size_t capacite) {
-  Ecrivain e(cle, capacite);
-  Classes<Car> classes;
-  int rang = rangInitial(mot[0], classes);
-  if (rang != 0 || auDelaDuLatin(mot[0])) {
-    e.octet(rang == 0 ? CLE_AU_DELA : rang == 1 ? CLE_CHIFFRE : CLE_RESTE);
-    coderMot(e, mot);
-    return e.longueur();
-  }
-  e.octet(CLE_LATIN);
-  Curseur<Car> c{mot};
-  for (Car x; (x = c.suivant(classes)) != Car();) coderCar(e, x);
-  coderCar(e, Car());
-  std::size_t longueur = static_cast<std::size_t>(c.p - mot);
-  coderNombre(e, static_cast<long long>(c.ligatures));
-  if (!(c.drapeaux & EST_DIACRITE)) {
-    e.octet(0);
-    for (std::size_t i = 0; i < longueur; ++i) coderCar(e, mot[i]);
-  } else {
-    e.octet(1);
-    for (std::size_t i = longueur; i-- > 0;) coderDiacrite(e, mot[i]);
-  }
-  return e.longueur();
-}
-
-// ------------------------------------------------------------- similarity
-
-// A neutral-form buffer holds ten times the string's length, but never more
-// than a 16-bit capacity can say: the capacity handed on is the size of the
-// buffer really allocated.  (A string of 65,535 characters cannot hold its
-// terminator within that and stops as ToutEnMin does.)
-unsigned short capaciteNeutre(std::size_t longueur) {
-  return static_cast<unsigned short>(std::min<std::size_t>(10 * longueur, 65535));
-}
-
 }  // namespace
 
 int DrComp(const wchar_t* mot1, const wchar_t* mot2) { return drComp(mot1, mot2); }
@@ -595,13 +342,6 @@ int DiacriteCmp(const char* mot1, const char* mot2) {
   return diacriteCmp(mot1, mot2, longueurDe(mot1), longueurDe(mot2));
 }
 
-std::size_t cleTri(const wchar_t* mot, unsigned char* cle, std::size_t capacite) {
-  return cleTriDe(mot, cle, capacite);
-}
-std::size_t cleTri(const char* mot, unsigned char* cle, std::size_t capacite) {
-  return cleTriDe(mot, cle, capacite);
-}
-
 int ChComp(const void* element1, const void* element2) {
   return std::strcmp(static_cast<const char*>(element1), static_cast<const char*>(element2));
 }
@@ -609,53 +349,4 @@ int ChComp(const void* element1, const void* element2) {
 int ChPComp(const void* element1, const void* element2) {
   return DrComp(*static_cast<const char* const*>(element1),
                 *static_cast<const char* const*>(element2));
-}
-
-int carCommuns(const wchar_t* motif, const wchar_t* texte) {
-  std::size_t m = longueurDe(motif), n = longueurDe(texte);
-  if (m > n) return -1;
-  std::size_t meilleur = 0;
-  for (std::size_t i = 0; i + m <= n; ++i) {
-    if (texte[i] != motif[0] || (i > 0 && texte[i - 1] != L' ')) continue;
-    std::size_t compte = 0;
-    while (compte < m && motif[compte] == texte[i + compte]) ++compte;
-    if (compte == m) return static_cast<int>(m);
-    meilleur = std::max(meilleur, compte);
-  }
-  return static_cast<int>(meilleur);
-}
-
-float similariteChaines(const wchar_t* a, const wchar_t* b) {
-  std::size_t la = longueurDe(a), lb = longueurDe(b);
-  bool aMotif = la <= lb;
-  std::size_t lmin = aMotif ? la : lb;
-  int k = aMotif ? carCommuns(a, b) : carCommuns(b, a);
-  if (k == static_cast<int>(lmin)) return 1;
-  if (k == 0) {
-    unsigned short capaciteA = capaciteNeutre(la), capaciteB = capaciteNeutre(lb);
-    std::vector<wchar_t> neutreA(std::max<std::size_t>(capaciteA, 1));
-    std::vector<wchar_t> neutreB(std::max<std::size_t>(capaciteB, 1));
-    bool diacrite = false;
-    // From here on the strings are their neutral forms, lengths included:
-    // œ spelt out makes a form longer than its string, and a common part
-    // measured on the forms but divided by the strings' lengths could pass
-    // 1.  (The pattern stays the neutral form of the same string.)
-    la = static_cast<std::size_t>(FormeNeutre(a, neutreA.data(), capaciteA, diacrite));
-    lb = static_cast<std::size_t>(FormeNeutre(b, neutreB.data(), capaciteB, diacrite));
-    lmin = aMotif ? la : lb;
-    k = aMotif ? carCommuns(neutreA.data(), neutreB.data())
-               : carCommuns(neutreB.data(), neutreA.data());
-    if (k == static_cast<int>(lmin)) return 1;
-    if (k == 0) return -1;
-    // A match found only once case and accents are set aside counts for
-    // less.  (-1, a neutral pattern grown longer than the neutral text,
-    // comes to 0.)
-    k = static_cast<int>(0.8 * k);
-  }
-  float score = la > lb ? static_cast<float>(k) / static_cast<float>(la)
-                        : 2.0f * static_cast<float>(k) / static_cast<float>(la + lb);
-  if (score > 0.5f) {
-    ecrireFormatLarge(stderr, L"(%ls - %ls : %f)\n", a, b, static_cast<double>(score));
-  }
-  return score;
 }

@@ -89,8 +89,9 @@ class Corpus {
 };
 
 // Converts the VORKe annotated file at chemin as the vrk2tov program does.
-// Whatever the program refuses (a file that cannot be opened or is not
-// UTF-8, a limit of the converter) throws Erreur with its message.
+// Whatever the program refuses (a file that cannot be opened, cannot be
+// read or is not UTF-8) throws Erreur with its message; like the program,
+// it has no limit on the number of sentences, lines or characters.
 Corpus convertir(const std::string& chemin);
 // The same from the text itself; nom names it in messages and in xml.
 Corpus convertirTexte(std::string_view utf8, const std::string& nom = "<texte>");

@@ -63,7 +63,6 @@ TEST(Appel, CallsWriteNothingOnTheStandardStreams) {
 TEST(Appel, LeavesTheProcesssLocaleAndStopHandlerAlone) {
   ASSERT_STREQ(std::setlocale(LC_ALL, nullptr), "C");
   const GestionnaireArret avant = definirGestionnaireArret(gestionnaireDuProcessus);
-  erreurDe([] { vrk2tov::convertirTexte(std::string(1000, 'x')); });
   // The API's own locale serves its call only: UTF-8 in the message.
   const vrk2tov::Erreur e = erreurDe([] { vrk2tov::convertirTexte("<s>\n\xFF\n"); });
   EXPECT_NE(std::string(e.what()).find("non décodable, conversion abandonnée"), std::string::npos);

@@ -124,6 +124,33 @@ TEST(Convertir, ThrowsWhatTheProgramRefusesWithItsMessageAndLine) {
   }
 }
 
+// What the old fixed tables refused (2,000 sentences, 100 lines in a
+// sentence, 1,000 characters in a line or a clause text) converts, as the
+// program converts it.
+TEST(Convertir, HasNoCeilingAsTheProgramHasNone) {
+  std::string beaucoup;
+  for (int i = 0; i < 2100; ++i) beaucoup += phrase("phrase " + std::to_string(i) + "\n");
+  std::string longue = "<s>\n<phrase>\n<prop>\n";
+  for (int i = 0; i < 300; ++i) longue += "ligne " + std::to_string(i) + "\n";
+  longue += "</prop>\n</phrase>\n</s>\n";
+  const struct {
+    const char* nom;
+    std::string octets;
+  } cas[] = {
+      {"2,100 sentences", beaucoup},
+      {"a sentence of 300 lines", longue},
+      {"a line of 20,000 characters", phrase(std::string(20000, 'e') + "\n")},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    const std::string f = ecrireFichier("sans-plafond.vrk", c.octets);
+    const Programme p = lancerVrk2tov(f, "tov");
+    ASSERT_EQ(p.statut, 0) << p.message;
+    const Corpus corpus = vrk2tov::convertir(f);
+    EXPECT_TRUE(corpus.texte(Format::tov) == p.sortie);
+  }
+}
+
 TEST(Convertir, AMissingFileThrowsTheProgramsMessageAndErrno) {
   const std::string f = repertoireTemporaire() + "/absent.vrk";
   const Programme p = lancerVrk2tov(f);

@@ -1,5 +1,5 @@
-// Test comparaison.cpp: the sorting order of words and the similarity
-// score.
+// Test comparaison.cpp, cleTri.cpp and similarite.cpp: the sorting order
+// of words, its sort keys and the similarity score.
 
 #include <gtest/gtest.h>
 #include <iconv.h>

@@ -1,6 +1,7 @@
-// Katakana transcription: the transducer built from a rules file, the walk
-// over it, the built-in table, and the two small helpers.  Rules files are
-// written by the tests into the temporary directory.
+// Test transducteurKata.cpp, parcoursKata.cpp and romaji.cpp: katakana
+// transcription, the transducer built from a rules file, the walk over it,
+// the built-in table, and the two small helpers.  Rules files are written
+// by the tests into the temporary directory.
 
 #include <gtest/gtest.h>
 
