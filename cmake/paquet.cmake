@@ -1,9 +1,9 @@
 # What the programs learn when they are built, and what an install and the
 # Debian package hold besides the libraries, the headers and the CMake
 # package (see the root CMakeLists.txt):
-#   - the version, from project(): vrk2tov --version, vrklint --version, the
-#     manual pages, the pkg-config file and the package all take it from
-#     there;
+#   - the version, from project(): vrk2tov --version, vrklint --version,
+#     vrkcognats --version, the manual pages, the pkg-config file and the
+#     package all take it from there;
 #   - the two places the library finds the shipped transcription rules;
 #   - the manual pages, with a test each that lints them;
 #   - the pkg-config file, the README and the changelog;
@@ -13,6 +13,7 @@
 
 target_compile_definitions(vrk2tov PRIVATE VRK2TOV_VERSION="${PROJECT_VERSION}")
 target_compile_definitions(vrklint PRIVATE VRK2TOV_VERSION="${PROJECT_VERSION}")
+target_compile_definitions(vrkcognats PRIVATE VRK2TOV_VERSION="${PROJECT_VERSION}")
 
 # The rules installed with the library, then those of the source tree for a
 # library used from its build tree (one file only, so that another prefix
@@ -27,6 +28,7 @@ set_property(SOURCE module/cheminRegles.cpp APPEND PROPERTY COMPILE_DEFINITIONS
 set(VRK2TOV_PAGES_MANUEL
   vrk2tov.1
   vrklint.1
+  vrkcognats.1
 )
 set(VRK2TOV_PAGES_COMPRESSEES)
 foreach(page IN LISTS VRK2TOV_PAGES_MANUEL)
@@ -94,7 +96,8 @@ set(CPACK_PACKAGE_CONTACT "${VRK2TOV_MAINTENEUR}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "converter of clause-annotated VORKe text into clause XML")
 set(CPACK_PACKAGE_DESCRIPTION
   "vrk2tov converts text annotated with clause tags (the VORKe format) into
-clause XML, and vrklint tells what in such a text the converter passes over.
+clause XML, vrklint tells what in such a text the converter passes over, and
+vrkcognats gives the French words behind the katakana loanwords of a text.
 The package also holds the converter's C++ library (static), its headers,
 its CMake and pkg-config files, the katakana transcription rules and the
 manual pages.")

@@ -1,9 +1,13 @@
 #include "ecriture.h"
 
+#include <atomic>
 #include <climits>
+#include <cstdint>
 #include <cstring>
 #include <cwchar>
 #include <vector>
+
+#include "utf8.h"
 
 namespace {
 
@@ -15,7 +19,79 @@ void ecrireBrut(FILE* flux, const char* octets, std::size_t n) {
   fwrite_unlocked(octets, 1, n, flux);
 }
 
+std::atomic<bool> messagesEnClair{false};
+
+// Mac OS Roman from 0x80 on.
+constexpr std::uint16_t macRoman[128] = {
+    0x00C4, 0x00C5, 0x00C7, 0x00C9, 0x00D1, 0x00D6, 0x00DC, 0x00E1, 0x00E0, 0x00E2, 0x00E4,
+    0x00E3, 0x00E5, 0x00E7, 0x00E9, 0x00E8, 0x00EA, 0x00EB, 0x00ED, 0x00EC, 0x00EE, 0x00EF,
+    0x00F1, 0x00F3, 0x00F2, 0x00F4, 0x00F6, 0x00F5, 0x00FA, 0x00F9, 0x00FB, 0x00FC, 0x2020,
+    0x00B0, 0x00A2, 0x00A3, 0x00A7, 0x2022, 0x00B6, 0x00DF, 0x00AE, 0x00A9, 0x2122, 0x00B4,
+    0x00A8, 0x2260, 0x00C6, 0x00D8, 0x221E, 0x00B1, 0x2264, 0x2265, 0x00A5, 0x00B5, 0x2202,
+    0x2211, 0x220F, 0x03C0, 0x222B, 0x00AA, 0x00BA, 0x03A9, 0x00E6, 0x00F8, 0x00BF, 0x00A1,
+    0x00AC, 0x221A, 0x0192, 0x2248, 0x2206, 0x00AB, 0x00BB, 0x2026, 0x00A0, 0x00C0, 0x00C3,
+    0x00D5, 0x0152, 0x0153, 0x2013, 0x2014, 0x201C, 0x201D, 0x2018, 0x2019, 0x00F7, 0x25CA,
+    0x00FF, 0x0178, 0x2044, 0x20AC, 0x2039, 0x203A, 0xFB01, 0xFB02, 0x2021, 0x00B7, 0x201A,
+    0x201E, 0x2030, 0x00C2, 0x00CA, 0x00C1, 0x00CB, 0x00C8, 0x00CD, 0x00CE, 0x00CF, 0x00CC,
+    0x00D3, 0x00D4, 0xF8FF, 0x00D2, 0x00DA, 0x00DB, 0x00D9, 0x0131, 0x02C6, 0x02DC, 0x00AF,
+    0x02D8, 0x02D9, 0x02DA, 0x00B8, 0x02DD, 0x02DB, 0x02C7};
+
+// Walks a message: garder receives each run of bytes to keep as they are
+// (ASCII and valid UTF-8 characters), lettre the code point of each other
+// byte read as Mac OS Roman.
+template <class Garder, class Lettre>
+void parcourirMessage(const char* octets, std::size_t n, Garder garder, Lettre lettre) {
+  const unsigned char* p = reinterpret_cast<const unsigned char*>(octets);
+  const unsigned char* const fin = p + n;
+  const unsigned char* debut = p;
+  while (p < fin) {
+    if (*p < 0x80) {
+      ++p;
+      continue;
+    }
+    const std::size_t lg = utf8::longueurMultioctet(p, fin);
+    if (lg != 0) {
+      p += lg;
+      continue;
+    }
+    if (p > debut) garder(reinterpret_cast<const char*>(debut), static_cast<std::size_t>(p - debut));
+    lettre(static_cast<wchar_t>(macRoman[*p - 0x80]));
+    debut = ++p;
+  }
+  if (p > debut) garder(reinterpret_cast<const char*>(debut), static_cast<std::size_t>(p - debut));
+}
+
+bool estFluxStandard(FILE* flux) { return flux == stderr || flux == stdout; }
+
+// Writes a narrow text, converted when it is a message to a standard stream.
+void ecrireNarrow(FILE* flux, const char* octets, std::size_t n) {
+  if (n == 0) return;
+  if (!messagesEnClair.load(std::memory_order_relaxed) || !estFluxStandard(flux)) {
+    ecrireBrut(flux, octets, n);
+    return;
+  }
+  char stockage[4096];
+  TamponSortie tampon(flux, stockage, sizeof stockage);
+  parcourirMessage(
+      octets, n, [&](const char* p, std::size_t lg) { tampon.octets(p, lg); },
+      [&](wchar_t c) { tampon.large(&c, 1); });
+}
+
 }  // namespace
+
+void ecrireMessagesEnClair(bool actif) { messagesEnClair.store(actif, std::memory_order_relaxed); }
+
+std::string utf8DesMessages(const char* octets, std::size_t n) {
+  std::string s;
+  s.reserve(n + n / 8);
+  parcourirMessage(
+      octets, n, [&](const char* p, std::size_t lg) { s.append(p, lg); },
+      [&](wchar_t c) {
+        char u[4];
+        s.append(u, utf8::encoder(c, u));
+      });
+  return s;
+}
 
 CaptureSorties::CaptureSorties() : precedente_(captureDuFil) { captureDuFil = this; }
 
@@ -100,9 +176,7 @@ void TamponSortie::large(const wchar_t* texte, std::size_t n) {
   }
 }
 
-void ecrireOctets(FILE* flux, const char* octets, std::size_t n) {
-  if (n > 0) ecrireBrut(flux, octets, n);
-}
+void ecrireOctets(FILE* flux, const char* octets, std::size_t n) { ecrireNarrow(flux, octets, n); }
 
 void ecrireTexte(FILE* flux, const char* texte) {
   if (texte != nullptr) ecrireOctets(flux, texte, std::strlen(texte));
@@ -154,22 +228,25 @@ void ecrireFormatLarge(FILE* flux, const wchar_t* format, ...) {
 void ecrireFormat(FILE* flux, const char* format, ...) {
   va_list arguments;
   va_start(arguments, format);
-  if (captureDuFil != nullptr && (flux == stderr || flux == stdout)) {
-    // Formatted into memory, then captured like any other bytes.
-    va_list copie;
-    va_copy(copie, arguments);
-    char local[1024];
-    int n = std::vsnprintf(local, sizeof local, format, copie);
-    va_end(copie);
-    if (n >= 0 && static_cast<std::size_t>(n) < sizeof local) {
-      CaptureSorties::capter(flux, local, static_cast<std::size_t>(n));
-    } else if (n >= 0) {
-      std::vector<char> grand(static_cast<std::size_t>(n) + 1);
-      std::vsnprintf(grand.data(), grand.size(), format, arguments);
-      CaptureSorties::capter(flux, grand.data(), static_cast<std::size_t>(n));
-    }
-  } else {
+  if (!estFluxStandard(flux) ||
+      (captureDuFil == nullptr && !messagesEnClair.load(std::memory_order_relaxed))) {
     std::vfprintf(flux, format, arguments);
+    va_end(arguments);
+    return;
+  }
+  // Formatted into memory first, so that the whole message is converted,
+  // or captured like any other bytes.
+  char local[1024];
+  va_list copie;
+  va_copy(copie, arguments);
+  int n = std::vsnprintf(local, sizeof local, format, copie);
+  va_end(copie);
+  if (n >= 0 && static_cast<std::size_t>(n) < sizeof local) {
+    ecrireNarrow(flux, local, static_cast<std::size_t>(n));
+  } else if (n >= 0) {
+    std::vector<char> grand(static_cast<std::size_t>(n) + 1);
+    std::vsnprintf(grand.data(), grand.size(), format, arguments);
+    ecrireNarrow(flux, grand.data(), static_cast<std::size_t>(n));
   }
   va_end(arguments);
 }

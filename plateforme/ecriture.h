@@ -12,7 +12,9 @@
 // stream in program order, and the stream is one multibyte text (UTF-8 under
 // the locale the programs set).
 //
-// Narrow text is written unchanged: its bytes are Mac OS Roman.
+// Narrow text is written unchanged (its bytes are Mac OS Roman), except
+// the messages that reach the standard streams once the program asks for
+// them in the locale's encoding (ecrireMessagesEnClair).
 
 #include <cstdarg>
 #include <cstddef>
@@ -50,6 +52,30 @@ class CaptureSorties {
   std::string erreur_;
   CaptureSorties* precedente_;
 };
+
+// The messages of the library and of the programs in the locale's encoding.
+//
+// Their fixed texts are Mac OS Roman bytes (messages.h), and what they quote
+// -- a file name, a line of a file, a user's argument -- is UTF-8 already.
+// This is the one place where the two meet on their way to a reader: from
+// the call on, every narrow text written through this module to the
+// standard output or error stream keeps each valid UTF-8 character as it
+// is and reads every other byte as Mac OS Roman, which it writes in the
+// locale's encoding.  A French text in Mac OS Roman holds no valid UTF-8
+// sequence (that would take a sign from 0xC2 to 0xF4 -- the opening
+// guillemet 0xC7, the dash 0xD0 -- glued to letters from 0x80 to 0xBF), so
+// no fixed letter is taken for UTF-8 and nothing quoted is converted twice.
+//
+// The programs call it first thing; the library alone leaves the streams
+// its bytes as they stand, for the callers that read them (the library's
+// own narrow data is Mac OS Roman and stays so).  Other files and the
+// clause XML, written through TamponSortie, are never converted.  False
+// turns it off again (for tests).
+void ecrireMessagesEnClair(bool actif = true);
+
+// The same conversion into UTF-8, whatever the locale, for a caller that
+// keeps the messages rather than writing them (an exception's text).
+std::string utf8DesMessages(const char* octets, std::size_t n);
 
 // Writes n bytes unchanged.
 void ecrireOctets(FILE* flux, const char* octets, std::size_t n);

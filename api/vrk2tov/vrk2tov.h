@@ -156,6 +156,35 @@ std::string cleTri(std::string_view mot);
 // How alike two strings are, from -1 to 1 (similariteChaines).
 double similarite(std::string_view a, std::string_view b);
 
+// One French word of a lexicon (UTF-8, as the list spells it) and its score
+// as the translation of a katakana loanword, 1 for the same spelling.
+struct Cognat {
+  std::string mot;
+  double score = 0.0;
+};
+
+// A lexicon of French words, read and indexed once from a word list (UTF-8,
+// one word a line; Debian's is /usr/share/dict/french), that gives the
+// French words behind a katakana loanword (the finder of vrkcognats, which
+// works from the spellings alone).  A list that cannot be opened or is not
+// UTF-8 throws, with the line of its first undecodable byte.  Copies share
+// the index; it may be asked from many threads.
+class Lexique {
+ public:
+  explicit Lexique(const std::string& chemin);
+
+  // The k best words, best first (equal scores: the shorter word first);
+  // fewer when the lexicon holds fewer near it, none for a word that is not
+  // all katakana or a k that is not positive.
+  std::vector<Cognat> cognats(std::string_view katakana, int k = 5) const;
+  // The words of the list.
+  std::size_t size() const;
+
+ private:
+  struct Donnees;
+  std::shared_ptr<const Donnees> donnees_;
+};
+
 // Every failure of the functions above.
 class Erreur : public std::runtime_error {
  public:

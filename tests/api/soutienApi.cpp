@@ -29,6 +29,10 @@ Programme lancerVrk2tov(const std::string& fichier, const std::string& format) {
     const std::string::size_type fin = message.find("\n\n");
     message.erase(0, fin == std::string::npos ? message.size() : fin + 2);
   }
+  // Then a file it cannot open or read is named with the system's reason
+  // ("vrk2tov: FILE: reason"), which the API gives as fichier() and code().
+  const std::string nomme = "vrk2tov: " + fichier + ": ";
+  if (message.compare(0, nomme.size(), nomme) == 0) message.erase(0, message.find('\n') + 1);
   return {e.statut, e.sortie, message};
 }
 

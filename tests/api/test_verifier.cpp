@@ -11,9 +11,14 @@
 
 namespace {
 
-// The lines vrklint prints for the file, and its message.
+// The lines vrklint prints for the file, and its message, without the line
+// that names a file it cannot open with the system's reason ("vrklint:
+// FILE: reason"): the API gives those as fichier() and code().
 Execution vrklint(const std::string& fichier) {
-  return executer({VRKLINT_PROGRAMME, fichier}, {"LOCPATH=" VRK2TOV_LOCPATH});
+  Execution e = executer({VRKLINT_PROGRAMME, fichier}, {"LOCPATH=" VRK2TOV_LOCPATH});
+  const std::string nomme = "vrklint: " + fichier + ": ";
+  if (e.erreur.compare(0, nomme.size(), nomme) == 0) e.erreur.erase(0, e.erreur.find('\n') + 1);
+  return e;
 }
 
 std::string lignes(const std::vector<vrk2tov::Evenement>& evenements) {

@@ -4,6 +4,7 @@
 #include <vrk2tov/vrk2tov.h>
 
 #include <cstdio>
+#include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -40,5 +41,10 @@ int main(int argc, char** argv) {
     std::cout << erreur.code() << ' ' << erreur.ligne() << ' ' << (erreur.fichier() == sortie + ".absent")
               << ' ' << std::string(erreur.what()).substr(0, 16) << '\n';
   }
+  std::ofstream(sortie + ".lexique") << "accent\naxe\npiano\n";
+  const vrk2tov::Lexique lexique(sortie + ".lexique");
+  const std::vector<vrk2tov::Cognat> cognats = lexique.cognats("アクセント", 2);
+  std::cout << lexique.size() << ' ' << cognats.at(0).mot << ' ' << (cognats.at(0).score > 0.9) << ' '
+            << vrk2tov::Cognat{}.score << '\n';
   return 0;
 }

@@ -51,7 +51,7 @@ verifierConsommateur(${WORK}/build/consommateur)
 
 # The API's consumer, and the README's example of it (run in the work
 # folder, where it writes chat.jsonl).
-set(apiAttendu "3 17 1 racine 1\nrelu 1 {\"phrase\": 1\n0 ${EXAMPLE}:3: message 10\nterebi telebi terevi televi 2 chiyo 1 1 1\n2 0 1 Assertion failed\n")
+set(apiAttendu "3 17 1 racine 1\nrelu 1 {\"phrase\": 1\n0 ${EXAMPLE}:3: message 10\nterebi telebi terevi televi 2 chiyo 1 1 1\n2 0 1 Assertion failed\n3 accent 1 0\n")
 function(verifierBibliotheque programme)
   lancer(${programme} ${EXAMPLE} ${WORK}/chat-api.xml)
   if(NOT sortie STREQUAL apiAttendu)

@@ -1,7 +1,10 @@
 // Test ecriture.cpp: mixed narrow and wide output, in program order, the
-// output buffer, and the capture of one thread's messages.
+// output buffer, the capture of one thread's messages, and the messages
+// in the locale's encoding.
 
 #include <gtest/gtest.h>
+
+#include <iconv.h>
 
 #include <climits>
 #include <cstdio>
@@ -142,4 +145,85 @@ TEST(CaptureSorties, ALongFormattedMessageIsTakenWhole) {
   const std::string long_(5000, 'x');
   ecrireFormat(stderr, "<%s>", long_.c_str());
   EXPECT_EQ(capture.erreur(), "<" + long_ + ">");
+}
+
+// The messages: Mac OS Roman fixed texts and the UTF-8 they quote.
+
+// The Unicode form of a Mac OS Roman byte, by the C library's own table.
+std::string macRomanParIconv(unsigned char octet) {
+  iconv_t c = iconv_open("UTF-8", "MACINTOSH");
+  if (c == reinterpret_cast<iconv_t>(-1)) return "";
+  char entree[1] = {static_cast<char>(octet)};
+  char sortie[8];
+  char* e = entree;
+  char* s = sortie;
+  std::size_t ne = 1, ns = sizeof sortie;
+  const bool lu = iconv(c, &e, &ne, &s, &ns) != static_cast<std::size_t>(-1);
+  iconv_close(c);
+  return lu ? std::string(sortie, static_cast<std::size_t>(s - sortie)) : "";
+}
+
+TEST(Messages, EveryMacRomanByteBecomesItsCharacter) {
+  if (macRomanParIconv(0x8E).empty()) GTEST_SKIP() << "no MACINTOSH converter in iconv";
+  for (int b = 0x80; b < 0x100; ++b) {
+    std::string attendu = macRomanParIconv(static_cast<unsigned char>(b));
+    // glibc's table is older than Apple's on two bytes: the increment sign
+    // (U+2206, glibc the Greek capital delta) and the Apple logo (U+F8FF,
+    // glibc a private code point of its own).
+    if (b == 0xC6) attendu = "\u2206";
+    if (b == 0xF0) attendu = "\uF8FF";
+    const std::string message = std::string("<") + static_cast<char>(b) + ">";
+    EXPECT_EQ(utf8DesMessages(message.data(), message.size()), "<" + attendu + ">")
+        << "byte 0x" << std::hex << b;
+  }
+}
+
+TEST(Messages, QuotedUtf8IsKeptAndMacRomanConverted) {
+  const struct {
+    std::string message, attendu;
+  } cas[] = {
+      {"", ""},
+      {"local : C.UTF-8\n", "local : C.UTF-8\n"},
+      // Fixed texts.
+      {"d\x8E" "codable, abandonn\x8E" "e", "décodable, abandonnée"},
+      {"r\x8Fgles \x88 l'entr\x8E" "e, m\x90me cha\x94ne", "règles à l'entrée, même chaîne"},
+      // What they quote: file names, lines, in UTF-8, among them.
+      {"Erreur --- \xC3\xA9t\xC3\xA9.vrk, ligne 3 : suite d'octets non d\x8E" "codable",
+       "Erreur --- été.vrk, ligne 3 : suite d'octets non décodable"},
+      {"\xE5\xAD\x97 \xF0\x9F\x98\x80 \x8E", "字 😀 é"},
+      // Bytes that start a UTF-8 character without completing it are Mac
+      // OS Roman: \xC3 is √, \xE5 Â.
+      {"\xC3" "a \xE5\xAD", "√a Â≠"},
+      // A surrogate's encoding is not UTF-8: each byte is a letter.
+      {"\xED\xA0\x80", "Ì†Ä"},
+  };
+  for (const auto& c : cas) {
+    EXPECT_EQ(utf8DesMessages(c.message.data(), c.message.size()), c.attendu) << c.message;
+  }
+}
+
+// Only the standard streams receive the conversion, and only once it is
+// asked for.
+TEST(Messages, StandardStreamsAreConvertedOnceAskedAndFilesNever) {
+  auto ecrire = [](FILE* f) {
+    ecrireTexte(f, "d\x8Ej\x88 ");
+    ecrireFormat(f, "%s : abandonn\x8E" "e (%d)\n", "\xC3\xA9t\xC3\xA9", 3);
+    ecrireOctets(f, "\x8F", 1);
+  };
+  const std::string brut = "d\x8Ej\x88 \xC3\xA9t\xC3\xA9 : abandonn\x8E" "e (3)\n\x8F";
+  EXPECT_EQ(capturerErreur([&] { ecrire(stderr); }), brut);
+  ecrireMessagesEnClair();
+  const std::string erreur = capturerErreur([&] { ecrire(stderr); });
+  const std::string sortie = capturerSortie([&] { ecrire(stdout); });
+  const std::string fichier = ecritDansFichier(ecrire);
+  // A message longer than the formatting buffer is converted whole.
+  const std::string long_ = capturerErreur([] {
+    ecrireFormat(stderr, "%s\x8E\n", std::string(5000, 'a').c_str());
+  });
+  ecrireMessagesEnClair(false);
+  EXPECT_EQ(erreur, "déjà été : abandonnée (3)\nè");
+  EXPECT_EQ(sortie, "déjà été : abandonnée (3)\nè");
+  EXPECT_EQ(fichier, brut);
+  EXPECT_EQ(long_, std::string(5000, 'a') + "é\n");
+  EXPECT_EQ(capturerErreur([&] { ecrire(stderr); }), brut);
 }

@@ -23,7 +23,7 @@ std::string avertissement(const std::string& fichier, long ligne, int propositio
                           const std::string& sequence) {
   return attention + fichier + ", ligne " + std::to_string(ligne) + " : le texte de la proposition " +
          std::to_string(proposition) + " de la phrase " + std::to_string(phrase) + " contient \"" +
-         sequence + "\", \x8E" "crit tel quel dans le XML, o\x9D un lecteur le prendrait pour du "
+         sequence + "\", écrit tel quel dans le XML, où un lecteur le prendrait pour du "
          "balisage\n";
 }
 
@@ -90,7 +90,7 @@ TEST(Fautes, VrklintDitLeBalisageDansUnTexte) {
 // décodable" by both programs.
 TEST(Fautes, UnOctetNulEstNomme) {
   std::string entree = ecrireFichier("nul.vrk", phrase("un\n") + "<s>\n<prop>\nd" + std::string(1, '\0') + "\n");
-  const std::string message = "Erreur --- " + entree + ", ligne 10 : octet nul, conversion abandonn\x8E" "e\n";
+  const std::string message = "Erreur --- " + entree + ", ligne 10 : octet nul, conversion abandonnée\n";
   Execution c = executer({vrk2tov, entree, repertoireTemporaire() + "/nul.xml"});
   EXPECT_EQ(c.statut, 1);
   EXPECT_EQ(c.erreur, ligneLocale() + message);

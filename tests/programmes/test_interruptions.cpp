@@ -325,7 +325,7 @@ TEST(DeuxEcrivains, TwoConversionsToOneOutputAtOnceLeaveOneOfTheTwoWhole) {
 // with its status, and every file stays as it was -- the output, the page,
 // and an input that is the output itself -- with nothing beside it.
 TEST(DisquePlein, AFullDiskLeavesEveryFileAsItWas) {
-  const std::string erreurEcriture = "Erreur --- \x8E" "criture impossible dans le fichier de sortie ";
+  const std::string erreurEcriture = "Erreur --- écriture impossible dans le fichier de sortie ";
   for (bool nomme : {false, true}) {
     const struct {
       const char* nom;
@@ -357,16 +357,21 @@ TEST(DisquePlein, AFullDiskLeavesEveryFileAsItWas) {
                  : std::vector<std::string>{vrk2tov, entree, sortie};
       Execution e = executer(arguments, environnement(crochetsVoulus, d));
       EXPECT_EQ(e.statut, c.lint ? 2 : 1);
-      EXPECT_NE(e.erreur.find(erreurEcriture + sortie + "\n"), std::string::npos) << e.erreur;
+      // The checker refuses a page that is one of its inputs before it
+      // writes anything.
+      const std::string message = c.lint && c.entreeEstSortie
+                                      ? "vrklint : la page " + sortie + " est un des fichiers à vérifier"
+                                      : erreurEcriture + sortie + "\n";
+      EXPECT_NE(e.erreur.find(message), std::string::npos) << e.erreur;
       EXPECT_TRUE(tient(d + "/cible.xml", ancien));
       EXPECT_EQ(contenu(d), avant);
     }
   }
 }
 
-// An input that is also the output (the converter's OUT, the checker's
-// page) keeps every byte when a signal ends the run before the output is
-// in place.
+// An input that is also the output (the converter's OUT) keeps every byte
+// when a signal ends the run before the output is in place; the checker
+// refuses such a page before it reads anything.
 TEST(Signaux, AnInputThatIsAlsoTheOutputKeepsItsBytesWhenASignalEndsTheRun) {
   const std::string texte = entreeEntiere('a');
   for (bool lint : {false, true}) {
@@ -380,7 +385,10 @@ TEST(Signaux, AnInputThatIsAlsoTheOutputKeepsItsBytesWhenASignalEndsTheRun) {
                : std::vector<std::string>{vrk2tov, entree, sortie};
       Execution e = executer(arguments,
                              environnement({"VRK2TOV_CROCHET_SIGNAL=15", "VRK2TOV_CROCHET_APRES=100000"}, d));
-      EXPECT_EQ(e.statut, 128 + SIGTERM);
+      EXPECT_EQ(e.statut, lint ? 2 : 128 + SIGTERM);
+      if (lint) {
+        EXPECT_NE(e.erreur.find("est un des fichiers à vérifier, rien n'est écrit"), std::string::npos);
+      }
       EXPECT_TRUE(tient(entree, texte));
       EXPECT_EQ(contenu(d), chemin == LIEN ? (std::vector<std::string>{"cible.xml", "sortie.xml"})
                                            : std::vector<std::string>{"cible.xml"});
@@ -399,7 +407,7 @@ TEST(DisquePlein, ASmallFileSystemLeavesTheOldFilesWhole) {
   }
   const std::string entree = ecrireFichier("petit.vrk", entreeEntiere('a'));
   const std::string provisoires = dossierNeuf("provisoires-petit");
-  const std::string erreurEcriture = "Erreur --- \x8E" "criture impossible dans le fichier de sortie ";
+  const std::string erreurEcriture = "Erreur --- écriture impossible dans le fichier de sortie ";
   for (Chemin chemin : {FICHIER, LIEN, SECOND_NOM}) {
     for (bool lint : {false, true}) {
       SCOPED_TRACE(std::string(lint ? "vrklint " : "vrk2tov ") + nomChemin(chemin));

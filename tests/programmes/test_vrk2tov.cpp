@@ -47,7 +47,8 @@ Execution executerShell(const std::vector<std::string>& arguments, const std::st
 }
 
 std::string usage() {
-  return "Syntaxe de la commande : \n[" + programme + "] [fichier VORKe FR] [fichier de sortie]\n";
+  return "Syntaxe de la commande : \n[" + programme + "] [fichier VORKe FR] [fichier de sortie]\n[" +
+         programme + "] -o [dossier de sortie] [fichier ou dossier VORKe]...\n";
 }
 
 std::string phrase(const std::string& texte) {
@@ -118,10 +119,12 @@ TEST(LigneDeCommande, FewerThanTwoArgumentsGiveTheUsageAndStatus100) {
   EXPECT_FALSE(existe(sortie));
 }
 
-TEST(LigneDeCommande, ArgumentsAfterTheSecondAreIgnored) {
+// An unknown option after the two files is passed over; a third file is
+// refused (test_lot.cpp).
+TEST(LigneDeCommande, UnknownOptionsAfterTheSecondFileAreIgnored) {
   std::string entree = ecrireFichier("trois.vrk", phrase("un"));
   std::string sortie = repertoireTemporaire() + "/trois.xml";
-  Execution e = executer({programme, entree, sortie, "encore", "--plus"});
+  Execution e = executer({programme, entree, sortie, "--plus", "-x"});
   EXPECT_EQ(e.statut, 0);
   EXPECT_EQ(lireFichier(sortie), elementPhrase(1, racine("un"), 1));
 }
@@ -231,8 +234,8 @@ TEST(LigneDeCommande, StandardStreamsInAConversionThatStops) {
   e = executerShell({"-", "-"}, "< '" + invalide + "'");
   EXPECT_EQ(e.statut, 1);
   EXPECT_EQ(e.sortie, "");
-  EXPECT_EQ(e.erreur, ligneLocale() + "Erreur --- (entr\x8E" "e standard), ligne 3 : suite d'octets non d\x8E"
-                                      "codable, conversion abandonn\x8E" "e\n");
+  EXPECT_EQ(e.erreur, ligneLocale() + "Erreur --- (entré" "e standard), ligne 3 : suite d'octets non dé"
+                                      "codable, conversion abandonné" "e\n");
 }
 
 // Output lost on the standard output is a failure, not a success.
@@ -244,7 +247,7 @@ TEST(LigneDeCommande, StandardOutputThatCannotBeWrittenIsReported) {
     Execution e = executerShell(arguments, "> /dev/full");
     EXPECT_EQ(e.statut, 1);
     EXPECT_EQ(e.erreur, ligneLocale() +
-                            "Erreur --- \x8E" "criture impossible dans le fichier de sortie (sortie standard)\n");
+                            "Erreur --- é" "criture impossible dans le fichier de sortie (sortie standard)\n");
   }
 }
 
@@ -495,16 +498,16 @@ TEST(Fichiers, UndecodableOrUnreadableInputIsReportedWithItsLine) {
   };
   const Cas cas[] = {
       {"invalide", "<s>\n<prop>\nab\xFF" "cd\n</prop>\n</phrase>\n</s>",
-       ", ligne 3 : suite d'octets non d\x8E" "codable, conversion abandonn\x8E" "e\n"},
-      {"tronque", phrase("fin") + "\n\xC3", ", ligne 8 : suite d'octets non d\x8E" "codable, conversion abandonn\x8E" "e\n"},
+       ", ligne 3 : suite d'octets non dé" "codable, conversion abandonné" "e\n"},
+      {"tronque", phrase("fin") + "\n\xC3", ", ligne 8 : suite d'octets non dé" "codable, conversion abandonné" "e\n"},
       {"latin1", "<s>\n<prop>\nr\xEAve\n</prop>\n</phrase>\n</s>",
-       ", ligne 3 : suite d'octets non d\x8E" "codable, conversion abandonn\x8E" "e\n"},
+       ", ligne 3 : suite d'octets non dé" "codable, conversion abandonné" "e\n"},
       // Former bugs: a NUL byte cut its line there ("ab") and the file was
       // converted with status 0.
       {"octet nul", "<s>\n<prop>\nab" + std::string(1, '\0') + "cd\n</prop>\n</phrase>\n</s>",
-       ", ligne 3 : octet nul, conversion abandonn\x8E" "e\n"},
+       ", ligne 3 : octet nul, conversion abandonné" "e\n"},
       {"octet nul en fin de fichier", phrase("fin") + "\n\n" + std::string(1, '\0'),
-       ", ligne 9 : octet nul, conversion abandonn\x8E" "e\n"},
+       ", ligne 9 : octet nul, conversion abandonné" "e\n"},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
@@ -522,13 +525,14 @@ TEST(Fichiers, UndecodableOrUnreadableInputIsReportedWithItsLine) {
   Execution limite = convertir(entree, repertoireTemporaire() + "/centieme.xml");
   EXPECT_EQ(limite.statut, 1);
   EXPECT_EQ(limite.erreur, ligneLocale() + "Erreur --- " + entree +
-                               ", ligne 100 : suite d'octets non d\x8E" "codable, conversion abandonn\x8E" "e\n");
+                               ", ligne 100 : suite d'octets non dé" "codable, conversion abandonné" "e\n");
   // A directory opens for reading but cannot be read.
   std::string sortie = repertoireTemporaire() + "/repertoire.xml";
   Execution e = convertir(repertoireTemporaire(), sortie);
   EXPECT_EQ(e.statut, 1);
-  EXPECT_EQ(e.erreur, ligneLocale() + "Erreur --- " + repertoireTemporaire() +
-                          ", ligne 1 : erreur de lecture, conversion abandonn\x8E" "e\n");
+  EXPECT_EQ(e.erreur, ligneLocale() + "vrk2tov: " + repertoireTemporaire() + ": Is a directory\n" +
+                          "Erreur --- " + repertoireTemporaire() +
+                          ", ligne 1 : erreur de lecture, conversion abandonné" "e\n");
   EXPECT_FALSE(existe(sortie));
 }
 
@@ -537,14 +541,14 @@ TEST(Fichiers, OutputThatCannotBeOpenedOrWrittenIsReported) {
   std::string introuvable = repertoireTemporaire() + "/pas/de/repertoire.xml";
   Execution e = convertir(entree, introuvable);
   EXPECT_EQ(e.statut, 1);
-  EXPECT_EQ(e.erreur, ligneLocale() + "Erreur --- impossible d'ouvrir le fichier de sortie " +
-                          introuvable + "\n");
+  EXPECT_EQ(e.erreur, ligneLocale() + "vrk2tov: " + introuvable + ": No such file or directory\n" +
+                          "Erreur --- impossible d'ouvrir le fichier de sortie " + introuvable + "\n");
 
   if (!existe("/dev/full")) GTEST_SKIP() << "no /dev/full";
   e = convertir(entree, "/dev/full");
   EXPECT_EQ(e.statut, 1);
   EXPECT_EQ(e.erreur, ligneLocale() +
-                          "Erreur --- \x8E" "criture impossible dans le fichier de sortie /dev/full\n");
+                          "Erreur --- é" "criture impossible dans le fichier de sortie /dev/full\n");
 }
 
 TEST(Locale, FallsBackToCUtf8AndStillReadsUtf8) {

@@ -72,7 +72,7 @@ TEST(Vrklint, EveryFileIsCheckedAndAnUnreadableOneGivesStatus2) {
                           "n'est pas fermée avant ; ligne ignorée (phrase 3)\n" +
                           evenementsOuverte(ouv));
   std::string attendue = "Erreur --- " + latin1 +
-                         ", ligne 3 : suite d'octets non d\x8E" "codable, conversion abandonn\x8E" "e\n";
+                         ", ligne 3 : suite d'octets non dé" "codable, conversion abandonné" "e\n";
   EXPECT_EQ(e.erreur.rfind(attendue, 0), 0u) << e.erreur;
   EXPECT_NE(e.erreur.find("Assertion failed: (fin != NULL), function vrk2tov, file ../tolvan/pretolvan"),
             std::string::npos)

@@ -99,12 +99,6 @@ FichierPage fichierPage(const char* nom, const LectureVerifiee& lecture,
 
 namespace {
 
-long long tailleEntree(const char* fichier) {
-  struct stat etat;
-  int r = std::strcmp(fichier, "-") == 0 ? fstat(0, &etat) : stat(fichier, &etat);
-  return r == 0 && S_ISREG(etat.st_mode) ? static_cast<long long>(etat.st_size) : 0;
-}
-
 // The path's last component.
 std::string dernierNom(const std::string& chemin) {
   std::size_t barre = chemin.find_last_of('/');
@@ -112,12 +106,6 @@ std::string dernierNom(const std::string& chemin) {
 }
 
 }  // namespace
-
-bool pageEnIndex(const std::vector<const char*>& fichiers) {
-  long long total = 0;
-  for (const char* f : fichiers) total += tailleEntree(f);
-  return total > SEUIL_INDEX;
-}
 
 std::string dossierDesPages(const char* page) {
   std::string chemin = page;
@@ -163,11 +151,17 @@ SortieDifferee::Resultat PageVerification::ajouter(const char* nom, const Lectur
   const std::string nomPage = nomPageFichier(numero, nbFichiers_, nom);
   resumes_.push_back(resumer(f, numero, dernierNom(dossier_) + "/" + nomPage));
   chemin_ = dossier_;
-  if (mkdir(dossier_.c_str(), 0777) != 0 && errno != EEXIST) return SortieDifferee::OUVERTURE_IMPOSSIBLE;
+  codeErreur_ = 0;
+  if (mkdir(dossier_.c_str(), 0777) != 0 && errno != EEXIST) {
+    codeErreur_ = errno;
+    return SortieDifferee::OUVERTURE_IMPOSSIBLE;
+  }
   chemin_ = dossier_ + "/" + nomPage;
   SortieDifferee sortie(chemin_.c_str());
   if (sortie.flux() != nullptr) ecrirePageFichierHTML(sortie.flux(), numero, f, "../" + dernierNom(page_));
-  return sortie.valider();
+  SortieDifferee::Resultat resultat = sortie.valider();
+  codeErreur_ = sortie.codeErreur();
+  return resultat;
 }
 
 SortieDifferee::Resultat PageVerification::terminer() {
@@ -180,7 +174,9 @@ SortieDifferee::Resultat PageVerification::terminer() {
   } else {
     ecrirePageHTML(sortie.flux(), fichiers_);
   }
-  return sortie.valider();
+  SortieDifferee::Resultat resultat = sortie.valider();
+  codeErreur_ = sortie.codeErreur();
+  return resultat;
 }
 
 }  // namespace pretolvan

@@ -9,6 +9,7 @@
 // a LectureVerifiee that lives until the page is written, then fichierPage;
 // then ecrirePageHTML (pageHTML.h) with all the files.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -34,7 +35,7 @@ FichierPage fichierPage(const char* nom, const LectureVerifiee& lecture,
                         const Verification& verification);
 
 // A page a browser can open: past SEUIL_INDEX bytes of input (the files
-// checked, together; the standard input counts when it is a file), PAGE is
+// checked, together, as the program found them), PAGE is
 // an index (the summary, the files that failed, one link per file) beside
 // one page per file, in the folder named after PAGE without its extension
 // plus ".d" ("out/verif.html": "out/verif.d/"), each named after its number
@@ -42,10 +43,10 @@ FichierPage fichierPage(const char* nom, const LectureVerifiee& lecture,
 // MiB of annotated text makes about 10 MB of page (the benchmark prose,
 // 4.05 MB, makes 9.7 MB), which a browser opens in a few seconds.  Other
 // files in the folder are left alone.
-inline constexpr long long SEUIL_INDEX = 4LL << 20;
+inline constexpr std::uintmax_t SEUIL_INDEX = std::uintmax_t{4} << 20;
 
-// Whether the page of these files is an index.
-bool pageEnIndex(const std::vector<const char*>& fichiers);
+// Whether the page of files of this many bytes together is an index.
+inline bool pageEnIndex(std::uintmax_t octets) { return octets > SEUIL_INDEX; }
 
 // The folder of the files' pages beside the index page, and the name of the
 // page of file numero (from 1) of nbFichiers in it.
@@ -70,6 +71,8 @@ class PageVerification {
   SortieDifferee::Resultat terminer();
 
   const std::string& chemin() const { return chemin_; }
+  // The system's error number of the last failure, or 0.
+  int codeErreur() const { return codeErreur_; }
 
  private:
   std::string page_;
@@ -77,6 +80,7 @@ class PageVerification {
   std::size_t nbFichiers_;
   std::string dossier_;
   std::string chemin_;
+  int codeErreur_ = 0;
   std::vector<FichierPage> fichiers_;
   std::vector<ResumeFichier> resumes_;
 };

@@ -229,12 +229,17 @@ class ConstructionVerifiee final : public SuiteTable {
 
 }  // namespace
 
-LectureVerifiee::~LectureVerifiee() {
-  for (NoeudG<ListePropositions>* s = phrases.Premier(); s != nullptr; s = s->suivant) {
+LectureVerifiee::~LectureVerifiee() { libererLecture(*this); }
+
+void libererLecture(LectureVerifiee& lecture) {
+  for (NoeudG<ListePropositions>* s = lecture.phrases.Premier(); s != nullptr; s = s->suivant) {
     libererPropositions(s->valeur);
   }
-  phrases.vider();
-  libererPhrases(table, nbPhrases);
+  lecture.phrases.vider();
+  libererPhrases(lecture.table, lecture.nbPhrases);
+  lecture.nbPhrases = 0;
+  lecture.premieresLignes.clear();
+  lecture.nbLignes.clear();
 }
 
 Verification verifierFlux(FILE* flux, const char* nom) { return verifierFlux(flux, nom, nullptr); }

@@ -84,6 +84,10 @@ struct LectureVerifiee {
   ~LectureVerifiee();
 };
 
+// Releases what was read (a caller done with it before the record goes),
+// leaving the record empty.
+void libererLecture(LectureVerifiee& lecture);
+
 // Checks the annotated file at chemin (opened as the converter opens it).
 // When lecture is not null, what was read is kept in it.
 Verification verifierFichier(const char* chemin);

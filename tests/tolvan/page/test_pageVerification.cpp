@@ -140,9 +140,10 @@ TEST(VrklintHTML, OptionEtFichierDeLaPage) {
       {{"--html", dossier + "/c.html"}, 2, syntaxe, ""},
       // A page that cannot be written: the report is still given.
       {{"--html", dossier + "/absent/d.html", "examples/chat.vrk"}, 2,
+       "vrklint: " + dossier + "/absent/d.html: No such file or directory\n"
        "Erreur --- impossible d'ouvrir le fichier de sortie " + dossier + "/absent/d.html\n", ""},
       {{"--html", "/dev/full", "examples/chat.vrk"}, 2,
-       "Erreur --- \x8E" "criture impossible dans le fichier de sortie /dev/full\n", ""},
+       "Erreur --- écriture impossible dans le fichier de sortie /dev/full\n", ""},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.arguments[0] + " " + c.arguments[1]);
@@ -357,21 +358,12 @@ TEST(IndexHTML, NomsDesPages) {
   }
 }
 
-// The size past which the page is an index counts every file checked.
+// The size past which the page is an index.
 TEST(IndexHTML, SeuilDeLIndex) {
-  auto fichierDe = [](const std::string& nom, long long taille) {
-    std::string chemin = ecrireFichier(nom, "");
-    EXPECT_EQ(truncate(chemin.c_str(), taille), 0);
-    return chemin;
-  };
-  std::string juste = fichierDe("seuil-juste.vrk", pretolvan::SEUIL_INDEX);
-  std::string plus = fichierDe("seuil-plus.vrk", pretolvan::SEUIL_INDEX + 1);
-  std::string moitie = fichierDe("seuil-moitie.vrk", pretolvan::SEUIL_INDEX / 2 + 1);
-  std::string absent = repertoireTemporaire() + "/seuil-absent.vrk";
-  EXPECT_FALSE(pretolvan::pageEnIndex({juste.c_str()}));
-  EXPECT_FALSE(pretolvan::pageEnIndex({juste.c_str(), absent.c_str()}));
-  EXPECT_TRUE(pretolvan::pageEnIndex({plus.c_str()}));
-  EXPECT_TRUE(pretolvan::pageEnIndex({moitie.c_str(), moitie.c_str()}));
+  EXPECT_FALSE(pretolvan::pageEnIndex(0));
+  EXPECT_FALSE(pretolvan::pageEnIndex(pretolvan::SEUIL_INDEX));
+  EXPECT_TRUE(pretolvan::pageEnIndex(pretolvan::SEUIL_INDEX + 1));
+  EXPECT_EQ(pretolvan::SEUIL_INDEX, 4u * 1024 * 1024);
 }
 
 // Past the size, PAGE is the summary, the failures and one link per file,
@@ -385,7 +377,7 @@ TEST(IndexHTML, LIndexEtLesPagesDesFichiers) {
   for (int i = 0; i < 6; ++i) lignes += "Le chat dort sur le tapis du salon depuis ce matin, encore et encore.\n";
   const std::string sub = "<subP>\n" + lignes + lignes + "</subP>\n";
   const std::string phrase = "<s>\n<phrase>\n<prop>\n" + lignes + sub + sub + lignes + "</prop>\n</phrase>\n</s>\n";
-  while (grand.size() <= static_cast<std::size_t>(pretolvan::SEUIL_INDEX)) grand += phrase;
+  while (grand.size() <= pretolvan::SEUIL_INDEX) grand += phrase;
   std::string gros = ecrireFichier("index-gros.vrk", grand);
   std::string absent = repertoireTemporaire() + "/index-absent.vrk";
   std::string dossier = repertoireTemporaire() + "/index";
@@ -433,7 +425,7 @@ TEST(IndexHTML, UnePageQuiNePeutEtreEcrite) {
   for (int i = 0; i < 6; ++i) lignes += "Le chat dort sur le tapis du salon depuis ce matin, encore et encore.\n";
   const std::string phrase = "<s>\n<phrase>\n<prop>\n" + lignes + "<subP>\n" + lignes + lignes +
                              "</subP>\n" + lignes + "</prop>\n</phrase>\n</s>\n";
-  while (grand.size() <= static_cast<std::size_t>(pretolvan::SEUIL_INDEX)) grand += phrase;
+  while (grand.size() <= pretolvan::SEUIL_INDEX) grand += phrase;
   std::string gros = ecrireFichier("bloque-gros.vrk", grand);
   std::string dossier = repertoireTemporaire() + "/bloque";
   ASSERT_EQ(mkdir(dossier.c_str(), 0777) == 0 || errno == EEXIST, true);
@@ -442,7 +434,8 @@ TEST(IndexHTML, UnePageQuiNePeutEtreEcrite) {
   std::string page = dossier + "/verif.html";
   Execution e = verifier({"--html", page, gros});
   EXPECT_EQ(e.statut, 2);
-  EXPECT_EQ(e.erreur, "Erreur --- impossible d'ouvrir le fichier de sortie " + dossier +
-                          "/verif.d/001-bloque-gros.html\n");
+  const std::string bloquee = dossier + "/verif.d/001-bloque-gros.html";
+  EXPECT_EQ(e.erreur, "vrklint: " + bloquee + ": Not a directory\n"
+                      "Erreur --- impossible d'ouvrir le fichier de sortie " + bloquee + "\n");
   EXPECT_TRUE(existe(page));
 }
