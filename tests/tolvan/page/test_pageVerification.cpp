@@ -335,6 +335,25 @@ TEST(VrklintHTML, LaPageEstToujoursEnUTF8) {
 // ---------------------------------------------------------------------------
 // The index beside one page per file.
 
+namespace {
+
+// A sentence of 2.6 KB in three clauses, each text under 999 characters.
+std::string phraseDeTroisPropositions() {
+  std::string lignes;
+  for (int i = 0; i < 6; ++i) lignes += "Le chat dort sur le tapis du salon depuis ce matin, encore et encore.\n";
+  const std::string sub = "<subP>\n" + lignes + lignes + "</subP>\n";
+  return "<s>\n<phrase>\n<prop>\n" + lignes + sub + sub + lignes + "</prop>\n</phrase>\n</s>\n";
+}
+
+// The sentence again and again, past the size of an index.
+std::string auDelaDuSeuil(const std::string& phrase) {
+  std::string texte;
+  while (texte.size() <= pretolvan::SEUIL_INDEX) texte += phrase;
+  return texte;
+}
+
+}  // namespace
+
 TEST(IndexHTML, NomsDesPages) {
   EXPECT_EQ(pretolvan::dossierDesPages("verif.html"), "verif.d");
   EXPECT_EQ(pretolvan::dossierDesPages("out/verif.html"), "out/verif.d");
@@ -370,14 +389,8 @@ TEST(IndexHTML, SeuilDeLIndex) {
 // beside a page per file that holds the file's sections and links back;
 // every link leads to a page that holds its anchor.
 TEST(IndexHTML, LIndexEtLesPagesDesFichiers) {
-  std::string grand;
-  // Sentences of 2.6 KB, fewer than the converter's 2000, each clause's
-  // text under its 999 characters.
-  std::string lignes;
-  for (int i = 0; i < 6; ++i) lignes += "Le chat dort sur le tapis du salon depuis ce matin, encore et encore.\n";
-  const std::string sub = "<subP>\n" + lignes + lignes + "</subP>\n";
-  const std::string phrase = "<s>\n<phrase>\n<prop>\n" + lignes + sub + sub + lignes + "</prop>\n</phrase>\n</s>\n";
-  while (grand.size() <= pretolvan::SEUIL_INDEX) grand += phrase;
+  const std::string phrase = phraseDeTroisPropositions();
+  const std::string grand = auDelaDuSeuil(phrase);
   std::string gros = ecrireFichier("index-gros.vrk", grand);
   std::string absent = repertoireTemporaire() + "/index-absent.vrk";
   std::string dossier = repertoireTemporaire() + "/index";
@@ -420,13 +433,7 @@ TEST(IndexHTML, LIndexEtLesPagesDesFichiers) {
 // A file's page that cannot be written is named, with status 2; the others
 // and the index are still written.
 TEST(IndexHTML, UnePageQuiNePeutEtreEcrite) {
-  std::string grand;
-  std::string lignes;
-  for (int i = 0; i < 6; ++i) lignes += "Le chat dort sur le tapis du salon depuis ce matin, encore et encore.\n";
-  const std::string phrase = "<s>\n<phrase>\n<prop>\n" + lignes + "<subP>\n" + lignes + lignes +
-                             "</subP>\n" + lignes + "</prop>\n</phrase>\n</s>\n";
-  while (grand.size() <= pretolvan::SEUIL_INDEX) grand += phrase;
-  std::string gros = ecrireFichier("bloque-gros.vrk", grand);
+  std::string gros = ecrireFichier("bloque-gros.vrk", auDelaDuSeuil(phraseDeTroisPropositions()));
   std::string dossier = repertoireTemporaire() + "/bloque";
   ASSERT_EQ(mkdir(dossier.c_str(), 0777) == 0 || errno == EEXIST, true);
   // The folder of the files' pages is a file.
