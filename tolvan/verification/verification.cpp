@@ -83,6 +83,10 @@ class Collecteur : public Observateur {
   }
 
   int nbPhrases() const { return static_cast<int>(premieresLignes_.size()); }
+  // Whether an event names the sentence (from 1), so far.
+  bool aDesEvenements(int phrase) const {
+    return static_cast<std::size_t>(phrase) < parPhrase_.size() && parPhrase_[phrase] > 0;
+  }
   const std::vector<long>& premieresLignes() const { return premieresLignes_; }
 
   std::vector<Evenement> evenements() {
@@ -102,6 +106,10 @@ class Collecteur : public Observateur {
     e.message = std::move(message);
     e.proposition = proposition;
     evenements_.push_back(std::move(e));
+    if (phrase >= 0) {
+      if (static_cast<std::size_t>(phrase) >= parPhrase_.size()) parPhrase_.resize(phrase + 1, 0);
+      ++parPhrase_[phrase];
+    }
   }
 
   long ligneDe(int phrase, int indice) const {
@@ -173,6 +181,8 @@ class Collecteur : public Observateur {
                         ligneDe(n, c.autre.indice), n);
       case TypeConstat::FERMETURE_DOUBLE:
         return formater(forme(c, 0), balise, designation(n, c.proposition).c_str(), n);
+      case TypeConstat::TEXTE_MAL_RELU:
+        return formater(forme(c, 0), designation(n, c.proposition).c_str(), balise, n);
     }
     return std::wstring();
   }
@@ -180,14 +190,18 @@ class Collecteur : public Observateur {
   std::string nom_;
   std::vector<long> premieresLignes_;
   std::vector<Evenement> evenements_;
+  // The number of events of each sentence, by its number.
+  std::vector<int> parPhrase_;
 };
 
 // Builds each sentence as the reading stores it, and keeps its clause list
 // in the record when there is one.
 class ConstructionVerifiee final : public SuiteTable {
  public:
-  ConstructionVerifiee(Collecteur& collecteur, LectureVerifiee* lecture)
-      : collecteur_(collecteur), lecture_(lecture) {}
+  // table is the reading's own pointer to its table, which follows the
+  // table as it grows.
+  ConstructionVerifiee(Collecteur& collecteur, LectureVerifiee* lecture, wchar_t***& table)
+      : collecteur_(collecteur), lecture_(lecture), table_(table) {}
 
   void phrase(int indice, wchar_t** lignes) override {
     ListePropositions liste;
@@ -195,6 +209,13 @@ class ConstructionVerifiee final : public SuiteTable {
     if (lecture_ != nullptr) {
       lecture_->phrases.ajout(liste);
       liste.vider();
+      int n = 0;
+      for (wchar_t** l = lignes; l != nullptr && *l != nullptr; ++l) ++n;
+      lecture_->nbLignes.push_back(n);
+      // Every event of the sentence is told by now.
+      if (lecture_->lignesDesEvenementsSeulement && !collecteur_.aDesEvenements(indice + 1)) {
+        libererLignes(table_[indice]);
+      }
     } else {
       libererPropositions(liste);
     }
@@ -203,21 +224,48 @@ class ConstructionVerifiee final : public SuiteTable {
  private:
   Collecteur& collecteur_;
   LectureVerifiee* lecture_;
+  wchar_t***& table_;
 };
 
 }  // namespace
 
-LectureVerifiee::~LectureVerifiee() {
-  for (NoeudG<ListePropositions>* s = phrases.Premier(); s != nullptr; s = s->suivant) {
+LectureVerifiee::~LectureVerifiee() { libererLecture(*this); }
+
+void libererLecture(LectureVerifiee& lecture) {
+  for (NoeudG<ListePropositions>* s = lecture.phrases.Premier(); s != nullptr; s = s->suivant) {
     libererPropositions(s->valeur);
   }
-  phrases.vider();
-  libererPhrases(table, nbPhrases);
+  lecture.phrases.vider();
+  libererPhrases(lecture.table, lecture.nbPhrases);
+  lecture.nbPhrases = 0;
+  lecture.premieresLignes.clear();
+  lecture.nbLignes.clear();
 }
 
 Verification verifierFlux(FILE* flux, const char* nom) { return verifierFlux(flux, nom, nullptr); }
 
-Verification verifierFlux(FILE* flux, const char* nom, LectureVerifiee* lecture) {
+namespace {
+
+// Runs the check f with what it writes on the standard error stream kept in
+// the result (for the page), then writes that where it would have gone: on
+// the stream, or into the capture of the caller's thread.  Captured, not
+// copied as it comes, because the stream is the process's and the checker
+// runs on many threads at once.
+template <class F>
+Verification avecMessages(F f) {
+  Verification verification;
+  std::string messages;
+  {
+    CaptureSorties capture;
+    verification = f();
+    messages = capture.erreur();
+  }
+  ecrireOctets(stderr, messages.data(), messages.size());
+  verification.messages = std::move(messages);
+  return verification;
+}
+
+Verification verifierFluxSansMessages(FILE* flux, const char* nom, LectureVerifiee* lecture) {
   Verification verification;
   Collecteur collecteur(nom);
   InterceptionArrets interception;
@@ -227,8 +275,8 @@ Verification verifierFlux(FILE* flux, const char* nom, LectureVerifiee* lecture)
   // sentence is built as soon as it is stored; without a record to keep it
   // in, it is then released, so that checking a file holds no more than its
   // longest sentence and the findings.
-  ConstructionVerifiee construction(collecteur, lecture);
   wchar_t*** table = nullptr;
+  ConstructionVerifiee construction(collecteur, lecture, table);
   int nbPhrases = 0;
   try {
     nbPhrases = lireTablePhrases(flux, table, nom, &collecteur, construction, lecture != nullptr);
@@ -247,6 +295,12 @@ Verification verifierFlux(FILE* flux, const char* nom, LectureVerifiee* lecture)
 
   verification.evenements = collecteur.evenements();
   return verification;
+}
+
+}  // namespace
+
+Verification verifierFlux(FILE* flux, const char* nom, LectureVerifiee* lecture) {
+  return avecMessages([&] { return verifierFluxSansMessages(flux, nom, lecture); });
 }
 
 namespace {
@@ -269,18 +323,20 @@ Verification verifierPuisFermer(FILE* flux, const char* nom, LectureVerifiee* le
 Verification verifierFichier(const char* chemin) { return verifierFichier(chemin, nullptr); }
 
 Verification verifierFichier(const char* chemin, LectureVerifiee* lecture) {
-  FILE* flux = nullptr;
-  {
-    // The converter's own opening, and its stop for a file that cannot be
-    // opened.
-    InterceptionArrets interception;
-    try {
-      flux = ouvrirEntree(chemin);
-    } catch (const ArretVerification&) {
-      flux = nullptr;
+  return avecMessages([&] {
+    FILE* flux = nullptr;
+    {
+      // The converter's own opening, and its stop for a file that cannot be
+      // opened.
+      InterceptionArrets interception;
+      try {
+        flux = ouvrirEntree(chemin);
+      } catch (const ArretVerification&) {
+        flux = nullptr;
+      }
     }
-  }
-  return verifierPuisFermer(flux, chemin, lecture);
+    return verifierPuisFermer(flux, chemin, lecture);
+  });
 }
 
 Verification verifierOctets(const char* octets, std::size_t n, const char* nom) {
