@@ -30,10 +30,12 @@ namespace {
   throw Arret{statut, e};
 }
 
-// The line a message names: the reading's ", ligne N :" (lectureAbandonnee).
+// The line a message names (the reading's ", ligne N :", lectureAbandonnee):
+// the stop's own, the last one named, since warnings
+// captured earlier in the call (a reader's line it set aside) come first.
 long ligneDuMessage(const std::string& message) {
   static const char marque[] = ", ligne ";
-  std::string::size_type p = message.find(marque);
+  std::string::size_type p = message.rfind(marque);
   if (p == std::string::npos) return 0;
   long n = 0;
   bool chiffre = false;

@@ -177,8 +177,7 @@ def test_les_anciennes_limites(texte, vrk2tov_programme):
 
 
 @pytest.mark.parametrize("appel", [
-    vrk2tov.convertir, vrk2tov.verifier,
-    pytest.param(vrk2tov.lire_xml, marks=pytest.mark.xfail(reason="lire_xml names line 1"))],
+    vrk2tov.convertir, vrk2tov.verifier, vrk2tov.lire_xml],
     ids=["convertir", "verifier", "lire_xml"])
 def test_octets_qui_ne_sont_pas_utf8(appel, tmp_path):
     chemin = tmp_path / "latin1.vrk"
