@@ -28,7 +28,13 @@ std::string etiquetteEcrite(const std::wstring& entete) {
   return interne::utf8De(entete.substr(p, q == std::wstring::npos ? std::wstring::npos : q - p));
 }
 
-bool estEntete(const std::wstring& ligne) { return ligne.find(L"<prop id=") != std::wstring::npos; }
+// A clause's header; a text line (one that starts with <txt1> after its
+// blanks, as the reader tells them) is text whatever it holds.
+bool estEntete(const std::wstring& ligne) {
+  const std::wstring::size_type debut = ligne.find_first_not_of(L" \t");
+  if (debut != std::wstring::npos && ligne.compare(debut, 6, L"<txt1>") == 0) return false;
+  return ligne.find(L"<prop id=") != std::wstring::npos;
+}
 
 class LectureCorpus final : public pretolvan::ReceveurLignesXML {
  public:
