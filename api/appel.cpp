@@ -3,6 +3,8 @@
 
 #include "appel.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -28,10 +30,12 @@ namespace {
   throw Arret{statut, e};
 }
 
-// The line a message names: the reading's ", ligne N :" (lectureAbandonnee).
+// The line a message names (the reading's ", ligne N :", lectureAbandonnee):
+// the stop's own, the last one named, since warnings
+// captured earlier in the call (a reader's line it set aside) come first.
 long ligneDuMessage(const std::string& message) {
   static const char marque[] = ", ligne ";
-  std::string::size_type p = message.find(marque);
+  std::string::size_type p = message.rfind(marque);
   if (p == std::string::npos) return 0;
   long n = 0;
   bool chiffre = false;
@@ -58,8 +62,15 @@ void lancerErreur(const Appel& appel, const Arret& arret, const std::string& fic
     ligne = arret.statut == STATUT_MEMOIRE && contexte.ligneMemoire != 0 ? contexte.ligneMemoire
                                                                           : contexte.ligne;
   }
-  const int code = contexte.ouverture ? (arret.erreurSysteme != 0 ? arret.erreurSysteme : EIO) : 0;
+  const int code = contexte.dossier ? EISDIR
+                   : contexte.ouverture ? (arret.erreurSysteme != 0 ? arret.erreurSysteme : EIO)
+                                        : 0;
   throw Erreur(message, fichier, ligne, code);
+}
+
+bool estDossier(FILE* flux) {
+  struct stat etat;
+  return flux != nullptr && fstat(fileno(flux), &etat) == 0 && S_ISDIR(etat.st_mode);
 }
 
 namespace {

@@ -17,6 +17,7 @@
 
 #include <cerrno>
 #include <cstddef>
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -44,7 +45,13 @@ struct Contexte {
   long ligneMemoire = 0;
   // Whether a stop now comes from opening (or writing) the file.
   bool ouverture = false;
+  // Whether the path opened is a folder, which opens as a stream and then
+  // fails to read: its stop carries EISDIR, as a file that cannot be opened.
+  bool dossier = false;
 };
+
+// Whether the open stream is a folder's.
+bool estDossier(FILE* flux);
 
 // The settings of one call, in the order they are undone.
 class Appel {

@@ -181,6 +181,7 @@ Corpus convertir(const std::string& chemin) {
     contexte.ouverture = true;
     Flux flux(pretolvan::ouvrirEntree(chemin.c_str()));
     contexte.ouverture = false;
+    contexte.dossier = interne::estDossier(flux.get());
     struct stat etat;
     const std::size_t taille =
         fstat(fileno(flux.get()), &etat) == 0 && etat.st_size > 0 ? static_cast<std::size_t>(etat.st_size) : 0;

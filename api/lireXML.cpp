@@ -28,7 +28,13 @@ std::string etiquetteEcrite(const std::wstring& entete) {
   return interne::utf8De(entete.substr(p, q == std::wstring::npos ? std::wstring::npos : q - p));
 }
 
-bool estEntete(const std::wstring& ligne) { return ligne.find(L"<prop id=") != std::wstring::npos; }
+// A clause's header; a text line (one that starts with <txt1> after its
+// blanks, as the reader tells them) is text whatever it holds.
+bool estEntete(const std::wstring& ligne) {
+  const std::wstring::size_type debut = ligne.find_first_not_of(L" \t");
+  if (debut != std::wstring::npos && ligne.compare(debut, 6, L"<txt1>") == 0) return false;
+  return ligne.find(L"<prop id=") != std::wstring::npos;
+}
 
 class LectureCorpus final : public pretolvan::ReceveurLignesXML {
  public:
@@ -105,8 +111,8 @@ Corpus lireXML(const std::string& chemin) {
   return interne::executer(chemin, [&](interne::Contexte& contexte) {
     contexte.ouverture = true;
     std::unique_ptr<FILE, void (*)(FILE*)> flux(ouvrirFichier(chemin.c_str(), "r"), fermerFichier);
-    if (flux == nullptr) {
-      const int erreur = errno;
+    if (flux == nullptr || interne::estDossier(flux.get())) {
+      const int erreur = flux == nullptr ? errno : EISDIR;
       throw Erreur("Erreur --- impossible d'ouvrir le fichier " + chemin, chemin, 0, erreur);
     }
     contexte.ouverture = false;

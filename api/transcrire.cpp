@@ -67,7 +67,13 @@ std::shared_ptr<const Regles::Tables> Regles::construire(const std::string& chem
     // its message; errno is the opening's.
     contexte.ouverture = true;
     if (FILE* essai = ouvrirFichier(chemin.c_str(), "r")) {
+      const bool dossier = interne::estDossier(essai);
       fermerFichier(essai);
+      // A folder would read as rules without a rule.
+      if (dossier) {
+        throw Erreur("Erreur --- impossible d'ouvrir le fichier de règles de transcription " + chemin,
+                     chemin, 0, EISDIR);
+      }
       contexte.ouverture = false;
     }
     creerTabTransKata(tables->transition, tables->nbEtats, tables->sortie);

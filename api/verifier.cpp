@@ -20,6 +20,7 @@ std::vector<Evenement> verifier(const std::string& chemin) {
     std::unique_ptr<FILE, void (*)(FILE*)> flux(pretolvan::ouvrirEntree(chemin.c_str()),
                                                 fermerFichier);
     contexte.ouverture = false;
+    contexte.dossier = interne::estDossier(flux.get());
     pretolvan::Verification v = pretolvan::verifierFlux(flux.get(), chemin.c_str());
     // A file vrklint cannot read: the converter's message is in the
     // capture, as it is on vrklint's standard error stream.

@@ -6,7 +6,8 @@
 #     package all take it from there;
 #   - the two places the library finds the shipped transcription rules;
 #   - the manual pages, with a test each that lints them;
-#   - the pkg-config file, the README and the changelog;
+#   - the pkg-config file, the README, the changelog and the copyright
+#     file;
 #   - the Debian package: `cpack -G DEB` in a build tree configured with
 #     -DCMAKE_INSTALL_PREFIX=/usr (the package installs where the build
 #     expects its files).
@@ -66,6 +67,9 @@ configure_file(cmake/vrk2tov.pc.in ${PROJECT_BINARY_DIR}/vrk2tov.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/vrk2tov.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
 
 install(FILES README.md CHANGELOG.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# The licence (LICENSE, MIT) in Debian's machine-readable copyright format,
+# where every package has it: share/doc/vrk2tov/copyright.
+install(FILES cmake/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # Who answers for the package: the Maintainer field and the signature of
 # the Debian changelog.  A packager sets it to a real address.
@@ -99,8 +103,8 @@ set(CPACK_PACKAGE_DESCRIPTION
 clause XML, vrklint tells what in such a text the converter passes over, and
 vrkcognats gives the French words behind the katakana loanwords of a text.
 The package also holds the converter's C++ library (static), its headers,
-its CMake and pkg-config files, the katakana transcription rules and the
-manual pages.")
+its CMake and pkg-config files, the katakana transcription rules, the
+manual pages and the Python module (import vrk2tov).")
 # The programs without their symbols, as Debian ships them (the static
 # libraries keep theirs).
 set(CPACK_STRIP_FILES ON)
@@ -108,6 +112,12 @@ set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION text)
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "locales")
+# The Python module is built for one version of Python (python/CMakeLists.txt):
+# recommended rather than required, for those who only want the programs.
+if(VRK2TOV_PYTHON_VERSION)
+  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "python3 (>= ${VRK2TOV_PYTHON_VERSION}~), python3 (<< ${VRK2TOV_PYTHON_VERSION_SUIVANTE})")
+endif()
 find_program(VRK2TOV_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(VRK2TOV_DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

@@ -325,7 +325,7 @@ int LecteurLignes::lireLigneOctetParOctet() {
       continue;
     }
     if (c == 0) {
-      erreurDecodage_ = termine_ = true;
+      erreurDecodage_ = octetNul_ = termine_ = true;
       break;
     }
     if (c < 0x80) {

@@ -86,6 +86,9 @@ class LecteurLignes {
   const char* retenu() const { return reinterpret_cast<const char*>(retenu_); }
 
   bool erreurDecodage() const { return erreurDecodage_; }
+  // Of the undecodable bytes, a NUL byte: valid UTF-8, but no text holds
+  // one, and the messages call it by its name.
+  bool octetNul() const { return octetNul_; }
   bool erreurLecture() const { return erreurLecture_; }
   // The number of the line being read, counted from 1.
   long ligne() const { return lignesLues_ + 1; }
@@ -144,6 +147,7 @@ class LecteurLignes {
   std::size_t prochaine_ = 0;
   bool termine_ = false;
   bool erreurDecodage_ = false;
+  bool octetNul_ = false;
   bool erreurLecture_ = false;
   bool sauterMarque_ = false;
   bool premierBloc_ = true;
@@ -157,7 +161,10 @@ class LecteurLignes {
 // Ends a reading that met undecodable bytes or a read error, as
 // abandonnerLecture does for LecteurLarge.
 [[noreturn]] inline void abandonnerLecture(const LecteurLignes& lecteur, const char* nomFichier) {
-  abandonnerLecture(lecteur.erreurDecodage(), lecteur.ligne(), nomFichier);
+  abandonnerLecture(lecteur.octetNul()          ? messages::octetNul
+                    : lecteur.erreurDecodage() ? messages::octetsNonDecodables
+                                               : messages::erreurLecture,
+                    lecteur.ligne(), nomFichier);
 }
 
 #endif

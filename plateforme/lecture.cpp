@@ -38,11 +38,15 @@ wint_t LecteurLarge::lireMultioctet() {
   }
 }
 
-void abandonnerLecture(bool erreurDecodage, long ligne, const char* nomFichier) {
+void abandonnerLecture(const char* cause, long ligne, const char* nomFichier) {
   ecrireFormat(stderr, messages::lectureAbandonnee,
-               nomFichier != nullptr ? nomFichier : messages::fluxSansNom, ligne,
-               erreurDecodage ? messages::octetsNonDecodables : messages::erreurLecture);
+               nomFichier != nullptr ? nomFichier : messages::fluxSansNom, ligne, cause);
   arreter(STATUT_ASSERTION);
+}
+
+void abandonnerLecture(bool erreurDecodage, long ligne, const char* nomFichier) {
+  abandonnerLecture(erreurDecodage ? messages::octetsNonDecodables : messages::erreurLecture,
+                    ligne, nomFichier);
 }
 
 void abandonnerLecture(const LecteurLarge& lecteur, const char* nomFichier) {

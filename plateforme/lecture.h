@@ -85,6 +85,9 @@ class LecteurLarge {
 [[noreturn]] void abandonnerLecture(const LecteurLarge& lecteur, const char* nomFichier);
 // The same for any reader: the cause and the line it stopped on.
 [[noreturn]] void abandonnerLecture(bool erreurDecodage, long ligne, const char* nomFichier);
+// The same with the cause in words (messages.h: octetsNonDecodables,
+// octetNul, erreurLecture).
+[[noreturn]] void abandonnerLecture(const char* cause, long ligne, const char* nomFichier);
 
 // Hands the rest of the stream to f(bytes, n) a buffer at a time (the
 // counters read this way).

@@ -101,6 +101,7 @@ inline constexpr char ecritureImpossible[] =
 inline constexpr char lectureAbandonnee[] =
     "Erreur --- %s, ligne %ld : %s, conversion abandonn\x8E" "e\n";
 inline constexpr char octetsNonDecodables[] = "suite d'octets non d\x8E" "codable";
+inline constexpr char octetNul[] = "octet nul";
 inline constexpr char erreurLecture[] = "erreur de lecture";
 inline constexpr char fluxSansNom[] = "(flux)";
 // The standard streams, where a file name stands in the messages.
@@ -112,6 +113,11 @@ inline constexpr char optionInconnue[] = "Option inconnue : %s\n";
 inline constexpr char optionSansValeur[] = "L'option %s attend une valeur (%s)\n";
 // version
 inline constexpr char version[] = "vrk2tov %s\n";
+
+// file, line, sentence, clause, the sequence
+inline constexpr char texteMalRelu[] =
+    "Attention --- %s, ligne %ld : le texte de la proposition %d de la phrase %d contient "
+    "\"%s\", \x8E" "crit tel quel dans le XML, o\x9D un lecteur le prendrait pour du balisage\n";
 
 // The transcription: path of the rules file.
 inline constexpr char reglesImpossibles[] =
@@ -127,6 +133,10 @@ inline constexpr char sortieEstEntree[] =
 inline constexpr char ligneInattendue[] =
     "Attention --- %s, ligne %ld : ligne hors du format XML des propositions, ignor\x8E" "e "
     "(les suivantes ne sont pas signal\x8E" "es)\n";
+// file, line
+inline constexpr char enteteSansTexte[] =
+    "Attention --- %s, ligne %ld : en-t\x90te de proposition sans sa ligne <txt1>, ignor\x8E : "
+    "aucune proposition n'en est lue\n";
 // file, sentence, clause within the sentence, father, cause
 inline constexpr char pereRefuse[] =
     "Attention --- %s, phrase %d, proposition %d : le p\x8Fre %d %s, "

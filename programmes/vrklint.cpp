@@ -157,17 +157,16 @@ bool pageAdmise(const char* page, const std::vector<lot::Fichier>& fichiers) {
   return true;
 }
 
-// Writes the page of the files; a page that cannot be written is status 2.
-// The old page stays until the new one is whole (a full disk, a signal).
-int ecrirePage(const char* page, const std::vector<pretolvan::FichierPage>& fichiers) {
-  SortieDifferee sortie(page);
-  pretolvan::ecrirePageHTML(sortie.flux(), fichiers);
-  switch (sortie.valider()) {
+// What became of a file of the page (pageVerification.h): the page, the
+// index or a file's page beside it; one that cannot be written is status 2.
+// The old file stays until the new one is whole (a full disk, a signal).
+int pageEcrite(SortieDifferee::Resultat resultat, const char* page, int codeErreur) {
+  switch (resultat) {
     case SortieDifferee::ECRITE:
       return STATUT_SANS_EVENEMENT;
     case SortieDifferee::OUVERTURE_IMPOSSIBLE:
-      if (sortie.codeErreur() != 0) {
-        ecrireFormat(stderr, messages::fichierEnErreur, NOM, page, raisonErreur(sortie.codeErreur()));
+      if (codeErreur != 0) {
+        ecrireFormat(stderr, messages::fichierEnErreur, NOM, page, raisonErreur(codeErreur));
       }
       ecrireFormat(stderr, messages::sortieImpossible, page);
       return STATUT_ILLISIBLE;
@@ -228,13 +227,19 @@ int main(int argc, char** argv) {
   // exceptions, and what the page shows of every file stays here.  Each
   // file's messages, then its events, are written whole in the order of
   // the files, as when one thread checks one file after the other.
+  // The page keeps the lines of the sentences with events only; an index
+  // (past pretolvan::SEUIL_INDEX bytes of input) writes each file's page in
+  // turn and keeps only its summary.
   int statut = STATUT_SANS_EVENEMENT;
   std::deque<pretolvan::LectureVerifiee> lectures(page != nullptr ? fichiers.size() : 0);
+  for (pretolvan::LectureVerifiee& l : lectures) l.lignesDesEvenementsSeulement = true;
   std::vector<pretolvan::Verification> verifications(fichiers.size());
   std::vector<std::string> messagesFichiers(fichiers.size());
-  std::vector<pretolvan::FichierPage> pages;
   std::uintmax_t octets = 0;
   for (const lot::Fichier& f : fichiers) octets += f.taille;
+  const bool index = page != nullptr && pretolvan::pageEnIndex(octets);
+  pretolvan::PageVerification pageHTML(page != nullptr ? page : "", index, fichiers.size());
+  bool pageManquee = false;
   lot::Progression progression(fichiers.size(), octets);
   bool sortiePerdue = false;
   lot::executerEnFils(
@@ -259,7 +264,12 @@ int main(int argc, char** argv) {
           sortiePerdue = true;
         }
         if (page != nullptr) {
-          pages.push_back(pretolvan::fichierPage(fichiers[i].chemin.c_str(), lectures[i], verification));
+          SortieDifferee::Resultat r =
+              pageHTML.ajouter(fichiers[i].chemin.c_str(), lectures[i], verification);
+          if (pageEcrite(r, pageHTML.chemin().c_str(), pageHTML.codeErreur()) != STATUT_SANS_EVENEMENT) {
+            pageManquee = true;
+          }
+          if (index) pretolvan::libererLecture(lectures[i]);
         } else {
           verifications[i] = pretolvan::Verification();
         }
@@ -268,6 +278,9 @@ int main(int argc, char** argv) {
       progression, [&](std::size_t i) { return fichiers[i].taille; });
   if (sortiePerdue) return STATUT_ILLISIBLE;
   if (page == nullptr) return statut;
-  if (ecrirePage(page, pages) != STATUT_SANS_EVENEMENT) return STATUT_ILLISIBLE;
-  return statut;
+  const SortieDifferee::Resultat ecrite = pageHTML.terminer();
+  if (pageEcrite(ecrite, page, pageHTML.codeErreur()) != STATUT_SANS_EVENEMENT) {
+    return STATUT_ILLISIBLE;
+  }
+  return pageManquee ? STATUT_ILLISIBLE : statut;
 }

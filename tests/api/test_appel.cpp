@@ -9,6 +9,8 @@
 
 #include <clocale>
 #include <cstdio>
+#include <cerrno>
+#include <functional>
 #include <string>
 
 #include "appel.h"
@@ -70,6 +72,28 @@ TEST(Appel, LeavesTheProcesssLocaleAndStopHandlerAlone) {
   EXPECT_EQ(definirGestionnaireArret(avant), gestionnaireDuProcessus);
   EXPECT_STREQ(std::setlocale(LC_ALL, nullptr), "C");
   EXPECT_EQ(uselocale(static_cast<locale_t>(0)), LC_GLOBAL_LOCALE);
+}
+
+// A folder opens as a stream on Linux and then fails to read, or reads as
+// nothing: every function that reads a path refuses it as a file that
+// cannot be opened, with EISDIR.
+TEST(Appel, AFolderIsAFileThatCannotBeOpened) {
+  const std::string dossier = repertoireTemporaire();
+  const struct {
+    const char* nom;
+    std::function<void()> appel;
+  } cas[] = {
+      {"convertir", [&] { vrk2tov::convertir(dossier); }},
+      {"verifier", [&] { vrk2tov::verifier(dossier); }},
+      {"lireXML", [&] { vrk2tov::lireXML(dossier); }},
+      {"Regles", [&] { vrk2tov::Regles regles(dossier); }},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    const vrk2tov::Erreur e = erreurDe(c.appel);
+    EXPECT_EQ(e.code(), EISDIR);
+    EXPECT_EQ(e.fichier(), dossier);
+  }
 }
 
 TEST(Appel, TheResultsDoNotDependOnTheCallersLocale) {

@@ -102,7 +102,7 @@ std::vector<Refus> refus() {
       // Bytes that are not UTF-8, on the third line.
       {"octets non UTF-8", "<s>\n<phrase>\ncaf\xE9\n</phrase>\n</s>\n", 3,
        "ligne 3 : suite d'octets non décodable, conversion abandonnée"},
-      {"octet NUL", phrase("un\n") + std::string("a\0b\n", 4), 8, "suite d'octets non décodable"},
+      {"octet NUL", phrase("un\n") + std::string("a\0b\n", 4), 8, "ligne 8 : octet nul"},
   };
 }
 

@@ -40,6 +40,21 @@ TEST(LireXML, ReadsBackWhatTheConverterWritesForEveryFile) {
   }
 }
 
+// A clause text holding what the reader would take for markup comes back
+// as it went: it is text, not a header or the end of a sentence.
+TEST(LireXML, ReadsBackATextHoldingMarkup) {
+  const std::string texte = "un <prop id='7' pere='0'> deux </txt1></prop></s> trois";
+  const vrk2tov::Corpus c = vrk2tov::convertirTexte(
+      "<s>\n<phrase>\n<prop>\n" + texte + "\n</prop>\n</phrase>\n</s>\n"
+      "<s>\n<phrase>\n<prop>\nfin\n</prop>\n</phrase>\n</s>\n");
+  const std::string xml = repertoireTemporaire() + "/balisage.xml";
+  c.ecrire(xml);
+  const vrk2tov::Corpus relu = vrk2tov::lireXML(xml);
+  comparer(relu, c, "balisage");
+  ASSERT_EQ(relu.size(), 2u);
+  EXPECT_NE(relu[0].propositions.at(0).texte.find(texte), std::string::npos);
+}
+
 TEST(LireXML, HasNoLimitOnSentencesOrClauses) {
   // 2,500 sentences, one of them of 120 clauses: beyond the sentence table
   // of xml2tov (1,999 rows of 99 lines).

@@ -505,9 +505,9 @@ TEST(Fichiers, UndecodableOrUnreadableInputIsReportedWithItsLine) {
       // Former bugs: a NUL byte cut its line there ("ab") and the file was
       // converted with status 0.
       {"octet nul", "<s>\n<prop>\nab" + std::string(1, '\0') + "cd\n</prop>\n</phrase>\n</s>",
-       ", ligne 3 : suite d'octets non dé" "codable, conversion abandonné" "e\n"},
+       ", ligne 3 : octet nul, conversion abandonné" "e\n"},
       {"octet nul en fin de fichier", phrase("fin") + "\n\n" + std::string(1, '\0'),
-       ", ligne 9 : suite d'octets non dé" "codable, conversion abandonné" "e\n"},
+       ", ligne 9 : octet nul, conversion abandonné" "e\n"},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);

@@ -17,6 +17,7 @@
 #include "fichier.h"
 #include "messages.h"
 #include "reservePropositions.h"
+#include "sequencesXML.h"
 #include "sourcesTolvan.h"
 
 namespace pretolvan {
@@ -29,8 +30,8 @@ namespace {
 // ends.
 class ConversionPhrases final : public ReceveurPhrases {
  public:
-  ConversionPhrases(TamponSortie& tampon, FormatSortie format)
-      : tampon_(tampon), format_(format) {
+  ConversionPhrases(TamponSortie& tampon, FormatSortie format, const char* nom)
+      : tampon_(tampon), format_(format), nom_(nom) {
     reserve_.plafondTexte = ~std::size_t{0};
   }
   ~ConversionPhrases() { propositions_.vider(); }
@@ -48,13 +49,14 @@ class ConversionPhrases final : public ReceveurPhrases {
     octets_ += nbOctets;
   }
 
-  void phrase(int indice, int, const char* debut, long) override {
+  void phrase(int indice, int, const char* debut, long premiereLigne) override {
     const std::size_t nbLignes = debuts_.size();
     for (std::size_t l = 0; l < nbLignes; ++l) lignes_[l].texte = debut + debuts_[l];
     lignes_.push_back({nullptr, 0, 0, 0});
     reserve_.preparer(octets_, nbLignes);
     PROPOSITION<char>* racine = nullptr;
     construirePhrase(lignes_.data(), propositions_, racine, indice + 1, reserve_);
+    avertirTextesMalRelus(indice + 1, premiereLigne);
     // The texts are made of lines the reader has found to be UTF-8 and of
     // ASCII markers.
     ecrirePhrase(tampon_, format_, indice + 1, propositions_, true);
@@ -66,8 +68,36 @@ class ConversionPhrases final : public ReceveurPhrases {
   }
 
  private:
+  // A clause whose text holds markup of the clause XML is written as it
+  // stands: the conversion goes on, with a warning per clause naming the
+  // first line of the sentence that brought the sequence into its text (or
+  // the sentence's first line, for a sequence that spans two lines).  Only
+  // the texts that hold '<' are looked at.
+  void avertirTextesMalRelus(int phrase, long premiereLigne) {
+    for (NoeudG<PROPOSITION<char>*>* n = propositions_.Premier(); n != nullptr; n = n->suivant) {
+      const PROPOSITION<char>& p = *n->valeur;
+      const std::size_t lg = static_cast<std::size_t>(p.lgTxt);
+      if (p.txt == nullptr || std::memchr(p.txt, '<', lg) == nullptr) continue;
+      const SequenceXML* sequence = sequenceXMLDans(p.txt, lg);
+      if (sequence == nullptr) continue;
+      long ligne = premiereLigne;
+      for (std::size_t l = 1; l + 1 < lignes_.size(); ++l) {
+        const LignePhrase<char>& x = lignes_[l];
+        if (x.unites > 0 && x.texte[0] != '<' &&
+            memmem(x.texte, x.unites, sequence->etroite, std::strlen(sequence->etroite)) != nullptr &&
+            memmem(p.txt, lg, x.texte, x.unites) != nullptr) {
+          ligne = premiereLigne + static_cast<long>(l);
+          break;
+        }
+      }
+      ecrireFormat(stderr, messages::texteMalRelu, nom_ != nullptr ? nom_ : messages::fluxSansNom,
+                   ligne, p.indice(), phrase, sequence->etroite);
+    }
+  }
+
   TamponSortie& tampon_;
   FormatSortie format_;
+  const char* nom_;
   ReservePropositions reserve_;
   ListeG<PROPOSITION<char>*> propositions_;
   bool garde_ = false;
@@ -92,7 +122,7 @@ void convertirFichier(FILE* fin, const char* nom, const char* source, SortieDiff
   constexpr std::size_t TAILLE_SORTIE = std::size_t{1} << 18;
   std::unique_ptr<char[]> stockage(new char[TAILLE_SORTIE]);
   TamponSortie tampon(sortie.flux(), stockage.get(), TAILLE_SORTIE);
-  ConversionPhrases conversion(tampon, format);
+  ConversionPhrases conversion(tampon, format, nom);
   ecrireDebutDocument(tampon, format, source);
   decouperPhrases(fin, nom, conversion, sansPlafond);
   ecrireFinDocument(tampon, format);

@@ -37,7 +37,16 @@ struct FichierPage {
   // shows its lines, numbered, with the lines concerned marked.
   std::vector<std::vector<std::wstring>> lignes;
   std::vector<long> premieresLignes;
+  // Optional: the number of kept lines of each sentence, for the sentences
+  // whose lines are not given (the page shows only those with findings).
+  std::vector<int> nbLignes;
   std::vector<ConstatPage> constats;
+  // False for a file that could not be read to its end (missing, not
+  // UTF-8, unreadable): the page says so at the file's place and in the
+  // summary, with echec, the message the program wrote about it, and shows
+  // the sentences read before.
+  bool lu = true;
+  std::wstring echec;
 };
 
 }  // namespace pretolvan

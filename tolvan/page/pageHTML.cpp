@@ -73,7 +73,9 @@ const char style[] =
     ".src li{white-space:pre-wrap}.src .b{color:#777}\n"
     ".src .k{background:#ffe8c7}.src .msg{display:block;color:#8a4a00;font-family:system-ui,"
     "sans-serif}\n"
-    ".vide{color:#777;font-style:italic}\n";
+    ".vide{color:#777;font-style:italic}\n"
+    ".echec,.echec a{color:#b00020}.fichier>section.echec{border-color:#b00020;"
+    "box-shadow:inset 4px 0 #b00020}.echec .msg{white-space:pre-wrap;font-family:monospace}\n";
 
 void ecrireStyle(SortieHTML& flux) {
   flux.texte("<style>\n");
@@ -109,24 +111,11 @@ ConstatsRanges rangerConstats(const FichierPage& f, int nbPhrases) {
 
 int nombrePhrases(const FichierPage& f) { return f.phrases == nullptr ? 0 : f.phrases->Longueur(); }
 
-long nombrePropositions(const FichierPage& f) {
-  long n = 0;
-  if (f.phrases == nullptr) return 0;
-  for (NoeudG<ListePropositions>* s = f.phrases->Premier(); s != nullptr; s = s->suivant) {
-    n += s->valeur.Longueur();
-  }
-  return n;
-}
-
-std::vector<Barre> propositionsParEtiquette(const std::vector<FichierPage>& fichiers) {
+std::vector<Barre> propositionsParEtiquette(const std::vector<ResumeFichier>& fichiers) {
   std::vector<long> parRang(nbEtiquettes + 1, 0);
-  std::vector<Barre> autres;
-  for (const FichierPage& f : fichiers) {
-    if (f.phrases == nullptr) continue;
-    for (NoeudG<ListePropositions>* s = f.phrases->Premier(); s != nullptr; s = s->suivant) {
-      for (NoeudG<PROPOSITION<wchar_t>*>* p = s->valeur.Premier(); p != nullptr; p = p->suivant) {
-        ++parRang[rangEtiquette(p->valeur->printetq())];
-      }
+  for (const ResumeFichier& f : fichiers) {
+    for (std::size_t i = 0; i < f.parEtiquette.size() && i < parRang.size(); ++i) {
+      parRang[i] += f.parEtiquette[i];
     }
   }
   std::vector<Barre> barres;
@@ -141,16 +130,16 @@ std::vector<Barre> propositionsParEtiquette(const std::vector<FichierPage>& fich
 
 // The kinds of findings, the most frequent first (then in order of first
 // appearance).
-std::vector<Barre> constatsParGenre(const std::vector<FichierPage>& fichiers) {
+std::vector<Barre> constatsParGenre(const std::vector<ResumeFichier>& fichiers) {
   std::vector<Barre> barres;
-  for (const FichierPage& f : fichiers) {
-    for (const ConstatPage& c : f.constats) {
+  for (const ResumeFichier& f : fichiers) {
+    for (const auto& g : f.parGenre) {
       auto b = std::find_if(barres.begin(), barres.end(),
-                            [&](const Barre& x) { return x.nom == c.genre; });
+                            [&](const Barre& x) { return x.nom == g.first; });
       if (b == barres.end()) {
-        barres.push_back({c.genre, 0, 1});
+        barres.push_back({g.first, 0, g.second});
       } else {
-        ++b->nombre;
+        b->nombre += g.second;
       }
     }
   }
@@ -201,22 +190,36 @@ void ecrireGraphique(SortieHTML& flux, const char* id, const wchar_t* titre,
   flux.texte("</svg></figure>\n");
 }
 
-void ecrireResume(SortieHTML& flux, const std::vector<FichierPage>& fichiers,
-                  const std::vector<ConstatsRanges>& ranges) {
+// A link to the file's section, or to a place in it: within the page, or
+// in the file's own page beside an index.
+void ecrireLien(SortieHTML& flux, const ResumeFichier& f) {
+  flux.texte("<a href=\"");
+  flux.echappe(f.lien.c_str());
+  flux.format("#f%zu", f.numero);
+}
+
+void ecrireResume(SortieHTML& flux, const std::vector<ResumeFichier>& fichiers) {
   flux.large(
       L"<header>\n<h1>Propositions et constats</h1>\n<div class=\"resume\">\n"
       L"<table class=\"fichiers\"><thead><tr><th>Fichier</th><th>Phrases</th>"
       L"<th>Propositions</th><th>Constats</th></tr></thead><tbody>\n");
   long phrases = 0, propositions = 0, constats = 0;
-  for (std::size_t i = 0; i < fichiers.size(); ++i) {
-    const FichierPage& f = fichiers[i];
-    flux.format("<tr><td><a href=\"#f%zu\">", i + 1);
+  std::size_t echecs = 0;
+  for (const ResumeFichier& f : fichiers) {
+    flux.format("<tr%s><td>", f.lu ? "" : " class=\"echec\"");
+    ecrireLien(flux, f);
+    flux.texte("\">");
     flux.echappe(f.nom.c_str());
-    flux.format("</a></td><td>%d</td><td>%ld</td><td>%zu</td></tr>\n", nombrePhrases(f),
-                nombrePropositions(f), f.constats.size());
-    phrases += nombrePhrases(f);
-    propositions += nombrePropositions(f);
-    constats += static_cast<long>(f.constats.size());
+    flux.texte("</a>");
+    if (!f.lu) {
+      ++echecs;
+      flux.large(L" <span class=\"echec\">(échec de la lecture)</span>");
+    }
+    flux.format("</td><td>%d</td><td>%ld</td><td>%zu</td></tr>\n", f.phrases, f.propositions,
+                f.constats);
+    phrases += f.phrases;
+    propositions += f.propositions;
+    constats += static_cast<long>(f.constats);
   }
   flux.texte("</tbody>");
   if (fichiers.size() > 1) {
@@ -241,30 +244,67 @@ void ecrireResume(SortieHTML& flux, const std::vector<FichierPage>& fichiers,
   }
   flux.texte("</ul>\n");
 
+  if (echecs > 0) {
+    flux.large(L"<nav class=\"echecs\"><h2>Fichiers en échec</h2>\n<ul>\n");
+    for (const ResumeFichier& f : fichiers) {
+      if (f.lu) continue;
+      flux.texte("<li class=\"echec\">");
+      ecrireLien(flux, f);
+      flux.texte("-echec\">");
+      flux.echappe(f.nom.c_str());
+      flux.texte("</a> : <span class=\"msg\">");
+      flux.echappe(f.echec.c_str());
+      flux.texte("</span></li>\n");
+    }
+    flux.texte("</ul>\n</nav>\n");
+  }
+
   flux.large(L"<nav class=\"aller\"><h2>Phrases avec constats</h2>\n");
-  if (constats == 0) {
+  if (constats == 0 && echecs > 0) {
+    // Nothing found in what was read is not "nothing found".
+    flux.large(L"<p class=\"vide\">Aucun constat dans ce qui a pu être lu ; ");
+    flux.format("%zu", echecs);
+    flux.large(echecs > 1 ? L" fichiers en échec, ci-dessus.</p>\n"
+                          : L" fichier en échec, ci-dessus.</p>\n");
+  } else if (constats == 0) {
     flux.large(L"<p class=\"vide\">Aucun constat.</p>\n");
   } else {
     flux.texte("<ul>\n");
-    for (std::size_t i = 0; i < fichiers.size(); ++i) {
-      const std::vector<std::vector<int>>& parPhrase = ranges[i].parPhrase;
-      for (std::size_t s = 0; s < parPhrase.size(); ++s) {
-        if (parPhrase[s].empty()) continue;
-        if (s == 0) {
-          flux.format("<li><a href=\"#f%zu-hors\">", i + 1);
-          flux.echappe(fichiers[i].nom.c_str());
+    for (const ResumeFichier& f : fichiers) {
+      for (const auto& p : f.phrasesAvecConstats) {
+        flux.texte("<li>");
+        ecrireLien(flux, f);
+        if (p.first == 0) {
+          flux.texte("-hors\">");
+          flux.echappe(f.nom.c_str());
           flux.large(L", hors des phrases</a>");
         } else {
-          flux.format("<li><a href=\"#f%zu-s%zu\">", i + 1, s);
-          flux.echappe(fichiers[i].nom.c_str());
-          flux.format(", phrase %zu</a>", s);
+          flux.format("-s%d\">", p.first);
+          flux.echappe(f.nom.c_str());
+          flux.format(", phrase %d</a>", p.first);
         }
-        flux.format(" (%zu)</li>\n", parPhrase[s].size());
+        flux.format(" (%zu)</li>\n", p.second);
       }
     }
     flux.texte("</ul>\n");
   }
   flux.texte("</nav>\n</header>\n");
+}
+
+// The start of a page, to its body, the title naming the first files.
+void ecrireDebutPage(SortieHTML& flux, const std::vector<const std::string*>& noms) {
+  flux.texte(
+      "<!DOCTYPE html>\n<html lang=\"fr\">\n<head>\n<meta charset=\"utf-8\">\n"
+      "<meta name=\"viewport\" content=\"width=device-width\">\n<title>");
+  flux.large(L"Propositions");
+  for (std::size_t i = 0; i < noms.size() && i < 3; ++i) {
+    flux.texte(i == 0 ? " : " : ", ");
+    flux.echappe(noms[i]->c_str());
+  }
+  if (noms.size() > 3) flux.format(", ... (%zu fichiers)", noms.size());
+  flux.texte("</title>\n");
+  ecrireStyle(flux);
+  flux.texte("</head>\n<body>\n");
 }
 
 }  // namespace
@@ -311,36 +351,103 @@ void ecrireEchappeHTML(FILE* flux, const char* texte) {
 
 void copierLignes(FichierPage& fichier, wchar_t** const* phrases, int nbPhrases) {
   fichier.lignes.assign(static_cast<std::size_t>(nbPhrases), {});
-  for (int s = 0; s < nbPhrases && phrases != nullptr && phrases[s] != nullptr; ++s) {
-    for (wchar_t** l = phrases[s]; *l != nullptr; ++l) fichier.lignes[s].emplace_back(*l);
+  for (int s = 0; s < nbPhrases && phrases != nullptr; ++s) {
+    // A released row (null) gives no lines.
+    for (wchar_t** l = phrases[s]; l != nullptr && *l != nullptr; ++l) {
+      fichier.lignes[s].emplace_back(*l);
+    }
   }
 }
 
-void ecrirePageHTML(FILE* fichier, const std::vector<FichierPage>& fichiers) {
-  // The page goes out in blocks of this size.
-  std::vector<char> stockage(1 << 16);
-  TamponSortie tampon(fichier, stockage.data(), stockage.size());
-  SortieHTML flux(tampon);
-  std::vector<ConstatsRanges> ranges;
-  for (const FichierPage& f : fichiers) ranges.push_back(rangerConstats(f, nombrePhrases(f)));
-  flux.texte(
-      "<!DOCTYPE html>\n<html lang=\"fr\">\n<head>\n<meta charset=\"utf-8\">\n"
-      "<meta name=\"viewport\" content=\"width=device-width\">\n<title>");
-  flux.large(L"Propositions");
-  for (std::size_t i = 0; i < fichiers.size() && i < 3; ++i) {
-    flux.texte(i == 0 ? " : " : ", ");
-    flux.echappe(fichiers[i].nom.c_str());
+ResumeFichier resumer(const FichierPage& f, std::size_t numero, const std::string& lien) {
+  ResumeFichier r;
+  r.numero = numero;
+  r.nom = f.nom;
+  r.lien = lien;
+  r.lu = f.lu;
+  r.echec = f.echec;
+  r.phrases = nombrePhrases(f);
+  r.constats = f.constats.size();
+  r.parEtiquette.assign(static_cast<std::size_t>(nbEtiquettes) + 1, 0);
+  if (f.phrases != nullptr) {
+    for (NoeudG<ListePropositions>* s = f.phrases->Premier(); s != nullptr; s = s->suivant) {
+      for (NoeudG<PROPOSITION<wchar_t>*>* p = s->valeur.Premier(); p != nullptr; p = p->suivant) {
+        ++r.parEtiquette[rangEtiquette(p->valeur->printetq())];
+        ++r.propositions;
+      }
+    }
   }
-  if (fichiers.size() > 3) flux.format(", ... (%zu fichiers)", fichiers.size());
-  flux.texte("</title>\n");
-  ecrireStyle(flux);
-  flux.texte("</head>\n<body>\n");
-  ecrireResume(flux, fichiers, ranges);
+  for (const ConstatPage& c : f.constats) {
+    auto g = std::find_if(r.parGenre.begin(), r.parGenre.end(),
+                          [&](const std::pair<std::wstring, long>& x) { return x.first == c.genre; });
+    if (g == r.parGenre.end()) {
+      r.parGenre.emplace_back(c.genre, 1);
+    } else {
+      ++g->second;
+    }
+  }
+  ConstatsRanges ranges = rangerConstats(f, r.phrases);
+  for (std::size_t s = 0; s < ranges.parPhrase.size(); ++s) {
+    if (!ranges.parPhrase[s].empty()) {
+      r.phrasesAvecConstats.emplace_back(static_cast<int>(s), ranges.parPhrase[s].size());
+    }
+  }
+  return r;
+}
+
+namespace {
+
+// The page's writer over the stream, in blocks of 64 KB.
+struct EcriturePage {
+  explicit EcriturePage(FILE* fichier)
+      : stockage(1 << 16), tampon(fichier, stockage.data(), stockage.size()), flux(tampon) {}
+  std::vector<char> stockage;
+  TamponSortie tampon;
+  SortieHTML flux;
+};
+
+}  // namespace
+
+void ecrirePageHTML(FILE* fichier, const std::vector<FichierPage>& fichiers) {
+  EcriturePage page(fichier);
+  SortieHTML& flux = page.flux;
+  std::vector<const std::string*> noms;
+  std::vector<ResumeFichier> resumes;
+  for (std::size_t i = 0; i < fichiers.size(); ++i) {
+    noms.push_back(&fichiers[i].nom);
+    resumes.push_back(resumer(fichiers[i], i + 1, ""));
+  }
+  ecrireDebutPage(flux, noms);
+  ecrireResume(flux, resumes);
   flux.texte("<main>\n");
   for (std::size_t i = 0; i < fichiers.size(); ++i) {
-    ecrireFichierPage(flux, i + 1, fichiers[i], ranges[i]);
+    ecrireFichierPage(flux, i + 1, fichiers[i], rangerConstats(fichiers[i], nombrePhrases(fichiers[i])));
   }
   flux.texte("</main>\n</body>\n</html>\n");
+}
+
+void ecrirePageFichierHTML(FILE* fichier, std::size_t numero, const FichierPage& f,
+                           const std::string& index) {
+  EcriturePage page(fichier);
+  SortieHTML& flux = page.flux;
+  ecrireDebutPage(flux, {&f.nom});
+  flux.texte("<nav class=\"index\"><a href=\"");
+  flux.echappe(index.c_str());
+  flux.large(L"\">← Tous les fichiers</a></nav>\n");
+  ecrireResume(flux, {resumer(f, numero, "")});
+  flux.texte("<main>\n");
+  ecrireFichierPage(flux, numero, f, rangerConstats(f, nombrePhrases(f)));
+  flux.texte("</main>\n</body>\n</html>\n");
+}
+
+void ecrireIndexHTML(FILE* fichier, const std::vector<ResumeFichier>& fichiers) {
+  EcriturePage page(fichier);
+  SortieHTML& flux = page.flux;
+  std::vector<const std::string*> noms;
+  for (const ResumeFichier& f : fichiers) noms.push_back(&f.nom);
+  ecrireDebutPage(flux, noms);
+  ecrireResume(flux, fichiers);
+  flux.texte("</body>\n</html>\n");
 }
 
 }  // namespace pretolvan

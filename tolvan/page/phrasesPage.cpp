@@ -223,9 +223,10 @@ void ecrirePhrase(const ContexteFichier& f, int phrase, const ListePropositions&
   std::size_t s = static_cast<std::size_t>(phrase) - 1;
   if (s < f.fichier.premieresLignes.size() && f.fichier.premieresLignes[s] > 0) {
     long premiere = f.fichier.premieresLignes[s];
-    if (s < f.fichier.lignes.size() && f.fichier.lignes[s].size() > 1) {
-      flux.format("<span>lignes %ld-%ld</span>", premiere,
-                  premiere + static_cast<long>(f.fichier.lignes[s].size()) - 1);
+    long nb = s < f.fichier.lignes.size() ? static_cast<long>(f.fichier.lignes[s].size()) : 0;
+    if (nb == 0 && s < f.fichier.nbLignes.size()) nb = f.fichier.nbLignes[s];
+    if (nb > 1) {
+      flux.format("<span>lignes %ld-%ld</span>", premiere, premiere + nb - 1);
     } else {
       flux.format("<span>ligne %ld</span>", premiere);
     }
@@ -253,6 +254,14 @@ void ecrireFichierPage(SortieHTML& flux, std::size_t numero, const FichierPage& 
   flux.format("<section class=\"fichier\" id=\"f%zu\"><h2>", numero);
   flux.echappe(fichier.nom.c_str());
   flux.texte("</h2>\n");
+  // The failure heads the file's section, before the sentences read up to
+  // it: it is the first thing to know of the file.
+  if (!fichier.lu) {
+    flux.format("<section id=\"f%zu-echec\" class=\"k echec\"><h3>", numero);
+    flux.large(L"Échec de la lecture</h3>\n<p class=\"msg\">");
+    flux.echappe(fichier.echec.c_str());
+    flux.texte("</p>\n</section>\n");
+  }
   if (!ranges.parPhrase[0].empty()) {
     flux.format("<section id=\"f%zu-hors\" class=\"k\"><h3>", numero);
     flux.large(L"Hors des phrases</h3>\n");

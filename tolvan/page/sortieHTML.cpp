@@ -4,8 +4,11 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <cwchar>
 #include <vector>
+
+#include "utf8.h"
 
 namespace pretolvan {
 
@@ -16,6 +19,16 @@ namespace {
 bool estControle(wchar_t c) {
   return (c >= 0 && c < 0x20 && c != L'\t' && c != L'\n') || c == 0x7F;
 }
+
+// What XML allows in text, beside the control characters that show as
+// their pictures: no surrogate, neither U+FFFE nor U+FFFF, nothing past
+// U+10FFFF.  Any other stands as U+FFFD, so that the page is always valid
+// UTF-8 made of XML characters, whatever a list from elsewhere holds.
+bool estCaractereXML(long c) {
+  return c >= 0 && c <= 0x10FFFF && !(c >= 0xD800 && c <= 0xDFFF) && c != 0xFFFE && c != 0xFFFF;
+}
+
+constexpr wchar_t REMPLACEMENT = 0xFFFD;
 
 const char* referenceHTML(wchar_t c) {
   switch (c) {
@@ -68,10 +81,13 @@ void SortieHTML::echappe(const wchar_t* texte, std::size_t n) {
   for (std::size_t i = 0; i < n; ++i) {
     wchar_t c = texte[i];
     const char* reference = referenceHTML(c);
-    if (reference == nullptr && !estControle(c)) continue;
+    const bool permis = estCaractereXML(static_cast<long>(c));
+    if (reference == nullptr && !estControle(c) && permis) continue;
     large(texte + debut, i - debut);
     if (reference != nullptr) {
       tampon_.texte(reference);
+    } else if (!permis) {
+      large(&REMPLACEMENT, 1);
     } else {
       const wchar_t image = c == 0x7F ? wchar_t{0x2421} : static_cast<wchar_t>(0x2400 + c);
       large(&image, 1);
@@ -87,21 +103,46 @@ void SortieHTML::echappe(const wchar_t* texte) {
 
 void SortieHTML::echappe(const char* texte) {
   if (texte == nullptr) return;
-  const char* debut = texte;
-  for (const char* c = texte; *c != '\0'; ++c) {
-    const char* reference = referenceHTML(static_cast<unsigned char>(*c));
-    bool controle = estControle(static_cast<unsigned char>(*c));
-    if (reference == nullptr && !controle) continue;
-    octets(debut, static_cast<std::size_t>(c - debut));
+  const auto* fin = reinterpret_cast<const unsigned char*>(texte + std::strlen(texte));
+  const auto* debut = reinterpret_cast<const unsigned char*>(texte);
+  auto garder = [&](const unsigned char* jusqua) {
+    octets(reinterpret_cast<const char*>(debut), static_cast<std::size_t>(jusqua - debut));
+  };
+  for (const unsigned char* c = debut; c < fin;) {
+    if (*c >= 0x80) {
+      // A file name is bytes: what is not UTF-8 in it, and the characters
+      // that are not XML's, stand as U+FFFD.
+      const std::size_t n = utf8::longueurMultioctet(c, fin);
+      wchar_t point = 0;
+      if (n > 0) {
+        utf8::decoder(reinterpret_cast<const char*>(c), reinterpret_cast<const char*>(c + n), &point);
+      }
+      if (n > 0 && estCaractereXML(static_cast<long>(point))) {
+        c += n;
+        continue;
+      }
+      garder(c);
+      large(&REMPLACEMENT, 1);
+      c += n > 0 ? n : 1;
+      debut = c;
+      continue;
+    }
+    const char* reference = referenceHTML(*c);
+    bool controle = estControle(*c);
+    if (reference == nullptr && !controle) {
+      ++c;
+      continue;
+    }
+    garder(c);
     if (reference != nullptr) {
       tampon_.texte(reference);
     } else {
       const wchar_t image = *c == 0x7F ? wchar_t{0x2421} : static_cast<wchar_t>(0x2400 + *c);
       large(&image, 1);
     }
-    debut = c + 1;
+    debut = ++c;
   }
-  tampon_.texte(debut);
+  garder(fin);
 }
 
 }  // namespace pretolvan

@@ -18,7 +18,10 @@ namespace pretolvan {
 
 // What the line reader keeps: each header and each clause text (the text
 // of a "<txt1>" line, without its tags), and the end of each sentence (a
-// line containing "</s>").  The lines are the reader's, valid for the call.
+// line containing "</s>" that is no text line: a text holding "</s>" is
+// text).  A header whose text never comes is reported by the reader, and
+// the next header or the sentence's end follows it.  The lines are the
+// reader's, valid for the call.
 class ReceveurLignesXML {
  public:
   virtual void ligne(const wchar_t* texte, std::size_t n) = 0;

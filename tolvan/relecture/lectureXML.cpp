@@ -111,6 +111,20 @@ void fermerPhrase(wchar_t* ligne[][DMPH], int& iph, int& i) {
   VERIFIER(iph < NOPH, "creeListePhrasesXML", sourcesArret::pretolvan);
 }
 
+// A line the writer writes for a clause's text: blanks, then "<txt1>".
+bool estLigneDeTexte(const wchar_t* ligne) {
+  return EstPrefixe(L"<txt1>", ligne + std::wcsspn(ligne, L" \t")) != 0;
+}
+
+// A header as the reader stores it: the whole line, which starts with
+// "<prop id=" after any blanks.  A stored text may hold "<prop id=" but
+// never starts with it: the converter takes a line that starts with '<' for
+// a tag line, never for text, and an indented tag inside a clause keeps its
+// blanks.
+bool estEnteteStocke(const wchar_t* ligne) {
+  return EstPrefixe(L"<prop id=", ligne + std::wcsspn(ligne, L" \t")) != 0;
+}
+
 // True when making pere the father of p would put p among its own fathers.
 // The fathers already set never loop, so the walk ends.
 bool fermeCycle(const PROPOSITION<wchar_t>* p, const PROPOSITION<wchar_t>* pere) {
@@ -165,6 +179,15 @@ void lireLignesXML(FILE* fin, const char* nomFichier, ReceveurLignesXML& receveu
   wchar_t tampon[LGLIGNEXML];
   LecteurLarge lecteur(fin);
   bool signale = false;
+  // The line of the last header not yet followed by its text, 0 when none:
+  // a header whose text never comes describes no clause, and says so.
+  long enteteSeul = 0;
+  auto signalerEnteteSeul = [&] {
+    if (enteteSeul > 0) {
+      ecrireFormat(stderr, messages::enteteSansTexte, nomOuFlux(nomFichier), enteteSeul);
+    }
+    enteteSeul = 0;
+  };
   for (long numero = 1;; ++numero) {
     int lg = 0;
     int code = lireLigne(lecteur, tampon, LGLIGNEXML, lg);
@@ -180,20 +203,30 @@ void lireLignesXML(FILE* fin, const char* nomFichier, ReceveurLignesXML& receveu
       ecrireFormat(stderr, messages::ligneInattendue, nomOuFlux(nomFichier), numero);
       signale = true;
     }
-    // A clause text containing "</s>" ends its sentence too.
-    if (std::wcsstr(tampon, L"</s>") != nullptr) {
-      receveur.finPhrase();
-    } else if (std::wcsstr(tampon, L"<prop id=") != nullptr) {
-      receveur.ligne(tampon, static_cast<std::size_t>(lg));
-    } else if (std::wcsstr(tampon, L"<txt1>") != nullptr) {
+    // A text line is text whatever it holds: the writer writes a clause's
+    // text unescaped, and a text holding "</s>" or "<prop id=" must neither
+    // end its sentence nor pass for a header.  Other lines are told apart
+    // by what they contain.
+    if (estLigneDeTexte(tampon) ||
+        (std::wcsstr(tampon, L"</s>") == nullptr && std::wcsstr(tampon, L"<prop id=") == nullptr &&
+         std::wcsstr(tampon, L"<txt1>") != nullptr)) {
       // The text follows the line's first '>' and loses its last characters,
       // those of the closing tag; a shorter text part reads as empty.
       const wchar_t* texte = std::wcschr(tampon, L'>') + 1;
       std::size_t n = std::wcslen(texte);
       receveur.ligne(texte, n >= LGFINTEXTE ? n - LGFINTEXTE : 0);
+      enteteSeul = 0;
+    } else if (std::wcsstr(tampon, L"</s>") != nullptr) {
+      signalerEnteteSeul();
+      receveur.finPhrase();
+    } else if (std::wcsstr(tampon, L"<prop id=") != nullptr) {
+      signalerEnteteSeul();
+      receveur.ligne(tampon, static_cast<std::size_t>(lg));
+      enteteSeul = numero;
     }
     if (code == LECTURE_DERNIERE) break;
   }
+  signalerEnteteSeul();
 }
 
 namespace {
@@ -253,7 +286,7 @@ int stockerPropositionsXML(wchar_t** ligne, ListePropositions& liste, int& compt
   TYPEPROP type = RACINE;
   int pere = SANS_ENTETE;
   for (wchar_t** l = ligne; *l != nullptr; ++l) {
-    if (std::wcsstr(*l, L"<prop id=") != nullptr) {
+    if (estEnteteStocke(*l)) {
       pere = numeroPere(*l);
       type = typeEntete(*l);
       // A root after the pair's first sentence is coordinated to it.

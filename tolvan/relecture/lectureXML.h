@@ -49,9 +49,11 @@ using Paires = ListeG<PAIRE<ListeG<int> > >;
 //   - the first line that is none of the forms the writer writes (an empty
 //     line, "<s ...>", a clause header, a text line, "</prop>", "</s>"),
 //     with its line number, once per file;
+//   - a clause header without its "<txt1>" line, with its line number: it
+//     describes no clause and is left out;
 //   - a father number that names no clause of the sentence, the clause
-//     itself, or one of its own descendants: the clause is left without a
-//     father (written back as pere='0').
+//     itself, or one of its own descendants, in any sentence of the pair:
+//     the clause is left without a father (written back as pere='0').
 // One byte order mark at the very start of the file is skipped.
 int xml2tov(const char* chemin, const Paires& paires, ListePhrases& listes, int cote);
 
@@ -60,11 +62,15 @@ int xml2tov(const char* chemin, const Paires& paires, ListePhrases& listes, int 
 // then the second for each sentence row of each pair.
 
 // Cuts a clause XML stream into rows of stored lines: the headers (lines
-// containing "<prop id=") and the texts of the "<txt1>" lines.  The row after
-// the last sentence has a null first entry.  Returns the number of rows.
-// nomFichier names the stream in the messages (undecodable bytes or a read
-// error, which stop the process; a line of no known form, which does not).
-// The stored lines are the caller's, each allocated with new[].
+// containing "<prop id=") and the texts of the "<txt1>" lines.  A line that
+// starts with "<txt1>" (after blanks) is a text whatever it holds: a text
+// holding "</s>", "</prop>" or "<prop id=" neither ends its sentence nor
+// passes for a header.  The row after the last sentence has a null first
+// entry.  Returns the number of rows.  nomFichier names the stream in the
+// messages (undecodable bytes or a read error, which stop the process; a
+// line of no known form, and a header whose text line never comes before
+// the next header or the sentence's end, which describes no clause: these
+// do not).  The stored lines are the caller's, each allocated with new[].
 int creeListePhrasesXML(FILE* fin, wchar_t* ligne[][DMPH]);
 int creeListePhrasesXML(FILE* fin, wchar_t* ligne[][DMPH], const char* nomFichier);
 

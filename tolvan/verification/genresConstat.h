@@ -147,6 +147,12 @@ inline constexpr GenreConstat genresConstat[] = {
      {
          // tag, enclosing clause, sentence
          L"%ls ferme à la fois cette proposition et %ls, qui l'englobe (phrase %d)"}},
+    {TypeConstat::TEXTE_MAL_RELU,
+     L"balisage XML dans le texte",
+     {
+         // clause, the sequence, sentence
+         L"%ls : son texte contient « %ls », écrit tel quel dans le XML des propositions, où un "
+         L"lecteur le prendrait pour du balisage (phrase %d)"}},
 };
 
 constexpr int nbGenresConstat = sizeof genresConstat / sizeof genresConstat[0];
@@ -160,8 +166,8 @@ constexpr bool dansLOrdre() {
 }
 }  // namespace detailGenres
 static_assert(detailGenres::dansLOrdre(), "one row a kind, in the order of TypeConstat");
-// FERMETURE_DOUBLE is the last kind.
-static_assert(nbGenresConstat == static_cast<int>(TypeConstat::FERMETURE_DOUBLE) + 1,
+// TEXTE_MAL_RELU is the last kind.
+static_assert(nbGenresConstat == static_cast<int>(TypeConstat::TEXTE_MAL_RELU) + 1,
               "a row for each kind");
 
 inline const GenreConstat& genreDe(TypeConstat type) {

@@ -104,6 +104,10 @@ enum class TypeConstat {
   // nested directly in one of its own kind ("<subinc>", "<subT>",
   // "<subQcrd>", "<subRcrd>"), and proposition, the one around it.
   FERMETURE_DOUBLE,
+  // A text line brings markup of the clause XML (sequencesXML.h) into its
+  // clause's text, which is written unescaped: told once per clause, at
+  // the first such line; balise is the sequence.
+  TEXTE_MAL_RELU,
 };
 
 // A clause as the findings name it.  For text outside clauses, type is

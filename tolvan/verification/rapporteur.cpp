@@ -4,10 +4,12 @@
 
 #include "rapporteur.h"
 
+#include <algorithm>
 #include <cwchar>
 #include <string>
 
 #include "balises.h"
+#include "sequencesXML.h"
 #include "texteLigne.h"
 
 namespace pretolvan {
@@ -185,6 +187,13 @@ void Rapporteur::ligneDeTexte(int indice, const Cadre& cadre) {
   if (b.role != BaliseTrouvee::AUCUNE || (p != ligne && *p == L'<')) {
     signaler(TypeConstat::BALISE_DANS_TEXTE, indice, b.texte, &cadre);
   }
+  // Once per clause, as the converter warns of it.
+  const SequenceXML* sequence = sequenceXMLDans(ligne, std::wcslen(ligne));
+  int numero = cadre.clause.numero;
+  if (sequence != nullptr && std::find(malRelues_.begin(), malRelues_.end(), numero) == malRelues_.end()) {
+    malRelues_.push_back(numero);
+    signaler(TypeConstat::TEXTE_MAL_RELU, indice, sequence->large, &cadre);
+  }
 }
 
 void Rapporteur::fermeture(int indice, const Cadre& cadre) {
@@ -211,12 +220,10 @@ void Rapporteur::ligneIgnoree(int indice, Cadre* cadre) {
   BaliseTrouvee b = premiereBalise(ligne);
   switch (b.role) {
     case BaliseTrouvee::AUCUNE: {
+      // The closing tag of a misspelt opener closes nothing and the
+      // converter drops it: it is told at its own line, as after any
+      // unknown tag, not taken as part of this mistake.
       const wchar_t* voulue = baliseRessemblante(ligne);
-      // The tag meant to close the clause it was meant to open is part of
-      // this one mistake.
-      for (const NatureProposition& n : naturesProposition) {
-        if (voulue != nullptr && n.ouvrante == voulue) ++enAttente_[n.type];
-      }
       signaler(TypeConstat::BALISE_INCONNUE, indice, voulue, cadre);
       return;
     }

@@ -14,6 +14,8 @@
 // reads a sentence at a time.  The indices are those of the lines in the
 // sentence (0 its "<s>" line).
 
+#include <vector>
+
 #include "lignesVues.h"
 #include "naturesProposition.h"
 #include "observateur.h"
@@ -96,6 +98,9 @@ class Rapporteur {
   // Opening tags passed over, by type: the closing tag of each is no
   // mistake of its own, only part of the one already told.
   int enAttente_[nbNatures] = {};
+
+  // The clauses whose text was told to hold markup of the clause XML.
+  std::vector<int> malRelues_;
 };
 
 }  // namespace pretolvan

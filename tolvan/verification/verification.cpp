@@ -91,6 +91,10 @@ class Collecteur : public Observateur {
   }
 
   int nbPhrases() const { return nbPhrases_; }
+  // Whether an event names the sentence (from 1), so far.
+  bool aDesEvenements(int phrase) const {
+    return static_cast<std::size_t>(phrase) < parPhrase_.size() && parPhrase_[phrase] > 0;
+  }
   const std::vector<long>& premieresLignes() const { return premieresLignes_; }
 
   std::vector<Evenement> evenements() {
@@ -110,6 +114,10 @@ class Collecteur : public Observateur {
     e.message = std::move(message);
     e.proposition = proposition;
     evenements_.push_back(std::move(e));
+    if (phrase >= 0) {
+      if (static_cast<std::size_t>(phrase) >= parPhrase_.size()) parPhrase_.resize(phrase + 1, 0);
+      ++parPhrase_[phrase];
+    }
   }
 
   long ligneDe(int phrase, int indice) const {
@@ -182,6 +190,8 @@ class Collecteur : public Observateur {
                         ligneDe(n, c.autre.indice), n);
       case TypeConstat::FERMETURE_DOUBLE:
         return formater(forme(c, 0), balise, designation(n, c.proposition).c_str(), n);
+      case TypeConstat::TEXTE_MAL_RELU:
+        return formater(forme(c, 0), designation(n, c.proposition).c_str(), balise, n);
     }
     return std::wstring();
   }
@@ -192,14 +202,18 @@ class Collecteur : public Observateur {
   long dernierePremiereLigne_ = 0;
   std::vector<long> premieresLignes_;
   std::vector<Evenement> evenements_;
+  // The number of events of each sentence, by its number.
+  std::vector<int> parPhrase_;
 };
 
 // Builds each sentence as the reading stores it, and keeps its clause list
 // in the record when there is one.
 class ConstructionVerifiee final : public SuiteTable {
  public:
-  ConstructionVerifiee(Collecteur& collecteur, LectureVerifiee* lecture)
-      : collecteur_(collecteur), lecture_(lecture) {}
+  // table is the reading's own pointer to its table, which follows the
+  // table as it grows.
+  ConstructionVerifiee(Collecteur& collecteur, LectureVerifiee* lecture, wchar_t***& table)
+      : collecteur_(collecteur), lecture_(lecture), table_(table) {}
 
   void phrase(int indice, wchar_t** lignes) override {
     ListePropositions liste;
@@ -207,6 +221,13 @@ class ConstructionVerifiee final : public SuiteTable {
     if (lecture_ != nullptr) {
       lecture_->phrases.ajout(liste);
       liste.vider();
+      int n = 0;
+      for (wchar_t** l = lignes; l != nullptr && *l != nullptr; ++l) ++n;
+      lecture_->nbLignes.push_back(n);
+      // Every event of the sentence is told by now.
+      if (lecture_->lignesDesEvenementsSeulement && !collecteur_.aDesEvenements(indice + 1)) {
+        libererLignes(table_[indice]);
+      }
     } else {
       libererPropositions(liste);
     }
@@ -215,25 +236,55 @@ class ConstructionVerifiee final : public SuiteTable {
  private:
   Collecteur& collecteur_;
   LectureVerifiee* lecture_;
+  wchar_t***& table_;
 };
 
 }  // namespace
 
-LectureVerifiee::~LectureVerifiee() {
-  for (NoeudG<ListePropositions>* s = phrases.Premier(); s != nullptr; s = s->suivant) {
+LectureVerifiee::~LectureVerifiee() { libererLecture(*this); }
+
+void libererLecture(LectureVerifiee& lecture) {
+  for (NoeudG<ListePropositions>* s = lecture.phrases.Premier(); s != nullptr; s = s->suivant) {
     libererPropositions(s->valeur);
   }
-  phrases.vider();
-  libererPhrases(table, nbPhrases);
+  lecture.phrases.vider();
+  libererPhrases(lecture.table, lecture.nbPhrases);
+  lecture.nbPhrases = 0;
+  lecture.premieresLignes.clear();
+  lecture.nbLignes.clear();
 }
 
 Verification verifierFlux(FILE* flux, const char* nom) { return verifierFlux(flux, nom, nullptr); }
 
-Verification verifierFlux(FILE* flux, const char* nom, LectureVerifiee* lecture) {
+namespace {
+
+// Runs the check f with what it writes on the standard error stream kept in
+// the result (for the page), then writes that where it would have gone: on
+// the stream, or into the capture of the caller's thread.  Captured, not
+// copied as it comes, because the stream is the process's and the checker
+// runs on many threads at once.
+template <class F>
+Verification avecMessages(F f) {
+  Verification verification;
+  std::string messages;
+  {
+    CaptureSorties capture;
+    verification = f();
+    messages = capture.erreur();
+  }
+  ecrireOctets(stderr, messages.data(), messages.size());
+  verification.messages = std::move(messages);
+  return verification;
+}
+
+Verification verifierFluxSansMessages(FILE* flux, const char* nom, LectureVerifiee* lecture) {
   Verification verification;
   Collecteur collecteur(nom, lecture != nullptr);
   InterceptionArrets interception;
 
+  // The converter's reading without the library's ceilings: a line, a
+  // sentence, a file or a clause text of any length is checked, each
+  // sentence built as soon as it is read.
   if (lecture == nullptr) {
     // A sentence at a time from the UTF-8 lines, each widened only for a
     // finding that quotes it: what is held is bounded by the largest
@@ -250,10 +301,9 @@ Verification verifierFlux(FILE* flux, const char* nom, LectureVerifiee* lecture)
   }
 
   // What the page shows is kept: the library's sentence table without its
-  // ceilings, each sentence built as soon as it is stored and its clause
-  // list kept in the record.
-  ConstructionVerifiee construction(collecteur, lecture);
+  // ceilings, each sentence's clause list kept in the record.
   wchar_t*** table = nullptr;
+  ConstructionVerifiee construction(collecteur, lecture, table);
   int nbPhrases = 0;
   try {
     nbPhrases = lireTablePhrases(flux, table, nom, &collecteur, construction, true);
@@ -268,6 +318,12 @@ Verification verifierFlux(FILE* flux, const char* nom, LectureVerifiee* lecture)
 
   verification.evenements = collecteur.evenements();
   return verification;
+}
+
+}  // namespace
+
+Verification verifierFlux(FILE* flux, const char* nom, LectureVerifiee* lecture) {
+  return avecMessages([&] { return verifierFluxSansMessages(flux, nom, lecture); });
 }
 
 namespace {
@@ -290,18 +346,20 @@ Verification verifierPuisFermer(FILE* flux, const char* nom, LectureVerifiee* le
 Verification verifierFichier(const char* chemin) { return verifierFichier(chemin, nullptr); }
 
 Verification verifierFichier(const char* chemin, LectureVerifiee* lecture) {
-  FILE* flux = nullptr;
-  {
-    // The converter's own opening, and its stop for a file that cannot be
-    // opened.
-    InterceptionArrets interception;
-    try {
-      flux = ouvrirEntree(chemin);
-    } catch (const ArretVerification&) {
-      flux = nullptr;
+  return avecMessages([&] {
+    FILE* flux = nullptr;
+    {
+      // The converter's own opening, and its stop for a file that cannot be
+      // opened.
+      InterceptionArrets interception;
+      try {
+        flux = ouvrirEntree(chemin);
+      } catch (const ArretVerification&) {
+        flux = nullptr;
+      }
     }
-  }
-  return verifierPuisFermer(flux, chemin, lecture);
+    return verifierPuisFermer(flux, chemin, lecture);
+  });
 }
 
 Verification verifierOctets(const char* octets, std::size_t n, const char* nom) {

@@ -53,6 +53,10 @@ struct Verification {
   // In the order of the lines; on one line, in the order of the reading.
   std::vector<Evenement> evenements;
   bool lisible = true;
+  // What the converter wrote on the standard error stream while the file
+  // was checked (written there too, once the check ends), as its bytes: for
+  // a file that is not readable, the message that says why.
+  std::string messages;
 };
 
 // What the checker read of one file, kept for a caller that shows it (the
@@ -65,12 +69,24 @@ struct LectureVerifiee {
   wchar_t*** table = nullptr;
   int nbPhrases = 0;
   std::vector<long> premieresLignes;
+  // The number of kept lines of each sentence.
+  std::vector<int> nbLignes;
+  // Set by the caller before the check: the table keeps the lines of the
+  // sentences with events only, the others' rows are released (null) as
+  // soon as their clause lists are built, so that a whole file's lines and
+  // its clause lists are never held at once (the page shows the lines of
+  // the sentences with events only).
+  bool lignesDesEvenementsSeulement = false;
 
   LectureVerifiee() = default;
   LectureVerifiee(const LectureVerifiee&) = delete;
   LectureVerifiee& operator=(const LectureVerifiee&) = delete;
   ~LectureVerifiee();
 };
+
+// Releases what was read (a caller done with it before the record goes),
+// leaving the record empty.
+void libererLecture(LectureVerifiee& lecture);
 
 // Checks the annotated file at chemin (opened as the converter opens it).
 // When lecture is not null, what was read is kept in it.

@@ -11,6 +11,7 @@ the text the writer meant to write.
                                from the boxes alone: number, father, nested
                                boxes, label, sentence and text of each
 """
+import os
 import re
 import sys
 from html.parser import HTMLParser
@@ -55,12 +56,16 @@ class Lecteur(HTMLParser):
         self.courant = self.racine
         self.balises = set()
         self.externes = []
+        self.pages = []
         self.erreurs = []
 
     def handle_starttag(self, balise, attributs):
         self.balises.add(balise)
         for nom, valeur in attributs:
-            if nom in ("href", "src", "xlink:href", "action", "data") and valeur is not None \
+            if nom == "href" and valeur is not None and re.fullmatch(r"[^:/#][^:#]*\.html(#.*)?", valeur):
+                # A page beside this one (an index and its files' pages).
+                self.pages.append(valeur)
+            elif nom in ("href", "src", "xlink:href", "action", "data") and valeur is not None \
                     and not valeur.startswith("#"):
                 self.externes.append(f"{balise} {nom}={valeur}")
             if nom.startswith("on"):
@@ -95,7 +100,15 @@ def lire(chemin):
         lecteur = Lecteur()
         lecteur.feed(f.read())
         lecteur.close()
+    lecteur.chemin = chemin
     return lecteur
+
+
+def idsDeLaPage(chemin):
+    """The ids of the page at chemin, or None when there is none."""
+    if not os.path.isfile(chemin):
+        return None
+    return {n.attributs["id"] for n in lire(chemin).racine.parcours() if "id" in n.attributs}
 
 
 def chiffres(texte):
@@ -144,9 +157,16 @@ def plan(lecteur):
         lignes.append("graphique " + svg.attributs.get("id", "") + " | " + " | ".join([titre] + barres))
     for ul in doc.chercher("ul", "leg"):
         lignes.append("legende " + " ".join(li.texte() for li in ul.elements()))
+    for nav in doc.chercher("nav", "echecs"):
+        for li in nav.chercher("li"):
+            a = li.chercher("a")[0]
+            lignes.append("echec " + a.attributs.get("href", "") + " | " + a.texte() + " | " +
+                          "".join(m.texte() for m in li.chercher("span", "msg")))
     for nav in doc.chercher("nav", "aller"):
         for a in nav.chercher("a"):
             lignes.append("aller " + a.attributs.get("href", "") + " | " + a.parent.texte())
+        for p in nav.chercher("p", "vide"):
+            lignes.append("aller-vide " + p.texte())
 
     def cible(href):
         n = parId.get(href[1:]) if href.startswith("#") else None
@@ -180,6 +200,8 @@ def plan(lecteur):
             titre = " · ".join(e.texte() for e in h3.elements()) if h3 and h3.elements() \
                 else (h3.texte() if h3 else "")
             lignes.append(f"phrase #{s.attributs.get('id')}{k} | {titre}")
+            if s.a("echec"):
+                lignes.append("  echec | " + "".join(m.texte() for m in s.chercher("p", "msg")))
             for li in s.chercher("li", "c"):
                 lien = li.chercher("a", "l")
                 ligne = li.chercher(None, "l")
@@ -206,9 +228,11 @@ def plan(lecteur):
     # Text the page quotes (clause texts, lines, messages, file names) holds
     # no element but the page's own links.
     citations = [(p, {"a"}) for b in doc.chercher("div", "p") for p in b.elements() if p.balise == "p"]
-    citations += [(n, set()) for n in doc.chercher("span", "msg") + doc.chercher("span", "g")]
+    citations += [(n, set()) for n in doc.chercher("span", "msg") + doc.chercher("span", "g")
+                  + doc.chercher("p", "msg")]
     citations += [(li, {"a"}) for ol in doc.chercher("ol") for li in ol.elements()]
-    citations += [(n, {"a"}) for n in doc.chercher("h2") + doc.chercher("td")]
+    citations += [(n, {"a"}) for n in doc.chercher("h2")]
+    citations += [(n, {"a", "span"}) for n in doc.chercher("td")]
     for n, permis in citations:
         for e in n.parcours():
             if e is not n and e.balise not in permis:
@@ -216,6 +240,18 @@ def plan(lecteur):
     lignes.append("balises " + " ".join(sorted(lecteur.balises)))
     for e in lecteur.externes:
         lignes.append("externe " + e)
+    # Links to the pages beside this one: each page exists, and holds the
+    # anchor.
+    dossier = os.path.dirname(getattr(lecteur, "chemin", "") or ".")
+    vues = {}
+    for href in lecteur.pages:
+        fichier, _, ancre = href.partition("#")
+        lignes.append("page " + href)
+        if fichier not in vues:
+            vues[fichier] = idsDeLaPage(os.path.join(dossier, fichier))
+        ids = vues[fichier]
+        if ids is None or (ancre and ancre not in ids):
+            lignes.append("erreur lien sans cible: " + href)
     for e in lecteur.erreurs:
         lignes.append("erreur " + e)
     ids = [n.attributs["id"] for n in doc.parcours() if "id" in n.attributs]

@@ -44,6 +44,11 @@ TEST(EchappementHTML, TexteLarge) {
       {L"a\x01" L"b", "a\u2401b"},
       {L"\x1b[31m", "\u241b[31m"},
       {L"\x7f", "\u2421"},
+      // Former bugs: characters that are not XML's were written raw.
+      {L"a\xFFFE" L"b\xFFFF" L"c", "a\uFFFDb\uFFFDc"},
+      {L"\xD800" L"x\xDFFF", "\uFFFDx\uFFFD"},
+      {L"\x110000", "\uFFFD"},
+      {L"\xFFFD\xFDD0\U0010FFFF", "\uFFFD\uFDD0\U0010FFFF"},
   };
   for (const auto& c : cas) {
     std::string ecrit = ecritDansFichier([&](FILE* f) { pretolvan::ecrireEchappeHTML(f, c.texte); });
@@ -61,6 +66,26 @@ TEST(EchappementHTML, TexteEtroitEtLongueur) {
             "\xC3\xA9t\xC3\xA9");
   EXPECT_EQ(ecritDansFichier([](FILE* f) { pretolvan::ecrireEchappeHTML(f, "a\x02z"); }),
             "a\u2402z");
+  // Former bugs: a file name's bytes that are not UTF-8 were written raw,
+  // and the page was then not UTF-8.  Each stands as U+FFFD, as do U+FFFE
+  // and U+FFFF.
+  const struct {
+    const char* nom;
+    const char* attendu;
+  } noms[] = {
+      {"r\xEAve.vrk", "r\uFFFDve.vrk"},
+      {"\xFF\xFE", "\uFFFD\uFFFD"},
+      {"a\xC3", "a\uFFFD"},                        // cut short at the end
+      {"\xC3(", "\uFFFD("},
+      {"\xC0\xAF<", "\uFFFD\uFFFD&lt;"},          // an overlong '/'
+      {"\xED\xA0\x80", "\uFFFD\uFFFD\uFFFD"},    // a surrogate
+      {"\xEF\xBF\xBE\xEF\xBF\xBF", "\uFFFD\uFFFD"},  // U+FFFE, U+FFFF
+      {"\xF0\x9F\x98\x80\xE6\x97\xA5", "\U0001F600\u65E5"},
+  };
+  for (const auto& n : noms) {
+    EXPECT_EQ(ecritDansFichier([&](FILE* f) { pretolvan::ecrireEchappeHTML(f, n.nom); }), n.attendu)
+        << n.nom;
+  }
   // Only the first n characters, even across a character to escape.
   EXPECT_EQ(ecritDansFichier([](FILE* f) { pretolvan::ecrireEchappeHTML(f, L"a&b<c", 3); }),
             "a&amp;b");

@@ -4,8 +4,10 @@
 // Chromium (its DOM checked, a screenshot written to the build tree).
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <set>
 #include <string>
@@ -35,7 +37,7 @@ Execution verifier(const std::vector<std::string>& arguments) {
 
 TEST(GenreConstat, ChaqueGenreASonNom) {
   std::set<std::wstring> vus;
-  for (int t = 0; t <= static_cast<int>(pretolvan::TypeConstat::FERMETURE_DOUBLE); ++t) {
+  for (int t = 0; t <= static_cast<int>(pretolvan::TypeConstat::TEXTE_MAL_RELU); ++t) {
     std::wstring nom = pretolvan::genreConstat(static_cast<pretolvan::TypeConstat>(t));
     EXPECT_FALSE(nom.empty()) << t;
     EXPECT_NE(nom, L"constat") << t;
@@ -183,10 +185,51 @@ TEST(VrklintHTML, FichierIllisible) {
   std::string plan = lire("plan", page);
   verifierSain(plan);
   verifierDansLOrdre(plan, {
-      "resume " + illisible + " | 1 | 1 | 0 -> #f1",
+      "resume " + illisible + " (échec de la lecture) | 1 | 1 | 0 -> #f1",
       "resume examples/chat.vrk | 3 | 12 | 0 -> #f2",
       "  prop #f1-s1-p1 racine n° 1 sans père | un",
   });
+}
+
+// Former bugs: a file that failed showed as an empty section, "0 phrases 0
+// constats", and the summary said "Aucun constat" while the status was 2.
+// Each failure is now in the summary and at the head of its file's section,
+// with the program's message.
+TEST(VrklintHTML, LesEchecsSontSurLaPage) {
+  std::string nonUTF8 = ecrireFichier("latin1.vrk", "<s>\n<prop>\nr\xEAve\n</prop>\n</phrase>\n</s>\n");
+  std::string nul = ecrireFichier("nul.vrk", "<s>\n<prop>\nr" + std::string(1, '\0') + "\n");
+  std::string absent = repertoireTemporaire() + "/absent.vrk";
+  std::string page = repertoireTemporaire() + "/echecs.html";
+  Execution e = verifier({"--html", page, "examples/chat.vrk", nonUTF8, absent, nul});
+  EXPECT_EQ(e.statut, 2);
+  std::string plan = lire("plan", page);
+  verifierSain(plan);
+  const std::string latin1 = "Erreur --- " + nonUTF8 +
+                             ", ligne 3 : suite d'octets non décodable, conversion abandonnée";
+  const std::string octetNul = "Erreur --- " + nul + ", ligne 3 : octet nul, conversion abandonnée";
+  verifierDansLOrdre(plan, {
+      "resume examples/chat.vrk | 3 | 12 | 0 -> #f1",
+      "resume " + nonUTF8 + " (échec de la lecture) | 0 | 0 | 0 -> #f2",
+      "resume " + absent + " (échec de la lecture) | 0 | 0 | 0 -> #f3",
+      "resume " + nul + " (échec de la lecture) | 0 | 0 | 0 -> #f4",
+      "echec #f2-echec | " + nonUTF8 + " | " + latin1,
+      "echec #f4-echec | " + nul + " | " + octetNul,
+      "aller-vide Aucun constat dans ce qui a pu être lu ; 3 fichiers en échec, ci-dessus.",
+      "fichier #f2 | " + nonUTF8,
+      "phrase #f2-echec k | Échec de la lecture",
+      "  echec | " + latin1,
+      "fichier #f3 | " + absent,
+      "phrase #f3-echec k | Échec de la lecture",
+      "fichier #f4 | " + nul,
+      "phrase #f4-echec k | Échec de la lecture",
+      "  echec | " + octetNul,
+  });
+  EXPECT_EQ(plan.find("Aucun constat."), std::string::npos) << plan;
+  // The missing file's message is the converter's, as on the standard error
+  // stream.
+  EXPECT_NE(plan.find("echec #f3-echec | " + absent + " | Assertion failed: (fin != NULL)"),
+            std::string::npos)
+      << plan;
 }
 
 // ---------------------------------------------------------------------------
@@ -268,3 +311,138 @@ TEST(Navigateur, PageDeLExemple) {
 }
 
 }  // namespace
+
+// Former bugs: U+FFFE and U+FFFF of a clause text, and the bytes of a file
+// name that are not UTF-8, went raw into the page, which was then neither
+// valid UTF-8 nor made of XML characters.
+TEST(VrklintHTML, LaPageEstToujoursEnUTF8) {
+  std::string nom = ecrireFichier("r\xEAve.vrk",
+                                  "<s>\n<phrase>\n<prop>\na\xEF\xBF\xBE" "b\xEF\xBF\xBF" "c\n</prop>\n</phrase>\n</s>\n");
+  std::string page = repertoireTemporaire() + "/utf8.html";
+  Execution e = verifier({"--html", page, nom});
+  EXPECT_EQ(e.statut, 0) << e.erreur;
+  std::string octets = lireFichier(page);
+  // lirePage.py reads the page as strict UTF-8.
+  std::string plan = lire("plan", page);
+  verifierSain(plan);
+  std::string affiche = repertoireTemporaire() + "/r\uFFFDve.vrk";
+  verifierDansLOrdre(plan, {"resume " + affiche + " | 1 | 1 | 0 -> #f1", "fichier #f1 | " + affiche,
+                            "  prop #f1-s1-p1 racine n° 1 sans père | a\uFFFDb\uFFFDc"});
+  EXPECT_EQ(octets.find("\xEF\xBF\xBE"), std::string::npos);
+  EXPECT_EQ(octets.find("\xEF\xBF\xBF"), std::string::npos);
+}
+
+// ---------------------------------------------------------------------------
+// The index beside one page per file.
+
+namespace {
+
+// A sentence of 2.6 KB in three clauses, each text under 999 characters.
+std::string phraseDeTroisPropositions() {
+  std::string lignes;
+  for (int i = 0; i < 6; ++i) lignes += "Le chat dort sur le tapis du salon depuis ce matin, encore et encore.\n";
+  const std::string sub = "<subP>\n" + lignes + lignes + "</subP>\n";
+  return "<s>\n<phrase>\n<prop>\n" + lignes + sub + sub + lignes + "</prop>\n</phrase>\n</s>\n";
+}
+
+// The sentence again and again, past the size of an index.
+std::string auDelaDuSeuil(const std::string& phrase) {
+  std::string texte;
+  while (texte.size() <= pretolvan::SEUIL_INDEX) texte += phrase;
+  return texte;
+}
+
+}  // namespace
+
+TEST(IndexHTML, NomsDesPages) {
+  EXPECT_EQ(pretolvan::dossierDesPages("verif.html"), "verif.d");
+  EXPECT_EQ(pretolvan::dossierDesPages("out/verif.html"), "out/verif.d");
+  EXPECT_EQ(pretolvan::dossierDesPages("out.v2/page"), "out.v2/page.d");
+  EXPECT_EQ(pretolvan::dossierDesPages("out/.html"), "out/.html.d");
+  const struct {
+    std::size_t numero, nombre;
+    const char* nom;
+    const char* attendu;
+  } cas[] = {
+      {1, 3, "examples/chat.vrk", "001-chat.html"},
+      {12, 12, "corpus/fr.2024.vrk", "012-fr.2024.html"},
+      {2, 2, "-", "002-entree-standard.html"},
+      {3, 3, "a b/c d#e?.vrk", "003-c_d_e_.html"},
+      {4, 4, "r\xC3\xAAve.vrk", "004-r__ve.html"},
+      {5, 5, "dossier/", "005-fichier.html"},
+      {7, 1000, "x", "0007-x.html"},
+  };
+  for (const auto& c : cas) {
+    EXPECT_EQ(pretolvan::nomPageFichier(c.numero, c.nombre, c.nom), c.attendu) << c.nom;
+  }
+}
+
+// The size past which the page is an index.
+TEST(IndexHTML, SeuilDeLIndex) {
+  EXPECT_FALSE(pretolvan::pageEnIndex(0));
+  EXPECT_FALSE(pretolvan::pageEnIndex(pretolvan::SEUIL_INDEX));
+  EXPECT_TRUE(pretolvan::pageEnIndex(pretolvan::SEUIL_INDEX + 1));
+  EXPECT_EQ(pretolvan::SEUIL_INDEX, 4u * 1024 * 1024);
+}
+
+// Past the size, PAGE is the summary, the failures and one link per file,
+// beside a page per file that holds the file's sections and links back;
+// every link leads to a page that holds its anchor.
+TEST(IndexHTML, LIndexEtLesPagesDesFichiers) {
+  const std::string phrase = phraseDeTroisPropositions();
+  const std::string grand = auDelaDuSeuil(phrase);
+  std::string gros = ecrireFichier("index-gros.vrk", grand);
+  std::string absent = repertoireTemporaire() + "/index-absent.vrk";
+  std::string dossier = repertoireTemporaire() + "/index";
+  ASSERT_EQ(mkdir(dossier.c_str(), 0777) == 0 || errno == EEXIST, true);
+  std::string page = dossier + "/verif.html";
+  Execution e = verifier({"--html", page, gros, constats, absent});
+  EXPECT_EQ(e.statut, 2) << e.erreur;
+  std::string plan = lire("plan", page);
+  verifierSain(plan);
+  const long nbGros = static_cast<long>(grand.size() / phrase.size());
+  verifierDansLOrdre(plan, {
+      "resume " + gros + " | " + std::to_string(nbGros) + " | " + std::to_string(3 * nbGros) +
+          " | 0 -> verif.d/001-index-gros.html#f1",
+      "resume " + constats + " | 3 | 9 | 4 -> verif.d/002-constats.html#f2",
+      "resume " + absent + " (échec de la lecture) | 0 | 0 | 0 -> verif.d/003-index-absent.html#f3",
+      "aller verif.d/002-constats.html#f2-s2 | " + constats + ", phrase 2 (2)",
+  });
+  EXPECT_NE(plan.find("echec verif.d/003-index-absent.html#f3-echec | " + absent +
+                      " | Assertion failed: (fin != NULL)"),
+            std::string::npos)
+      << plan;
+  // The index holds no sentence.
+  EXPECT_EQ(plan.find("\nfichier "), std::string::npos) << plan;
+
+  std::string planConstats = lire("plan", dossier + "/verif.d/002-constats.html");
+  verifierSain(planConstats);
+  verifierDansLOrdre(planConstats, {"resume " + constats + " | 3 | 9 | 4 -> #f2", "fichier #f2 | " + constats,
+                                    "page ../verif.html"});
+  // Each file's page is the page of that file alone: its clause XML.
+  EXPECT_EQ(lire("xml", dossier + "/verif.d/002-constats.html", "2"),
+            lire("xml", [&] {
+              std::string seul = dossier + "/seul.html";
+              verifier({"--html", seul, constats});
+              return seul;
+            }(), "1"));
+  std::string planAbsent = lire("plan", dossier + "/verif.d/003-index-absent.html");
+  verifierDansLOrdre(planAbsent, {"fichier #f3 | " + absent, "phrase #f3-echec k | Échec de la lecture"});
+}
+
+// A file's page that cannot be written is named, with status 2; the others
+// and the index are still written.
+TEST(IndexHTML, UnePageQuiNePeutEtreEcrite) {
+  std::string gros = ecrireFichier("bloque-gros.vrk", auDelaDuSeuil(phraseDeTroisPropositions()));
+  std::string dossier = repertoireTemporaire() + "/bloque";
+  ASSERT_EQ(mkdir(dossier.c_str(), 0777) == 0 || errno == EEXIST, true);
+  // The folder of the files' pages is a file.
+  ecrireFichier("bloque/verif.d", "");
+  std::string page = dossier + "/verif.html";
+  Execution e = verifier({"--html", page, gros});
+  EXPECT_EQ(e.statut, 2);
+  const std::string bloquee = dossier + "/verif.d/001-bloque-gros.html";
+  EXPECT_EQ(e.erreur, "vrklint: " + bloquee + ": Not a directory\n"
+                      "Erreur --- impossible d'ouvrir le fichier de sortie " + bloquee + "\n");
+  EXPECT_TRUE(existe(page));
+}

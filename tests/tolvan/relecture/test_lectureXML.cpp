@@ -197,10 +197,9 @@ TEST_F(LectureXML, MalformedAndEdgeLines) {
   EXPECT_EQ(lu.sortie, "nbph : 0\n");
   EXPECT_EQ(lu.fichier, "");
 
-  // A text containing "</s>" ends its sentence unstored; a last sentence
-  // without "</s>" still counts; "-1" reads as 0; an empty text; a header
-  // without its attributes.
-  std::string xml = "<s id='1'>\n" + entete(1, 0, "racine", 1) + "\t<txt1>a</s>b</txt1>\n" +
+  // A last sentence without "</s>" still counts; "-1" reads as 0; an empty
+  // text; a header without its attributes.
+  std::string xml = "<s id='1'>\n" + entete(1, 0, "racine", 1) + "\t<txt1>a</txt1>\n</prop>\n</s>\n" +
                     entete(1, -1, "subP", 2) + "\t<txt1></txt1>\n" + "<prop id='2'>\n" +
                     "\t<txt1>x</txt1>\n";
   pretolvan::ListePhrases l2;
@@ -382,12 +381,6 @@ TEST_F(LectureXML, FathersThatCannotBeAreRefused) {
        paires({{{0}, {}}}),
        phraseXML(1, {racine, element(2, 0, "subP", 1, "b")}),
        "phrase 1, proposition 2 : le p\x8Fre 2147483647 ne d\x8Esigne aucune proposition de la phrase"},
-      // A header left without its text describes no clause: each text takes
-      // the father and the label of the header just before it.
-      {"a header without its text",
-       phraseXML(1, {entete(1, 0, "subR", 1) + racine, element(2, 1, "subP", 1, "b")}),
-       paires({{{0}, {}}}),
-       phraseXML(1, {racine, element(2, 1, "subP", 1, "b")}), ""},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.nom);
@@ -563,6 +556,95 @@ TEST_F(LectureXML, AFullDiskLeavesTheOldOutputWhole) {
     EXPECT_EQ(std::count_if(noms.begin(), noms.end(),
                             [](const std::string& n) { return n.rfind(".disqu_tov.xml", 0) == 0; }),
               0);
+    pretolvan::libererPhrases(listes);
+  }
+}
+
+// Former bugs: a clause the reader could not read vanished without a word.
+// A header whose text line never comes describes no clause: it is reported
+// with its line, and each text takes the father and the label of the header
+// just before it.
+TEST_F(LectureXML, AHeaderWithoutItsTextIsReported) {
+  const std::string racine = element(1, 0, "racine", 1, "a");
+  const std::string seul = "<prop id='9' pere='0' fils='' etq='subR' phrid='1'>\n";
+  const struct {
+    const char* nom;
+    std::string xml;
+    std::string attendu;
+    std::vector<long> lignes;
+  } cas[] = {
+      {"before another header", phraseXML(1, {seul + racine, element(2, 1, "subP", 1, "b")}),
+       phraseXML(1, {racine, element(2, 1, "subP", 1, "b")}), {3}},
+      {"with its closing line", phraseXML(1, {racine, seul + "</prop>\n", element(2, 1, "subP", 1, "b")}),
+       phraseXML(1, {racine, element(2, 1, "subP", 1, "b")}), {6}},
+      {"last of its sentence", phraseXML(1, {racine, seul}) + phraseXML(2, {element(1, 0, "racine", 2, "c")}),
+       phraseXML(1, {racine}) + phraseXML(2, {element(1, 0, "racine", 2, "c")}), {6}},
+      {"last of the file", phraseXML(1, {racine}) + "\n<s id='2' nbprop='1'>\n" + seul,
+       phraseXML(1, {racine}) + phraseXML(2, {}), {9}},
+      {"two in a row", phraseXML(1, {seul + seul + racine}), phraseXML(1, {racine}), {3, 4}},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    ecrireFichier("entet.xml", c.xml);
+    pretolvan::ListePhrases listes;
+    int nbPhrases = c.xml.find("<s id='2'") != std::string::npos ? 2 : 1;
+    Lecture l = lireFichierXML("entet.xml", unePaireParPhrase(nbPhrases), listes);
+    EXPECT_EQ(l.statut, -1);
+    EXPECT_EQ(l.fichier, c.attendu);
+    std::string erreur;
+    for (long ligne : c.lignes) {
+      erreur += attention + "entet.xml, ligne " + std::to_string(ligne) +
+                " : en-t\x90te de proposition sans sa ligne <txt1>, ignor\x8E : aucune proposition "
+                "n'en est lue\n";
+    }
+    EXPECT_EQ(l.erreur, erreur);
+    pretolvan::libererPhrases(listes);
+  }
+}
+
+// Former bugs: the converter writes a clause's text unescaped, and a text
+// holding "</txt1></prop></s>" ended its sentence there: the clauses of the
+// sentence were lost and the sentences miscounted.  A text line is text
+// whatever it holds.
+TEST_F(LectureXML, ATextHoldingTheMarkupOfTheFormatIsText) {
+  const char* textes[] = {"a</txt1></prop></s>b", "</s>", "<s id='3' nbprop='1'>", "x <prop id='1' pere='0'>",
+                          "</prop>", "a</txt1>"};
+  for (const char* texte : textes) {
+    SCOPED_TRACE(texte);
+    std::string xml = phraseXML(1, {element(1, 0, "racine", 1, texte), element(2, 1, "subP", 1, "b")}) +
+                      phraseXML(2, {element(1, 0, "racine", 2, "c")});
+    ecrireFichier("texte.xml", xml);
+    pretolvan::ListePhrases listes;
+    PairesTest p = unePaireParPhrase(2);
+    Lecture l = lireFichierXML("texte.xml", p, listes);
+    EXPECT_EQ(l.statut, -1);
+    EXPECT_EQ(l.sortie, "nbph : 2\n");
+    EXPECT_EQ(l.fichier, xml);
+    EXPECT_EQ(l.erreur, "");
+    pretolvan::libererPhrases(listes);
+  }
+}
+
+// A father out of range is refused in any sentence of a pair, not only in a
+// pair of one sentence.
+TEST_F(LectureXML, AFatherOutOfRangeIsRefusedInAnySentenceOfAPair) {
+  const std::string loin = "<prop id='2' pere='99999999999' fils='' etq='subP' phrid='%d'>\n\t<txt1>e</txt1>\n</prop>\n";
+  auto phrase = [&](int s, bool fautive) {
+    std::string e = loin;
+    e.replace(e.find("%d"), 2, std::to_string(s));
+    return phraseXML(s, {element(1, 0, "racine", s, "r"), fautive ? e : element(2, 1, "subP", s, "e")});
+  };
+  for (int fautive = 1; fautive <= 3; ++fautive) {
+    SCOPED_TRACE(fautive);
+    std::string xml = phrase(1, fautive == 1) + phrase(2, fautive == 2) + phrase(3, fautive == 3);
+    ecrireFichier("peres.xml", xml);
+    pretolvan::ListePhrases listes;
+    Lecture l = lireFichierXML("peres.xml", paires({{{0, 2}, {}}}), listes);
+    EXPECT_EQ(l.statut, -1);
+    EXPECT_EQ(l.erreur, attention + "peres.xml, phrase " + std::to_string(fautive) +
+                            ", proposition 2 : le p\x8Fre 2147483647 ne d\x8Esigne aucune proposition de "
+                            "la phrase" + resteSansPere);
+    verifierPeres(listes);
     pretolvan::libererPhrases(listes);
   }
 }

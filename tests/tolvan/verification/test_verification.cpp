@@ -119,9 +119,26 @@ TEST(Verification, EachKindOfEventAndItsLines) {
        "f:8: balise inconnue « <subP > » (<subP> ?) : ligne ignorée (phrase 1)\n"
        "f:9: balise inconnue « </ subrel> » (</subrel> ?) : ligne ignorée (phrase 1)\n"
        "f:10: balise inconnue « <inconnue> » : ligne ignorée (phrase 1)\n"},
-      {"la fermante d'une balise mal ecrite n'est pas un second constat",
+      // Markup of the clause XML in a clause's text, once per clause.
+      {"balisage XML dans le texte", phrase("un </txt1> \ndeux <s \n"),
+       "f:4: la proposition <prop> de la ligne 3 : son texte contient « </txt1> », écrit tel quel "
+       "dans le XML des propositions, où un lecteur le prendrait pour du balisage (phrase 1)\n"},
+
+      // Former bugs: the closing tag of a misspelt opener, which the
+      // converter drops, went untold.
+      {"la fermante d'une balise mal ecrite est un second constat",
        phrase("un \n<sbuP>\ndeux \n</subP>\n"),
-       "f:5: balise inconnue « <sbuP> » (<subP> ?) : ligne ignorée (phrase 1)\n"},
+       "f:5: balise inconnue « <sbuP> » (<subP> ?) : ligne ignorée (phrase 1)\n"
+       "f:7: </subP> ne ferme rien dans la proposition <prop> de la ligne 3 : ligne ignorée "
+       "(phrase 1)\n"},
+      {"la fermante apres <subp>", phrase("un \n<subp>\ndeux \n</subP>\ntrois \n"),
+       "f:5: balise inconnue « <subp> » (<subP> ?) : ligne ignorée (phrase 1)\n"
+       "f:7: </subP> ne ferme rien dans la proposition <prop> de la ligne 3 : ligne ignorée "
+       "(phrase 1)\n"},
+      {"la fermante apres <xyz>", phrase("un \n<xyz>\ndeux \n</subP>\n"),
+       "f:5: balise inconnue « <xyz> » : ligne ignorée (phrase 1)\n"
+       "f:7: </subP> ne ferme rien dans la proposition <prop> de la ligne 3 : ligne ignorée "
+       "(phrase 1)\n"},
 
       // Text on tag lines, tags in text lines.
       {"texte sur une ligne de balise",
@@ -501,13 +518,19 @@ TEST(Verification, UnreadableFilesKeepTheConvertersMessage) {
        "Erreur --- f, ligne 10 : suite d'octets non d\x8E" "codable, conversion abandonn\x8E" "e\n"},
       {"coupe dans un caractere", phrase("un\n") + "\xC3",
        "Erreur --- f, ligne 8 : suite d'octets non d\x8E" "codable, conversion abandonn\x8E" "e\n"},
+      // Former bugs: a NUL byte, which is valid UTF-8, was called undecodable.
+      {"octet nul", phrase("un\n") + "<s>\n<prop>\nr" + std::string(1, '\0') + "ve\n",
+       "Erreur --- f, ligne 10 : octet nul, conversion abandonn\x8E" "e\n"},
   };
+  // The message reaches the standard error stream and is kept, for the
+  // page, in the record.
   for (const auto& c : cas) {
     SCOPED_TRACE(c.nom);
     Verification v;
     std::string erreur = capturerErreur([&] { v = verifier(c.octets); });
     EXPECT_FALSE(v.lisible);
     EXPECT_EQ(erreur, c.message);
+    EXPECT_EQ(v.messages, c.message);
     EXPECT_TRUE(v.evenements.empty());
   }
 
@@ -518,10 +541,12 @@ TEST(Verification, UnreadableFilesKeepTheConvertersMessage) {
   EXPECT_NE(erreur.find("(fin != NULL), function vrk2tov, file ../tolvan/pretolvan"),
             std::string::npos)
       << erreur;
+  EXPECT_EQ(v.messages, erreur);
   erreur = capturerErreur([&] { v = pretolvan::verifierFichier(repertoireTemporaire().c_str()); });
   EXPECT_FALSE(v.lisible);
   EXPECT_EQ(erreur, "Erreur --- " + repertoireTemporaire() +
                         ", ligne 1 : erreur de lecture, conversion abandonn\x8E" "e\n");
+  EXPECT_EQ(v.messages, erreur);
 }
 
 namespace {
