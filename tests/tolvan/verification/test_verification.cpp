@@ -498,6 +498,7 @@ TEST(Verification, BothReadingsTellTheSameEvents) {
   textes.push_back(texteLong + phrase("x\n") + centLignes);
   textes.push_back(texteLong + phrase("\xFF\n"));
   textes.push_back("hors\n\n<s>\n<phrase>\n<prop>\nx\n</s>\nfin\n");
+  textes.push_back(phrase("un texte </txt1> puis </prop>\n<subP>\nelle <s id='2'>\n</subP>\n"));
   for (const std::string& t : textes) {
     const Lecture parPhrase = lire(t, false), entiere = lire(t, true);
     EXPECT_EQ(parPhrase.evenements, entiere.evenements) << t;
