@@ -63,6 +63,7 @@ void ajouterR(Segment& s) {
   for (std::size_t i = 0; i < n; ++i) {
     const std::string cle = s[i].cle;
     const bool p = s[i].voyellesPropres;
+    if (cle.empty()) continue;
     if (cle.back() == 'a') {
       s[i].cout += 0.2f;
       ajouter(s, cle + "r", 0.0f, p);
@@ -213,7 +214,11 @@ bool treillisKatakana(const std::wstring& mot, Treillis& treillis) {
     if (seul.size() != 1 || (seul[0].cle != "i" && seul[0].cle != "u")) continue;
     const char voyelle = seul[0].cle == "i" ? 'e' : 'o';
     bool apresVoyelle = false;
-    for (const Orthographe& o : treillis[s - 1]) apresVoyelle = apresVoyelle || o.cle.back() == voyelle;
+    // A segment before may have a spelling without a letter (an i or a u
+    // that went, just above).
+    for (const Orthographe& o : treillis[s - 1]) {
+      apresVoyelle = apresVoyelle || (!o.cle.empty() && o.cle.back() == voyelle);
+    }
     if (apresVoyelle) seul.push_back({"", 0.1f, false});
   }
   return !treillis.empty();

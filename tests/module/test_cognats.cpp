@@ -89,6 +89,16 @@ TEST(Lexique, KWordsAtMostAndNoneForWhatIsNotKatakana) {
   }
 }
 
+// Former bugs: an u that may go after a long o left a spelling without a
+// letter, whose last letter the next small vowel read (found by the fuzz
+// target, under the sanitizers).
+TEST(Lexique, SegmentsWithoutALetterAreReadSafely) {
+  for (const char* mot : {"ホーゥゥ", "ホウゥ", "ケイィィ", "ボウルゥ"}) {
+    const std::vector<Cognat> trouves = lexique().cognats(mot, 5);
+    for (const Cognat& c : trouves) EXPECT_FALSE(c.mot.empty()) << mot;
+  }
+}
+
 TEST(Lexique, ReadsLinesSkipsBlankOnesAndCarriageReturnsAndGivesAWordOnce) {
   const std::string chemin = ecrireFichier("crlf.txt", "piano\r\n\r\n\npian\npiano\n\xC3\xA9t\xC3\xA9");
   const Lexique l(chemin);
