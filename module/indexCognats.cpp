@@ -35,17 +35,33 @@ std::string squelette(std::string_view cle) {
   return s;
 }
 
-// A 32-bit FNV-1a hash of a skeleton: two skeletons that share one only
-// bring more words to compare.
-std::uint32_t empreinte(std::string_view s) {
-  std::uint32_t h = 2166136261u;
+// FNV-1a, in 32 bits for the skeletons and 64 for the words: its two
+// constants for each width.
+template <class Entier>
+struct Fnv;
+template <>
+struct Fnv<std::uint32_t> {
+  static constexpr std::uint32_t base = 2166136261u, premier = 16777619u;
+};
+template <>
+struct Fnv<std::uint64_t> {
+  static constexpr std::uint64_t base = 14695981039346656037ull, premier = 1099511628211ull;
+};
+
+template <class Entier>
+Entier fnv(std::string_view s) {
+  Entier h = Fnv<Entier>::base;
   for (char c : s) {
     h ^= static_cast<unsigned char>(c);
-    h *= 16777619u;
+    h *= Fnv<Entier>::premier;
   }
-  // The empty skeleton of a word without consonants has one of its own.
   return h;
 }
+
+// The hash of a skeleton: two skeletons that share one only bring more
+// words to compare.  The empty skeleton of a word without consonants has
+// one of its own.
+std::uint32_t empreinte(std::string_view s) { return fnv<std::uint32_t>(s); }
 
 // The hashes of the skeletons with one consonant less, each once (a
 // consonant taken out may bring two alike together: they are one), made
@@ -53,27 +69,20 @@ std::uint32_t empreinte(std::string_view s) {
 void empreintesAmputees(const std::string& s, std::vector<std::uint32_t>& sortie) {
   sortie.clear();
   for (std::size_t i = 0; i < s.size(); ++i) {
-    std::uint32_t h = 2166136261u;
+    std::uint32_t h = Fnv<std::uint32_t>::base;
     char avant = 0;
     for (std::size_t j = 0; j < s.size(); ++j) {
       if (j == i || s[j] == avant) continue;
       avant = s[j];
       h ^= static_cast<unsigned char>(s[j]);
-      h *= 16777619u;
+      h *= Fnv<std::uint32_t>::premier;
     }
     if (std::find(sortie.begin(), sortie.end(), h) == sortie.end()) sortie.push_back(h);
   }
 }
 
-// A 64-bit FNV-1a hash of a word.
-std::uint64_t empreinte64(std::string_view s) {
-  std::uint64_t h = 14695981039346656037ull;
-  for (char c : s) {
-    h ^= static_cast<unsigned char>(c);
-    h *= 1099511628211ull;
-  }
-  return h;
-}
+// The hash of a word.
+std::uint64_t empreinte64(std::string_view s) { return fnv<std::uint64_t>(s); }
 
 std::wstring decoder(std::string_view octets) {
   std::wstring texte(octets.size(), L'\0');
