@@ -1,0 +1,343 @@
+#ifndef VRK2TOV_ECHAPPEMENTS_H
+#define VRK2TOV_ECHAPPEMENTS_H
+
+// The escapes of the xml and jsonl formats (not installed): what stands for
+// each character in xml text, xml attributes and JSON strings, written a
+// piece at a time or, on the hot path of a conversion, at once into room
+// reserved beforehand.  Apart from the formats' pieces so that each stays
+// a file of one subject; only formats.cpp includes it.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <cwchar>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "ecriture.h"
+#include "naturesProposition.h"
+#include "proposition.h"
+#include "utf8.h"
+
+namespace echappements {
+
+// ---------------------------------------------------------------------------
+// Escapes.
+
+// What stands for each ASCII character in xml text, in xml attribute values
+// and in JSON strings; null for the character itself.
+struct Echappements {
+  const char* ascii[128];
+  // Their lengths, 0 for the character itself.
+  unsigned char longueurs[128];
+  // Whether U+FFFE and U+FFFF are to be replaced (XML cannot hold them).
+  bool nonCaracteres;
+};
+
+inline const char remplacement[] = "\xEF\xBF\xBD";  // U+FFFD
+
+inline void mesurer(Echappements& e) {
+  for (int c = 0; c < 128; ++c) {
+    const std::size_t n = e.ascii[c] != nullptr ? std::strlen(e.ascii[c]) : 0;
+    e.longueurs[c] = static_cast<unsigned char>(n);
+  }
+}
+
+inline Echappements faireXml(bool attribut) {
+  Echappements e{};
+  for (int c = 0; c < 0x20; ++c) e.ascii[c] = remplacement;
+  e.ascii[static_cast<int>('\t')] = attribut ? "&#9;" : nullptr;
+  e.ascii[static_cast<int>('\n')] = attribut ? "&#10;" : nullptr;
+  // A parser would read a carriage return as a line feed.
+  e.ascii[static_cast<int>('\r')] = "&#13;";
+  e.ascii[static_cast<int>('&')] = "&amp;";
+  e.ascii[static_cast<int>('<')] = "&lt;";
+  // Escaped in text as well, so that "]]>" never stands in it.
+  e.ascii[static_cast<int>('>')] = "&gt;";
+  if (attribut) {
+    e.ascii[static_cast<int>('\'')] = "&apos;";
+    e.ascii[static_cast<int>('"')] = "&quot;";
+  }
+  e.nonCaracteres = true;
+  mesurer(e);
+  return e;
+}
+
+inline Echappements faireJson() {
+  static const char* const controles[0x20] = {
+      "\\u0000", "\\u0001", "\\u0002", "\\u0003", "\\u0004", "\\u0005", "\\u0006", "\\u0007",
+      "\\b",     "\\t",     "\\n",     "\\u000b", "\\f",     "\\r",     "\\u000e", "\\u000f",
+      "\\u0010", "\\u0011", "\\u0012", "\\u0013", "\\u0014", "\\u0015", "\\u0016", "\\u0017",
+      "\\u0018", "\\u0019", "\\u001a", "\\u001b", "\\u001c", "\\u001d", "\\u001e", "\\u001f"};
+  Echappements e{};
+  for (int c = 0; c < 0x20; ++c) e.ascii[c] = controles[c];
+  e.ascii[static_cast<int>('"')] = "\\\"";
+  e.ascii[static_cast<int>('\\')] = "\\\\";
+  e.nonCaracteres = false;
+  mesurer(e);
+  return e;
+}
+
+inline const Echappements xmlTexte = faireXml(false);
+inline const Echappements xmlAttribut = faireXml(true);
+inline const Echappements json = faireJson();
+
+inline bool estNonCaractere(unsigned long c) { return c == 0xFFFE || c == 0xFFFF; }
+
+// A narrow text, taken as UTF-8: runs that need nothing are copied whole.
+inline void echapper(TamponSortie& t, const char* texte, std::size_t n, const Echappements& e) {
+  const unsigned char* p = reinterpret_cast<const unsigned char*>(texte);
+  const unsigned char* const fin = p + n;
+  const unsigned char* tel = p;  // start of the run written as it stands
+  while (p < fin) {
+    const unsigned char c = *p;
+    if (c < 0x80) {
+      if (e.ascii[c] == nullptr) {
+        ++p;
+        continue;
+      }
+      t.octets(reinterpret_cast<const char*>(tel), static_cast<std::size_t>(p - tel));
+      t.texte(e.ascii[c]);
+      tel = ++p;
+      continue;
+    }
+    const std::size_t lg = utf8::longueurMultioctet(p, fin);
+    // EF BF BE and EF BF BF are U+FFFE and U+FFFF.
+    const bool nonCaractere = lg == 3 && e.nonCaracteres && p[0] == 0xEF && p[1] == 0xBF &&
+                              (p[2] == 0xBE || p[2] == 0xBF);
+    if (lg != 0 && !nonCaractere) {
+      p += lg;
+      continue;
+    }
+    t.octets(reinterpret_cast<const char*>(tel), static_cast<std::size_t>(p - tel));
+    t.litteral(remplacement);
+    p += lg != 0 ? lg : 1;
+    tel = p;
+  }
+  t.octets(reinterpret_cast<const char*>(tel), static_cast<std::size_t>(p - tel));
+}
+
+// A wide text, written as UTF-8.
+inline void echapper(TamponSortie& t, const wchar_t* texte, std::size_t n, const Echappements& e) {
+  char octets[4];
+  for (std::size_t i = 0; i < n; ++i) {
+    const wchar_t c = texte[i];
+    if (c >= 0 && c < 0x80) {
+      const char* r = e.ascii[c];
+      if (r == nullptr) {
+        t.car(static_cast<char>(c));
+      } else {
+        t.texte(r);
+      }
+      continue;
+    }
+    std::size_t lg = utf8::encoder(c, octets);
+    if (lg == 0 || (e.nonCaracteres && estNonCaractere(static_cast<unsigned long>(c)))) {
+      t.litteral(remplacement);
+    } else {
+      t.octets(octets, lg);
+    }
+  }
+}
+
+template <class Car>
+void echapperTexte(TamponSortie& t, const PROPOSITION<Car>& p, const Echappements& e) {
+  if (p.txtProp() != nullptr) {
+    echapper(t, p.txtProp(), std::char_traits<Car>::length(p.txtProp()), e);
+  }
+}
+
+// The text as it stands, in tov.
+inline void texteBrut(TamponSortie& t, const PROPOSITION<char>& p) {
+  if (p.txtProp() != nullptr) t.texte(p.txtProp());
+}
+
+inline void texteBrut(TamponSortie& t, const PROPOSITION<wchar_t>& p) {
+  if (p.txtProp() != nullptr) t.large(p.txtProp());
+}
+
+struct Etiquette {
+  const char* texte;
+  std::size_t longueur;
+};
+
+// The label is the same ASCII text in both widths; any value outside the
+// enumeration reads as text outside clauses.
+inline Etiquette etiquetteDe(TYPEPROP type) {
+  const NatureProposition& n = natureProposition(type);
+  return {n.etiquette, n.longueurEtiquette};
+}
+
+template <std::size_t N>
+char* copier(char* q, const char (&s)[N]) {
+  std::memcpy(q, s, N - 1);
+  return q + N - 1;
+}
+
+// ---------------------------------------------------------------------------
+// Escapes written at once into reserved room: the hot path of the xml and
+// jsonl conversions.  The text is looked at eight bytes at a time, and a
+// run of eight that needs nothing is copied as it stands.
+
+// Room for the escaped form of n bytes: the longest replacement, "\u0000"
+// of JSON, is six bytes for one.
+inline constexpr std::size_t LG_ECHAPPEMENT_MAX = 6;
+
+inline constexpr std::uint64_t UNS = 0x0101010101010101ULL;
+inline constexpr std::uint64_t HAUTS = 0x8080808080808080ULL;
+
+// 0x80 in the lowest byte of v that is c, and perhaps in bytes above it;
+// 0 when none is.
+constexpr std::uint64_t octetEgal(std::uint64_t v, unsigned char c) {
+  const std::uint64_t t = v ^ (UNS * c);
+  return (t - UNS) & ~t & HAUTS;
+}
+
+// 0x80 in the lowest byte of v below 0x20 (a control character), and
+// perhaps in bytes above it.
+constexpr std::uint64_t octetControle(std::uint64_t v) { return (v - UNS * 0x20) & ~v & HAUTS; }
+
+// The bytes that need a look in a text, by format: the lowest marked byte
+// of a word is always one of them.  Past ASCII, every byte needs one when
+// the text's UTF-8 is to be checked; when it is known to be valid, only
+// 0xEF in xml, which starts U+FFFE and U+FFFF.
+// Where the processor has SSE2 (every x86-64), sixteen bytes are looked at
+// at once, one bit a byte.
+#if defined(__SSE2__)
+#define VRK2TOV_SSE2 1
+// The bytes of v that are c, and those below 0x20.
+inline int egaux16(__m128i v, char c) {
+  return _mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(c)));
+}
+inline int controles16(__m128i v) {
+  return _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(v, _mm_set1_epi8(0x1F)), v));
+}
+#endif
+
+struct MarquesXml {
+  static std::uint64_t marques(std::uint64_t v, bool utf8Valide) {
+    const std::uint64_t audela = utf8Valide ? octetEgal(v, 0xEF) : v & HAUTS;
+    return octetControle(v) | octetEgal(v, '&') | octetEgal(v, '<') | octetEgal(v, '>') | audela;
+  }
+#ifdef VRK2TOV_SSE2
+  static int marques16(__m128i v, bool utf8Valide) {
+    const int audela =
+        utf8Valide ? egaux16(v, static_cast<char>(0xEF)) : _mm_movemask_epi8(v);
+    return controles16(v) | egaux16(v, '&') | egaux16(v, '<') | egaux16(v, '>') | audela;
+  }
+#endif
+};
+
+struct MarquesJson {
+  static std::uint64_t marques(std::uint64_t v, bool utf8Valide) {
+    return octetControle(v) | octetEgal(v, '"') | octetEgal(v, '\\') |
+           (utf8Valide ? 0 : v & HAUTS);
+  }
+#ifdef VRK2TOV_SSE2
+  static int marques16(__m128i v, bool utf8Valide) {
+    return controles16(v) | egaux16(v, '"') | egaux16(v, '\\') |
+           (utf8Valide ? 0 : _mm_movemask_epi8(v));
+  }
+#endif
+};
+
+// The escaped form of the n bytes of texte, written at q, which has room
+// for LG_ECHAPPEMENT_MAX bytes a byte; answers the position after it.  The
+// bytes are what echapper above writes of them.
+template <class Marques>
+char* echapperVers(char* q, const char* texte, std::size_t n, const Echappements& e,
+                   bool utf8Valide) {
+  const unsigned char* p = reinterpret_cast<const unsigned char*>(texte);
+  const unsigned char* const fin = p + n;
+  while (p < fin) {
+#ifdef VRK2TOV_SSE2
+    if (fin - p >= 16) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+      const int m = Marques::marques16(v, utf8Valide);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(q), v);
+      if (m == 0) {
+        p += 16;
+        q += 16;
+        continue;
+      }
+      const int tels = __builtin_ctz(static_cast<unsigned>(m));
+      p += tels;
+      q += tels;
+    } else if (n >= 16) {
+      // The last sixteen bytes of the text, of which those from p on are
+      // still to be written: when they need nothing, they go in two moves.
+      const unsigned char* const seize = fin - 16;
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(seize));
+      const unsigned deja = static_cast<unsigned>(p - seize);
+      const unsigned m = static_cast<unsigned>(Marques::marques16(v, utf8Valide)) >> deja;
+      if (m == 0) {
+        const std::size_t reste = static_cast<std::size_t>(fin - p);
+        if (reste >= 8) {
+          std::memcpy(q, p, 8);
+          std::memcpy(q + reste - 8, fin - 8, 8);
+        } else {
+          for (std::size_t k = 0; k < reste; ++k) q[k] = static_cast<char>(p[k]);
+        }
+        return q + reste;
+      }
+      const int tels = __builtin_ctz(m);
+      for (int k = 0; k < tels; ++k) q[k] = static_cast<char>(p[k]);
+      p += tels;
+      q += tels;
+    } else
+#endif
+    if (fin - p >= 8) {
+      std::uint64_t v;
+      std::memcpy(&v, p, 8);
+      const std::uint64_t m = Marques::marques(v, utf8Valide);
+      // The bytes before the first marked one are written as they stand.
+      std::memcpy(q, &v, 8);
+      if (m == 0) {
+        p += 8;
+        q += 8;
+        continue;
+      }
+      const std::size_t tels = static_cast<std::size_t>(__builtin_ctzll(m)) / 8;
+      p += tels;
+      q += tels;
+    }
+    const unsigned char c = *p;
+    if (c < 0x80) {
+      const std::size_t lg = e.longueurs[c];
+      if (lg == 0) {
+        *q++ = static_cast<char>(c);
+      } else {
+        std::memcpy(q, e.ascii[c], lg);
+        q += lg;
+      }
+      ++p;
+      continue;
+    }
+    if (utf8Valide && !(c == 0xEF && e.nonCaracteres)) {
+      // A run of eight may have ended inside a character: its other bytes
+      // go as they stand, one by one.
+      *q++ = static_cast<char>(c);
+      ++p;
+      continue;
+    }
+    const std::size_t lg = utf8::longueurMultioctet(p, fin);
+    // EF BF BE and EF BF BF are U+FFFE and U+FFFF.
+    const bool nonCaractere = lg == 3 && e.nonCaracteres && p[0] == 0xEF && p[1] == 0xBF &&
+                              (p[2] == 0xBE || p[2] == 0xBF);
+    if (lg != 0 && !nonCaractere) {
+      std::memcpy(q, p, lg);
+      q += lg;
+      p += lg;
+      continue;
+    }
+    q = copier(q, remplacement);
+    p += lg != 0 ? lg : 1;
+  }
+  return q;
+}
+
+}  // namespace echappements
+
+#endif
