@@ -14,7 +14,7 @@
 #include "etapes.h"
 #include "fichier.h"
 #include "formats.h"
-#include "messages.h"
+#include "messagesTolvan.h"
 
 namespace vrk2tov {
 

@@ -4,7 +4,7 @@
 #include <cwctype>
 
 #include "ecriture.h"
-#include "messages.h"
+#include "messagesModule.h"
 
 // Mac OS Roman: ç œ é à è ù â ê î ô û ä ë ï ö ü.  (constexpr, so that the
 // byte tables below are built from them at compile time.)

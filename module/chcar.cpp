@@ -9,7 +9,7 @@
 #include "predicats.h"
 #include "ecriture.h"
 #include "longueurChaine.h"
-#include "messages.h"
+#include "messagesModule.h"
 #include "sourcesModule.h"
 
 

@@ -16,7 +16,7 @@
 
 #include "ecriture.h"
 #include "fichier.h"
-#include "messages.h"
+#include "messagesModule.h"
 
 namespace {
 

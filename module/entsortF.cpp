@@ -7,7 +7,7 @@
 #include "caractere.h"
 #include "lecture.h"
 #include "ecriture.h"
-#include "messages.h"
+#include "messagesModule.h"
 #include "sourcesModule.h"
 
 

@@ -9,7 +9,7 @@
 #include "caractere.h"
 #include "chaines.h"
 #include "longueurChaine.h"
-#include "messages.h"
+#include "messagesModule.h"
 #include "sourcesModule.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "caractere.h"
 #include "ecriture.h"
 #include "longueurChaine.h"
-#include "messages.h"
+#include "messagesModule.h"
 
 namespace {
 

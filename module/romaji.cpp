@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "ecriture.h"
-#include "messages.h"
+#include "messagesModule.h"
 #include "transcription.h"
 #include "transcriptionInterne.h"
 

@@ -19,7 +19,7 @@
 #include "ecriture.h"
 #include "entsortF.h"
 #include "fichier.h"
-#include "messages.h"
+#include "messagesModule.h"
 #include "sourcesModule.h"
 #include "transcription.h"
 #include "transcriptionInterne.h"

@@ -3,7 +3,7 @@
 #include <cwchar>
 
 #include "ecriture.h"
-#include "messages.h"
+#include "messagesQubero.h"
 #include "naturesProposition.h"
 
 namespace {

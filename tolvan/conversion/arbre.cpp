@@ -20,7 +20,7 @@
 #include "ecouteConstruction.h"
 #include "ecriture.h"
 #include "etapes.h"
-#include "messages.h"
+#include "messagesTolvan.h"
 #include "naturesProposition.h"
 #include "rapporteur.h"
 

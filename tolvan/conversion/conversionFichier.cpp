@@ -16,6 +16,7 @@
 #include "etapes.h"
 #include "fichier.h"
 #include "messages.h"
+#include "messagesTolvan.h"
 #include "reservePropositions.h"
 #include "sequencesXML.h"
 #include "sourcesTolvan.h"

@@ -14,6 +14,7 @@
 #include "fichier.h"
 #include "lecture.h"
 #include "messages.h"
+#include "messagesTolvan.h"
 #include "sourcesTolvan.h"
 #include "lectureXML.h"
 #include "etapesXML.h"

@@ -7,7 +7,7 @@
 #include "chcar.h"
 #include "ecriture.h"
 #include "fichier.h"
-#include "messages.h"
+#include "messagesTolvan.h"
 #include "localisation.h"
 
 namespace pretolvan {
