@@ -32,8 +32,13 @@
 // so that a caller may keep a whole sentence without copying it.
 class LecteurLignes {
  public:
-  // The size of the blocks read from the file.
-  static constexpr std::size_t TAILLE_BLOC = std::size_t{1} << 18;
+  // The size of the blocks read from the file.  64 KB, not more: a block,
+  // its marks and their counts (two thirds as much again) stay in the
+  // processor's second-level cache while its lines are listed and read,
+  // and the memory a run touches for the first time (a page fault per
+  // page) is a quarter of what blocks of 256 KB made it: 80 faults fewer
+  // on the benchmark prose, for four times as many reads, which cost less.
+  static constexpr std::size_t TAILLE_BLOC = std::size_t{1} << 16;
   // The bytes after a line's end that may be read (not written): a caller
   // may look at a line eight bytes at a time.
   static constexpr std::size_t MARGE_LECTURE = 16;
