@@ -139,6 +139,15 @@ FILE* SortieDifferee::flux() {
   return flux_;
 }
 
+FILE* SortieDifferee::fluxParBlocs() {
+  FILE* f = flux();
+  if (f != nullptr && !parBlocs_) {
+    parBlocs_ = true;
+    std::setvbuf(f, nullptr, _IONBF, 0);
+  }
+  return f;
+}
+
 bool SortieDifferee::ouvrirFlux() {
   cookie_io_functions_t fonctions = {nullptr, EcritureProvisoire::ecrire, nullptr, nullptr};
   flux_ = fopencookie(this, "w", fonctions);

@@ -85,6 +85,13 @@ class SortieDifferee {
   // Where to write, until valider.  The temporary is made at the first call:
   // until then nothing is touched.
   FILE* flux();
+  // The same stream, for a caller that gathers its output in a buffer of its
+  // own and hands it over in large blocks: the stream keeps no buffer of its
+  // own then, so that each block reaches the file in one write (through a
+  // buffer it would go in two or more, and each write to a file costs the
+  // kernel an update of the file's times).  Call it before anything is
+  // written.
+  FILE* fluxParBlocs();
   // Whether the output goes to a temporary renamed over the path.
   bool parRenommage() { return flux() != nullptr && (mode_ == ANONYME || mode_ == NOMME); }
 
@@ -126,6 +133,7 @@ class SortieDifferee {
   int erreurEcriture_ = 0;
   int erreur_ = 0;
   bool valide_ = false;
+  bool parBlocs_ = false;
 };
 
 #endif

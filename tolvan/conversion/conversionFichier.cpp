@@ -122,7 +122,7 @@ void convertirFichier(FILE* fin, const char* nom, const char* source, SortieDiff
                       FormatSortie format) {
   constexpr std::size_t TAILLE_SORTIE = std::size_t{1} << 18;
   std::unique_ptr<char[]> stockage(new char[TAILLE_SORTIE]);
-  TamponSortie tampon(sortie.flux(), stockage.get(), TAILLE_SORTIE);
+  TamponSortie tampon(sortie.fluxParBlocs(), stockage.get(), TAILLE_SORTIE);
   ConversionPhrases conversion(tampon, format, nom);
   ecrireDebutDocument(tampon, format, source);
   decouperPhrases(fin, nom, conversion, sansPlafond);
