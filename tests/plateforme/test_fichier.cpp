@@ -257,6 +257,42 @@ TEST(SortieDifferee, AFullDiskLeavesTheOldFileWhole) {
   }
 }
 
+// A caller that gathers its output in blocks of its own (fluxParBlocs)
+// hands each to the file in one write, whatever the way to the path; the
+// bytes are those written.
+namespace {
+std::vector<std::size_t> tailleEcrites;
+ssize_t ecrireEnComptant(int fd, const void* octets, std::size_t n) {
+  tailleEcrites.push_back(n);
+  return appelsSystemeOrdinaires().ecrire(fd, octets, n);
+}
+}  // namespace
+
+TEST(SortieDifferee, AStreamByBlocksWritesEachBlockAtOnce) {
+  const std::string bloc1(200000, 'a'), bloc2(70001, 'b'), bloc3(3, 'c');
+  for (Voie voie : {ANONYME, NOMME, COPIE}) {
+    SCOPED_TRACE(nomVoie(voie));
+    AppelsChanges appels;
+    const std::string d = dossier(std::string("par-blocs-") + nomVoie(voie));
+    const std::vector<std::string> noms = preparer(voie, d);
+    appelsSysteme().ecrire = ecrireEnComptant;
+    tailleEcrites.clear();
+    SortieDifferee sortie((d + "/sortie.xml").c_str());
+    FILE* f = sortie.fluxParBlocs();
+    for (const std::string* b : {&bloc1, &bloc2, &bloc3}) {
+      ASSERT_EQ(std::fwrite(b->data(), 1, b->size(), f), b->size());
+    }
+    // Through the copy's spool, then the copy itself: the spool's writes
+    // come first.
+    ASSERT_GE(tailleEcrites.size(), 3u);
+    EXPECT_EQ(std::vector<std::size_t>(tailleEcrites.begin(), tailleEcrites.begin() + 3),
+              (std::vector<std::size_t>{bloc1.size(), bloc2.size(), bloc3.size()}));
+    EXPECT_EQ(sortie.valider(), SortieDifferee::ECRITE) << sortie.codeErreur();
+    EXPECT_TRUE(lireFichier(d + "/sortie.xml") == bloc1 + bloc2 + bloc3);
+    EXPECT_EQ(contenu(d), noms);
+  }
+}
+
 // A rename that fails (the system's error) leaves the old file and no
 // temporary; a temporary that cannot be named (no /proc, no right to link
 // by the descriptor) is copied into the path instead.
