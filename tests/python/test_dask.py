@@ -2,11 +2,13 @@
 worker processes, each writing its outputs through the module."""
 
 import json
+import re
 import os
 import shutil
 import signal
 import subprocess
 import sys
+import tempfile
 import time
 
 import pytest
@@ -22,8 +24,13 @@ def executerExemple(arguments, delai, **options):
     """Runs the example in a process group of its own: the cluster stops with
     the script, and a script that outlives the delay is killed with every
     process it started."""
+    # The workers' scratch folders in a folder of the test's own: Dask says
+    # on standard error when it purges ones that an earlier run left.
+    dossier = options.get("cwd") or tempfile.gettempdir()
+    env = dict(os.environ, DASK_TEMPORARY_DIRECTORY=str(dossier))
     proc = subprocess.Popen([sys.executable, EXEMPLE_DASK] + arguments, stdout=subprocess.PIPE,
-                            stderr=subprocess.PIPE, text=True, start_new_session=True, **options)
+                            stderr=subprocess.PIPE, text=True, start_new_session=True, env=env,
+                            **options)
     try:
         sortie, erreur = proc.communicate(timeout=delai)
     except subprocess.TimeoutExpired:
@@ -57,9 +64,16 @@ def dossierDEssai(entree, sorties_programme):
     return attendus, refuse
 
 
+def messagesDuConvertisseur(erreur):
+    """The example's standard error without the lines of Dask's own log
+    ("2026-12-25 08:28:42,697 - distributed.diskutils - INFO - ...")."""
+    return "".join(ligne for ligne in erreur.splitlines(keepends=True)
+                   if not re.match(r"\d{4}-\d\d-\d\d [\d:,]+ - distributed\.", ligne))
+
+
 def verifierConversion(r, sortie, attendus, refuse):
     assert r.returncode == 1, r.stderr
-    assert r.stderr == "%s: Erreur --- %s, ligne 4 : suite d'octets non décodable, " \
+    assert messagesDuConvertisseur(r.stderr) == "%s: Erreur --- %s, ligne 4 : suite d'octets non décodable, " \
         "conversion abandonnée\n" % (refuse, refuse)
     ecrits = {os.path.relpath(os.path.join(d, n), sortie)
               for d, _, noms in os.walk(sortie) for n in noms}
