@@ -66,18 +66,28 @@ __attribute__((always_inline)) inline std::size_t listerLignes(
     std::size_t capacite, LigneBloc* lignes, std::size_t& nbLignes) {
   nbLignes = 0;
   if (position >= limite) return limite;
+  // The lines are counted in a local, handed back on the way out: counted
+  // through the reference, the count would be stored and read again at
+  // every line (a line stored might have changed it).
+  std::size_t n = 0;
   std::size_t w = position / 64;
   std::uint64_t mot = m.finsDeLigne[w] & (~std::uint64_t{0} << (position % 64));
   std::uint32_t suites = avant<N>(m.suites, m.cumulSuites, position);
   std::uint32_t reperes = avant<N>(m.reperes, m.cumulReperes, position);
   std::uint32_t particuliers = avant<N>(m.particuliers, m.cumulParticuliers, position);
-  while (nbLignes < LIGNES_PAR_LOT) {
+  while (n < LIGNES_PAR_LOT) {
     while (mot == 0) {
-      if (++w * 64 >= limite) return limite;
+      if (++w * 64 >= limite) {
+        nbLignes = n;
+        return limite;
+      }
       mot = m.finsDeLigne[w];
     }
     const std::size_t fin = w * 64 + static_cast<std::size_t>(__builtin_ctzll(mot));
-    if (fin >= limite) return limite;
+    if (fin >= limite) {
+      nbLignes = n;
+      return limite;
+    }
     mot &= mot - 1;
     // The line feed at fin is none of the three marks: the counts at fin are
     // those at the start of the next line.
@@ -85,7 +95,7 @@ __attribute__((always_inline)) inline std::size_t listerLignes(
     const std::uint32_t reperesFin = avant<N>(m.reperes, m.cumulReperes, fin);
     const std::uint32_t particuliersFin = avant<N>(m.particuliers, m.cumulParticuliers, fin);
     const std::size_t caracteres = fin - position - (suitesFin - suites);
-    LigneBloc& l = lignes[nbLignes++];
+    LigneBloc& l = lignes[n++];
     l.debut = origine + static_cast<std::uint32_t>(position);
     l.fin = origine + static_cast<std::uint32_t>(fin);
     l.caracteres = static_cast<std::uint32_t>(caracteres);
@@ -96,6 +106,7 @@ __attribute__((always_inline)) inline std::size_t listerLignes(
     particuliers = particuliersFin;
     position = fin + 1;
   }
+  nbLignes = n;
   return position;
 }
 
