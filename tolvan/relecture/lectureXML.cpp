@@ -196,6 +196,12 @@ void lireLignesXML(FILE* fin, const char* nomFichier, ReceveurLignesXML& receveu
     // for a shorter file.
     if (lecteur.erreurDecodage() || lecteur.erreurLecture()) abandonnerLecture(lecteur, nomFichier);
     if (code == LECTURE_VIDE) break;
+    // A NUL byte is valid UTF-8, but the line's text would end there and
+    // lose the rest without a word: it stops the reading as the converter
+    // stops on one.
+    if (std::wmemchr(tampon, L'\0', static_cast<std::size_t>(lg)) != nullptr) {
+      abandonnerLecture(messages::octetNul, numero, nomFichier);
+    }
     if (numero == 1 && lg > 0 && tampon[0] == MARQUE_ORDRE_OCTETS) {
       std::wmemmove(tampon, tampon + 1, static_cast<std::size_t>(lg));
       --lg;

@@ -300,7 +300,7 @@ TEST_F(LectureXML, AnInputThatTheOutputWouldReplaceIsLeftUntouched) {
   }
 }
 
-// Undecodable bytes or a read error end the reading early: the reader says
+// Undecodable bytes, a NUL byte or a read error end the reading early: the reader says
 // where, as the converter does, and writes nothing.
 TEST_F(LectureXML, UndecodableOrUnreadableInputStopsWithItsLine) {
   const std::string premiere = phraseXML(1, {element(1, 0, "racine", 1, "Le chat dort")});
@@ -315,6 +315,9 @@ TEST_F(LectureXML, UndecodableOrUnreadableInputStopsWithItsLine) {
       {"latin.xml", premiere + "\n<s id='2' nbprop='1'>\n<prop id='1' pere='0' fils='' etq='racine' phrid='2'>\n\t<txt1>r\xEAve</txt1>\n",
        "latin.xml, ligne 10 : suite d'octets non d\x8E" "codable"},
       {"coupe.xml", premiere + "\xC3", "coupe.xml, ligne 7 : suite d'octets non d\x8E" "codable"},
+      // A NUL byte is valid UTF-8, but would cut the text of its line short.
+      {"nul.xml", premiere + "\n<s id='2' nbprop='1'>\n<prop id='1' pere='0' fils='' etq='racine' phrid='2'>\n\t<txt1>un" + std::string(1, '\0') + "deux</txt1>\n",
+       "nul.xml, ligne 10 : octet nul"},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.nom);
