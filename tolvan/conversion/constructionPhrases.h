@@ -1,0 +1,53 @@
+#ifndef VRK2TOV_CONSTRUCTIONPHRASES_H
+#define VRK2TOV_CONSTRUCTIONPHRASES_H
+
+// The reading a sentence at a time without ceilings (not installed), shared
+// by the program's conversion (conversionFichier.cpp) and the API's
+// (api/convertir.cpp): the lines of the sentence being read, from its "<s>"
+// line on, as the library's table keeps them (stockageLignes) but left
+// where the reader holds them; when the sentence ends they are built into
+// reused records, handed to phraseConstruite, and released.
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "etapes.h"
+#include "reservePropositions.h"
+
+namespace pretolvan {
+
+class ConstructionPhrases : public ReceveurPhrases {
+ public:
+  ConstructionPhrases();
+  ConstructionPhrases(const ConstructionPhrases&) = delete;
+  ConstructionPhrases& operator=(const ConstructionPhrases&) = delete;
+
+  void ligne(const char* octets, std::size_t nbOctets, std::size_t nbCaracteres,
+             std::uint32_t balises, int rang, std::size_t decalage) override;
+  void phrase(int indice, int nbLignes, const char* debut, long premiereLigne) override;
+
+ protected:
+  ~ConstructionPhrases();
+
+  // Sentence numero, built: its clauses, the first line of the file it was
+  // read from.  The records and their texts last until the call returns.
+  virtual void phraseConstruite(int numero, const ListeG<PROPOSITION<char>*>& propositions,
+                                long premiereLigne) = 0;
+  // The lines of the sentence, from its "<s>" line on, and the entry after
+  // them; valid during phraseConstruite.
+  const std::vector<LignePhrase<char>>& lignes() const { return lignes_; }
+
+ private:
+  ReservePropositions reserve_;
+  ListeG<PROPOSITION<char>*> propositions_;
+  bool garde_ = false;
+  // The arrays keep the room of the longest sentence.
+  std::vector<LignePhrase<char>> lignes_;
+  std::vector<std::size_t> debuts_;
+  std::size_t octets_ = 0;
+};
+
+}  // namespace pretolvan
+
+#endif
