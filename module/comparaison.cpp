@@ -432,6 +432,19 @@ int comparerLettres(const Car* mot1, const Car* mot2, const Classes<Car>& classe
   return departager(mot1, mot2, l1, l2, (d1 & EST_DIACRITE) != 0, (d2 & EST_DIACRITE) != 0);
 }
 
+
+
+template <class Car>
+int drComp(const Car* mot1, const Car* mot2) {
+  __builtin_prefetch(reinterpret_cast<const char*>(mot1) + 64);
+  __builtin_prefetch(reinterpret_cast<const char*>(mot2) + 64);
+  Classes<Car> classes;
+  int rang1 = rangInitial(mot1[0], classes), rang2 = rangInitial(mot2[0], classes);
+  if (rang1 != rang2) return rang1 < rang2 ? -1 : 1;
+  if (rang1 != 0 || auDelaDuLatin(mot1[0]) || auDelaDuLatin(mot2[0])) return comparer(mot1, mot2);
+  return comparerLettres(mot1, mot2, classes);
+}
+
 #if defined(__x86_64__) && defined(__GNUC__)
 
 // The common pair of a word list the quick way: two wide words of 4 to 15
@@ -439,12 +452,11 @@ int comparerLettres(const Car* mot1, const Car* mot2, const Classes<Car>& classe
 // four for a word shorter than eight) and classed by two table look-ups a
 // load, with no branch on what they hold.  When every character is one
 // latinCourant lets through (courtsRapides has checked their classes) and
-// the neutral forms differ where the words first do, the order needs no
-// more: two words of a to z and apostrophes are their own neutral forms
-// and answer their plain comparison, any other pair the order of the
-// neutral forms of the two characters where the words first differ (the
-// words hold no œ, so both forms are read in step).  Any other pair
-// answers AUTRE_CAS, and is left to comparerLettres.
+// the neutral forms differ, the order needs no more: two words of a to z
+// and apostrophes are their own neutral forms and answer their plain
+// comparison, any other pair the order of the neutral forms at their first
+// difference (the words hold no œ, so both forms are read in step).  Any
+// other pair answers AUTRE_CAS, and is left to comparerLettres.
 constexpr int AUTRE_CAS = 2;
 constexpr std::size_t COURT_MIN = 4, COURT_MAX = 15;
 
@@ -533,13 +545,22 @@ __attribute__((target("avx2"))) inline std::size_t premiereDifference(const wcha
           _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(x)),
                           _mm_loadu_si128(reinterpret_cast<const __m128i*>(y))))));
     };
-    differences = (~quatreEgaux(a, b) & 0xFu) | ((~quatreEgaux(a + n - 4, b + n - 4) & 0xFu) << (n - 4));
+    differences =
+        (~quatreEgaux(a, b) & 0xFu) | ((~quatreEgaux(a + n - 4, b + n - 4) & 0xFu) << (n - 4));
   }
   return differences == 0 ? n : static_cast<std::size_t>(__builtin_ctz(differences));
 }
 
-__attribute__((target("avx2"))) int comparerCourts(const wchar_t* mot1, const wchar_t* mot2,
-                                                   const InfoCar<wchar_t>* infos) {
+// Both words must begin with letters, as the general way asks first.
+__attribute__((target("avx2"))) int comparerCourts(const wchar_t* mot1, const wchar_t* mot2) {
+  const TableLarge& table = tableLargeCourante();
+  const wchar_t premier1 = mot1[0], premier2 = mot2[0];
+  if (!table.courtsRapides || static_cast<std::uint32_t>(premier1) > 0xFF ||
+      static_cast<std::uint32_t>(premier2) > 0xFF ||
+      !(table.drapeaux[premier1] & table.drapeaux[premier2] & EST_LETTRE)) {
+    return AUTRE_CAS;
+  }
+  const InfoCar<wchar_t>* const infos = adresseOpaque(table.infos);
   const std::size_t l1 = std::wcslen(mot1), l2 = std::wcslen(mot2);
   if (l1 - COURT_MIN > COURT_MAX - COURT_MIN || l2 - COURT_MIN > COURT_MAX - COURT_MIN) {
     return AUTRE_CAS;
@@ -560,57 +581,49 @@ __attribute__((target("avx2"))) int comparerCourts(const wchar_t* mot1, const wc
                           _mm256_or_si256(lu1.ailleurs, lu2.ailleurs))) {
     return AUTRE_CAS;
   }
-  const InfoCar<wchar_t> x = infos[mot1[k]], y = infos[mot2[k]];
-  if (x.neutre == y.neutre) return AUTRE_CAS;
+  wchar_t x = infos[mot1[k]].neutre, y = infos[mot2[k]].neutre;
+  if (x == y) {
+    // Words that first differ by an accent or a case: their neutral forms
+    // are read on, in step, up to the terminator of the shorter one.  Two
+    // whole neutral forms alike are left to the general way.
+    std::size_t i = k + 1;
+    for (; i < n && (x = infos[mot1[i]].neutre) == (y = infos[mot2[i]].neutre); ++i) {
+    }
+    if (i == n) return AUTRE_CAS;
+    // The two words are not both of a to z and apostrophes.
+    return ordreCar(x, y);
+  }
   const __m256i nonSimples = _mm256_or_si256(lu1.nonSimples, lu2.nonSimples);
   // Two words all in lower case without accents are their own neutral
   // forms, and answer their plain comparison.
   if (_mm256_testz_si256(nonSimples, nonSimples)) return comparer(mot1, mot2);
-  return ordreCar(x.neutre, y.neutre);
+  return ordreCar(x, y);
 }
 
-bool courtsDisponibles() {
-  static const bool disponible = __builtin_cpu_supports("avx2");
-  return disponible;
-}
+// Whether the processor has what comparerCourts is compiled for.
+const bool courtsDisponibles = [] {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx2") != 0;
+}();
 
-inline int comparerLettresRapide(const wchar_t* mot1, const wchar_t* mot2,
-                                 const Classes<wchar_t>& classes) {
-  if (classes.table.courtsRapides && courtsDisponibles()) {
-    const int r = comparerCourts(mot1, mot2, classes.infos);
+// The quick way first; the general one for what it leaves.
+int drCompLarge(const wchar_t* mot1, const wchar_t* mot2) {
+  if (courtsDisponibles) {
+    const int r = comparerCourts(mot1, mot2);
     if (r != AUTRE_CAS) return r;
   }
-  return comparerLettres(mot1, mot2, classes);
+  return drComp(mot1, mot2);
 }
 
 #else
 
-inline int comparerLettresRapide(const wchar_t* mot1, const wchar_t* mot2,
-                                 const Classes<wchar_t>& classes) {
-  return comparerLettres(mot1, mot2, classes);
-}
+int drCompLarge(const wchar_t* mot1, const wchar_t* mot2) { return drComp(mot1, mot2); }
 
 #endif
 
-inline int comparerLettresRapide(const char* mot1, const char* mot2,
-                                 const Classes<char>& classes) {
-  return comparerLettres(mot1, mot2, classes);
-}
-
-template <class Car>
-int drComp(const Car* mot1, const Car* mot2) {
-  __builtin_prefetch(reinterpret_cast<const char*>(mot1) + 64);
-  __builtin_prefetch(reinterpret_cast<const char*>(mot2) + 64);
-  Classes<Car> classes;
-  int rang1 = rangInitial(mot1[0], classes), rang2 = rangInitial(mot2[0], classes);
-  if (rang1 != rang2) return rang1 < rang2 ? -1 : 1;
-  if (rang1 != 0 || auDelaDuLatin(mot1[0]) || auDelaDuLatin(mot2[0])) return comparer(mot1, mot2);
-  return comparerLettresRapide(mot1, mot2, classes);
-}
-
 }  // namespace
 
-int DrComp(const wchar_t* mot1, const wchar_t* mot2) { return drComp(mot1, mot2); }
+int DrComp(const wchar_t* mot1, const wchar_t* mot2) { return drCompLarge(mot1, mot2); }
 int DrComp(const char* mot1, const char* mot2) { return drComp(mot1, mot2); }
 
 int DiacriteCmp(const wchar_t* mot1, const wchar_t* mot2) {
