@@ -157,8 +157,13 @@ const TableEtroite& tableEtroite() {
 }
 
 const TableLarge& tableLargeCourante() {
-  std::uintptr_t empreinte = empreinteLocale();
-  if (!tableLarge.construite || tableLarge.empreinte != empreinte) construireTableLarge(empreinte);
+  if (!tableLarge.construite) {
+    tableLarge.source = sourceEmpreinte();
+    construireTableLarge(lireEmpreinte(tableLarge.source));
+  } else {
+    const std::uintptr_t empreinte = lireEmpreinte(tableLarge.source);
+    if (tableLarge.empreinte != empreinte) construireTableLarge(empreinte);
+  }
   return tableLarge;
 }
 
@@ -482,10 +487,15 @@ constexpr std::uint8_t parBas[16] = {
     SIMPLE_A | AILLEURS_D, SIMPLE_A | AILLEURS_D | AILLEURS_E,
     SIMPLE_A | AILLEURS_D | AILLEURS_E, SIMPLE_A | AILLEURS_D | AILLEURS_E};
 
-// What the look-ups find of a word.
+// What the look-ups find of a pair of words.
 struct Lu {
-  __m256i nonSimples;  // a lane set where a character is not a to z nor '
-  __m256i ailleurs;    // nonzero where one is not read the quick way
+  // Each lane's least class of a to z or ': zero where a character is
+  // neither.
+  __m256i simples;
+  // The classes found, and the characters themselves, all ORed: one beyond
+  // U+00FF has bits above the eighth.
+  __m256i classes;
+  __m256i caracteres;
 };
 
 __attribute__((target("avx2"))) inline __m256i huit(const wchar_t* p) {
@@ -515,16 +525,13 @@ __attribute__((target("avx2"))) inline void classer(__m256i v, Lu& lu) {
   const __m256i bas = _mm256_broadcastsi128_si256(
       _mm_loadu_si128(reinterpret_cast<const __m128i*>(parBas)));
   const __m256i quartet = _mm256_set1_epi8(0x0F);
-  const __m256i classes =
-      _mm256_and_si256(_mm256_shuffle_epi8(hauts, _mm256_and_si256(_mm256_srli_epi32(v, 4), quartet)),
-                       _mm256_shuffle_epi8(bas, _mm256_and_si256(v, quartet)));
-  lu.nonSimples = _mm256_or_si256(
-      lu.nonSimples,
-      _mm256_cmpeq_epi32(_mm256_and_si256(classes, _mm256_set1_epi32(SIMPLE_A | SIMPLE_B | SIMPLE_C)),
-                         _mm256_setzero_si256()));
-  lu.ailleurs = _mm256_or_si256(
-      lu.ailleurs, _mm256_or_si256(_mm256_srli_epi32(v, 8),
-                                   _mm256_and_si256(classes, _mm256_set1_epi32(AILLEURS_D | AILLEURS_E))));
+  const __m256i classes = _mm256_and_si256(
+      _mm256_shuffle_epi8(hauts, _mm256_and_si256(_mm256_srli_epi32(v, 4), quartet)),
+      _mm256_shuffle_epi8(bas, _mm256_and_si256(v, quartet)));
+  lu.simples = _mm256_min_epu32(
+      lu.simples, _mm256_and_si256(classes, _mm256_set1_epi32(SIMPLE_A | SIMPLE_B | SIMPLE_C)));
+  lu.classes = _mm256_or_si256(lu.classes, classes);
+  lu.caracteres = _mm256_or_si256(lu.caracteres, v);
 }
 
 // Where two words first differ among their n first characters (5 <= n <=
@@ -571,16 +578,15 @@ __attribute__((target("avx2"))) int comparerCourts(const wchar_t* mot1, const wc
   __m256i a0, a1, b0, b1;
   charger(mot1, l1, a0, a1);
   charger(mot2, l2, b0, b1);
-  Lu lu1{_mm256_setzero_si256(), _mm256_setzero_si256()};
-  Lu lu2{_mm256_setzero_si256(), _mm256_setzero_si256()};
-  classer(a0, lu1);
-  classer(a1, lu1);
-  classer(b0, lu2);
-  classer(b1, lu2);
-  if (!_mm256_testz_si256(_mm256_or_si256(lu1.ailleurs, lu2.ailleurs),
-                          _mm256_or_si256(lu1.ailleurs, lu2.ailleurs))) {
-    return AUTRE_CAS;
-  }
+  Lu lu{_mm256_set1_epi32(SIMPLE_A), _mm256_setzero_si256(), _mm256_setzero_si256()};
+  classer(a0, lu);
+  classer(a1, lu);
+  classer(b0, lu);
+  classer(b1, lu);
+  const __m256i ailleurs =
+      _mm256_or_si256(_mm256_srli_epi32(lu.caracteres, 8),
+                      _mm256_and_si256(lu.classes, _mm256_set1_epi32(AILLEURS_D | AILLEURS_E)));
+  if (!_mm256_testz_si256(ailleurs, ailleurs)) return AUTRE_CAS;
   wchar_t x = infos[mot1[k]].neutre, y = infos[mot2[k]].neutre;
   if (x == y) {
     // Words that first differ by an accent or a case: their neutral forms
@@ -593,9 +599,9 @@ __attribute__((target("avx2"))) int comparerCourts(const wchar_t* mot1, const wc
     // The two words are not both of a to z and apostrophes.
     return ordreCar(x, y);
   }
-  const __m256i nonSimples = _mm256_or_si256(lu1.nonSimples, lu2.nonSimples);
   // Two words all in lower case without accents are their own neutral
   // forms, and answer their plain comparison.
+  const __m256i nonSimples = _mm256_cmpeq_epi32(lu.simples, _mm256_setzero_si256());
   if (_mm256_testz_si256(nonSimples, nonSimples)) return comparer(mot1, mot2);
   return ordreCar(x, y);
 }
@@ -608,6 +614,10 @@ const bool courtsDisponibles = [] {
 
 // The quick way first; the general one for what it leaves.
 int drCompLarge(const wchar_t* mot1, const wchar_t* mot2) {
+  // A word's second cache line, which a word of a list often reaches, is
+  // asked for at once.
+  __builtin_prefetch(reinterpret_cast<const char*>(mot1) + 64);
+  __builtin_prefetch(reinterpret_cast<const char*>(mot2) + 64);
   if (courtsDisponibles) {
     const int r = comparerCourts(mot1, mot2);
     if (r != AUTRE_CAS) return r;

@@ -15,6 +15,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "paramLocale.h"
+
 namespace ordreMots __attribute__((visibility("hidden"))) {
 
 // Words that begin beyond the Latin blocks are ordered as they are written.
@@ -58,6 +60,8 @@ struct TableLarge : Table<wchar_t, FIN_DU_LATIN + 1> {
   // Whether short words of French letters may be ordered the quick way
   // (comparerCourts, comparaison.cpp).
   bool courtsRapides;
+  // Where the thread's empreinteLocale is read (paramLocale.h).
+  SourceEmpreinte source;
   // Whether a to z and the apostrophe are letters or nothing and read as
   // themselves: the order may then look a word over for them four
   // characters at a time, and ask the table for the others only.
