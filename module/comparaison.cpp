@@ -351,42 +351,13 @@ inline const Car* classesJusquAuBout(const Car* p, const Classes<Car>& classes,
   return p;
 }
 
-// The neutral forms of two words from p and q on, where the words first
-// differ as written, read until they differ (neutre, -1 or 1) or end
-// together (0), noting the classes of what is read.
+// Reads both words on from p and q while they hold the same character,
+// and answers the classes of what was read; p and q are left where the
+// words part, or on their terminators.
 template <class Car>
-__attribute__((noinline)) int comparerNeutres(const Car*& p, const Car*& q, unsigned char& communs,
-                                               unsigned char& d1, unsigned char& d2,
-                                               const Classes<Car>& classes) {
+inline unsigned char suiteCommune(const Car*& p, const Car*& q, const Classes<Car>& classes) {
   const unsigned char* const drapeaux = classes.tableDrapeaux;
-  // The e of an oe still to come in either word.
-  bool e1 = false, e2 = false;
-  for (;;) {
-    const Car x = neutreSuivant(p, e1, d1, classes), y = neutreSuivant(q, e2, d2, classes);
-    if (x != y) return ordreCar(x, y);
-    if (x == Car()) return 0;
-    if (!e1 && !e2) {
-      const Car* const debut = p;
-      unsigned char vus = 0;
-      Car c;
-      while ((c = *p) == *q && c != Car()) {
-        vus |= drapeaux[Classes<Car>::indice(c)];
-        ++p;
-        ++q;
-      }
-      communs |= classesDe(debut, p, vus, classes);
-      if (c == *q) return 0;
-    }
-  }
-}
-
-// Two words that begin with Latin letters.
-template <class Car>
-int comparerLettres(const Car* mot1, const Car* mot2, const Classes<Car>& classes) {
-  const unsigned char* const drapeaux = classes.tableDrapeaux;
-  const Car* p = mot1;
-  const Car* q = mot2;
-  // The part both words hold as written.
+  const Car* const debut = p;
   unsigned char vus = 0;
   Car c;
   while ((c = *p) == *q && c != Car()) {
@@ -394,11 +365,40 @@ int comparerLettres(const Car* mot1, const Car* mot2, const Classes<Car>& classe
     ++p;
     ++q;
   }
-  if (c == *q) return 0;
+  return classesDe(debut, p, vus, classes);
+}
+
+// The neutral forms of two words from p and q on, where the words first
+// differ as written, read until they differ (neutre, -1 or 1) or end
+// together (0), noting the classes of what is read.
+template <class Car>
+__attribute__((noinline)) int comparerNeutres(const Car*& p, const Car*& q, unsigned char& communs,
+                                               unsigned char& d1, unsigned char& d2,
+                                               const Classes<Car>& classes) {
+  // The e of an oe still to come in either word.
+  bool e1 = false, e2 = false;
+  for (;;) {
+    const Car x = neutreSuivant(p, e1, d1, classes), y = neutreSuivant(q, e2, d2, classes);
+    if (x != y) return ordreCar(x, y);
+    if (x == Car()) return 0;
+    if (!e1 && !e2) {
+      communs |= suiteCommune(p, q, classes);
+      if (*p == *q) return 0;
+    }
+  }
+}
+
+// Two words that begin with Latin letters.
+template <class Car>
+int comparerLettres(const Car* mot1, const Car* mot2, const Classes<Car>& classes) {
+  const Car* p = mot1;
+  const Car* q = mot2;
   // The classes of the characters that both words hold at one place, whose
-  // neutral forms are alike; those of the characters each word was read
-  // through its neutral form.
-  unsigned char communs = classesDe(mot1, p, vus, classes), d1 = 0, d2 = 0;
+  // neutral forms are alike (first the part both hold as written); those
+  // of the characters each word was read through its neutral form.
+  unsigned char communs = suiteCommune(p, q, classes), d1 = 0, d2 = 0;
+  const Car c = *p;
+  if (c == *q) return 0;
   // Where the words first differ, the neutral forms mostly do too, and
   // settle the order at once; where they do not, or an oe is spelt out,
   // they are read on until they differ.  (The plain comparison, where it is
