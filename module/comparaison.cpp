@@ -489,8 +489,8 @@ constexpr std::uint8_t parBas[16] = {
 
 // What the look-ups find of a pair of words.
 struct Lu {
-  // Each lane's least class of a to z or ': zero where a character is
-  // neither.
+  // Each lane's least classes: zero where a character is neither a to z
+  // nor '.
   __m256i simples;
   // The classes found, and the characters themselves, all ORed: one beyond
   // U+00FF has bits above the eighth.
@@ -529,8 +529,9 @@ __attribute__((target("avx2"))) inline void classer(__m256i v, Lu& lu) {
   const __m256i classes = _mm256_and_si256(
       _mm256_shuffle_epi8(hauts, _mm256_and_si256(_mm256_srli_epi32(v, 4), quartet)),
       _mm256_shuffle_epi8(bas, _mm256_and_si256(v, quartet)));
-  lu.simples = _mm256_min_epu32(
-      lu.simples, _mm256_and_si256(classes, _mm256_set1_epi32(SIMPLE_A | SIMPLE_B | SIMPLE_C)));
+  // (A character of the classes AILLEURS_D or AILLEURS_E is never read
+  // the quick way, whatever its lane holds here.)
+  lu.simples = _mm256_min_epu32(lu.simples, classes);
   lu.classes = _mm256_or_si256(lu.classes, classes);
   lu.caracteres = _mm256_or_si256(lu.caracteres, v);
 }
@@ -620,6 +621,12 @@ const bool courtsDisponibles = [] {
   return __builtin_cpu_supports("avx2") != 0;
 }();
 
+// The general way on its own, so that the quick one does not pay for the
+// registers it uses.
+__attribute__((noinline)) int drCompGeneral(const wchar_t* mot1, const wchar_t* mot2) {
+  return drComp(mot1, mot2);
+}
+
 // The quick way first; the general one for what it leaves.
 int drCompLarge(const wchar_t* mot1, const wchar_t* mot2) {
   // A word's second cache line, which a word of a list often reaches, is
@@ -630,7 +637,7 @@ int drCompLarge(const wchar_t* mot1, const wchar_t* mot2) {
     const int r = comparerCourts(mot1, mot2);
     if (r != AUTRE_CAS) return r;
   }
-  return drComp(mot1, mot2);
+  return drCompGeneral(mot1, mot2);
 }
 
 #else
