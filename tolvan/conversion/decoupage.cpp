@@ -221,7 +221,9 @@ int decouper(FILE* fin, const char* nomFichier, ReceveurPhrases& receveur,
       ++numeroLigne;
       // Every tag begins with '<': a line without one holds none.
       const std::uint32_t balises =
-          lecteur.contientRepere() ? masqueBalises(lecteur.octets(), lecteur.nbOctets()) : 0;
+          lecteur.contientRepere()
+              ? masqueBalises(lecteur.octets(), lecteur.nbOctets()) | AVEC_CHEVRON
+              : 0;
       receveur.ligne(lecteur.octets(), lecteur.nbOctets(), lecteur.nbCaracteres(), balises, i,
                      static_cast<std::size_t>(lecteur.octets() - lecteur.retenu()));
       if (balises & OUVRE_S) ligneS = true;

@@ -25,6 +25,10 @@ enum Balise : std::uint32_t {
   FERME_S = 1u << 29,
   // Not a tag: the line starts with '<', and so is a tag line.
   LIGNE_DE_BALISE = 1u << 30,
+  // Not a tag either: the line holds a '<' somewhere.  The splitter sets it
+  // (masqueBalises does not), so that a reader of the sentence knows which
+  // of its text lines may bring markup into a clause text.
+  AVEC_CHEVRON = 1u << 31,
 };
 
 // The sentence's own tags, which open no clause; bit 0 for one the
