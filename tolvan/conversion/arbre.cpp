@@ -73,10 +73,14 @@ const std::vector<BaliseInterne> balisesInternes =
                            n.resteSurLaLigne,   n.exclueDans};
     });
 
-const std::uint32_t ouvrantesInternes = [] {
-  std::uint32_t bits = 0;
-  for (const BaliseInterne& b : balisesInternes) bits |= b.ouvrante;
-  return bits;
+// For each rank b, the tags that open the nested clauses of ranks b and
+// after: a line that holds none of them ends the scan of its tags at once.
+const std::vector<std::uint32_t> ouvrantesRestantes = [] {
+  std::vector<std::uint32_t> v(balisesInternes.size() + 1, 0);
+  for (std::size_t b = balisesInternes.size(); b-- > 0;) {
+    v[b] = v[b + 1] | balisesInternes[b].ouvrante;
+  }
+  return v;
 }();
 
 template <class Car>
@@ -251,6 +255,12 @@ void Construction<Car, Ecoute>::proposition(TYPEPROP type, PROPOSITION<Car>* per
   bool fermee = false;
   bool finDansUnEnfant = false;
 
+  // The tables, read through locals: the records written in between might,
+  // as far as the compiler knows, change the vectors that hold them.
+  const BaliseInterne* const internes = balisesInternes.data();
+  const std::size_t nbInternes = balisesInternes.size();
+  const std::uint32_t* const restantes = ouvrantesRestantes.data();
+
   // The index is shared with the nested clauses, which leave it on their
   // closing line; a copy of it is kept here in between.
   int i = iLigne + 1;
@@ -266,9 +276,9 @@ void Construction<Car, Ecoute>::proposition(TYPEPROP type, PROPOSITION<Car>* per
     // type of the last one.
     bool imbriquee = false;
     TYPEPROP typeImbrique = type;
-    const bool ouvre = (lignes_[i].balises & ouvrantesInternes) != 0;
-    for (std::size_t b = 0; ouvre && b < balisesInternes.size(); ++b) {
-      const BaliseInterne& balise = balisesInternes[b];
+    for (std::size_t b = 0; b < nbInternes; ++b) {
+      if (!(lignes_[i].balises & restantes[b])) break;
+      const BaliseInterne& balise = internes[b];
       if (lignes_[i].texte == nullptr) break;
       if (balise.typeExclu == static_cast<int>(type)) continue;
       if (!(lignes_[i].balises & balise.ouvrante)) continue;

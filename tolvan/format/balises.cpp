@@ -121,24 +121,11 @@ const wchar_t* chercherChevron(const wchar_t* debut, const wchar_t* fin) {
 
 // A narrow line, eight bytes at a time, which the line's buffer allows
 // (masqueBalises): each '<' is found in its eight, and the eight after it
-// hold the name and its '>'.
-std::uint32_t masqueOctets(const char* ligne, std::size_t n) {
+// hold the name and its '>'.  Kept out of line: the lines of one tag alone
+// (masqueOctets) then take a call that saves no register.
+__attribute__((noinline)) std::uint32_t masqueParChevrons(const char* ligne, std::size_t n,
+                                                          std::uint32_t deBalise) {
   const TableNoms& noms = tableNoms();
-  const std::uint32_t deBalise =
-      n > 0 && ligne[0] == '<' ? static_cast<std::uint32_t>(LIGNE_DE_BALISE) : 0u;
-  // Most tag lines are one tag alone: "<name>", the name of at most eight
-  // bytes, holding neither '<' nor '>'.
-  if (n >= 2 && n <= nomLePlusLong + 2 && ligne[0] == '<' && ligne[n - 1] == '>') {
-    const std::size_t lg = n - 2;
-    std::uint64_t w;
-    std::memcpy(&w, ligne + 1, 8);
-    const std::uint64_t dans = lg == 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * lg)) - 1;
-    if (((octetsEgaux(w, '<') | octetsEgaux(w, '>')) & dans) == 0) {
-      const std::uint64_t cle = w & dans;
-      const TableNoms::Case& c = noms.cases[noms.place(cle)];
-      return deBalise | (c.cle == cle ? c.balise : 0);
-    }
-  }
   std::uint32_t balises = deBalise;
   for (std::size_t i = 0; i < n; i += 8) {
     std::uint64_t v;
@@ -168,6 +155,26 @@ std::uint32_t masqueOctets(const char* ligne, std::size_t n) {
     }
   }
   return balises;
+}
+
+std::uint32_t masqueOctets(const char* ligne, std::size_t n) {
+  const std::uint32_t deBalise =
+      n > 0 && ligne[0] == '<' ? static_cast<std::uint32_t>(LIGNE_DE_BALISE) : 0u;
+  // Most tag lines are one tag alone: "<name>", the name of one to eight
+  // bytes, holding neither '<' nor '>'.
+  if (n >= 3 && n <= nomLePlusLong + 2 && ligne[0] == '<' && ligne[n - 1] == '>') {
+    const std::size_t lg = n - 2;
+    std::uint64_t w;
+    std::memcpy(&w, ligne + 1, 8);
+    const std::uint64_t dans = ~std::uint64_t{0} >> (8 * (8 - lg));
+    if (((octetsEgaux(w, '<') | octetsEgaux(w, '>')) & dans) == 0) {
+      const TableNoms& noms = tableNoms();
+      const std::uint64_t cle = w & dans;
+      const TableNoms::Case& c = noms.cases[noms.place(cle)];
+      return deBalise | (c.cle == cle ? c.balise : 0);
+    }
+  }
+  return masqueParChevrons(ligne, n, deBalise);
 }
 
 // A wide line, a character at a time.
