@@ -8,24 +8,6 @@ ConstructionPhrases::ConstructionPhrases() { reserve_.plafondTexte = ~std::size_
 
 ConstructionPhrases::~ConstructionPhrases() { propositions_.vider(); }
 
-void ConstructionPhrases::ligne(const char*, std::size_t nbOctets, std::size_t nbCaracteres,
-                                std::uint32_t balises, int, std::size_t decalage) {
-  if (!garde_ && !(balises & OUVRE_S)) return;
-  garde_ = true;
-  // Room for the line and for the entry after the last one.
-  if (nbLignes_ + 1 >= lignes_.size()) agrandir();
-  // Only the line's place is kept for now: the reader's buffer may move
-  // before the sentence ends.
-  debuts_[nbLignes_] = decalage;
-  LignePhrase<char>& l = lignes_[nbLignes_];
-  l.unites = nbOctets;
-  l.caracteres = nbCaracteres;
-  l.balises = balises;
-  ++nbLignes_;
-  octets_ += nbOctets;
-  if ((balises & (AVEC_CHEVRON | LIGNE_DE_BALISE)) == AVEC_CHEVRON) chevron_ = true;
-}
-
 void ConstructionPhrases::agrandir() {
   const std::size_t taille = lignes_.size() < 64 ? 128 : 2 * lignes_.size();
   lignes_.resize(taille);

@@ -23,8 +23,25 @@ class ConstructionPhrases : public ReceveurPhrases {
   ConstructionPhrases(const ConstructionPhrases&) = delete;
   ConstructionPhrases& operator=(const ConstructionPhrases&) = delete;
 
-  void ligne(const char* octets, std::size_t nbOctets, std::size_t nbCaracteres,
-             std::uint32_t balises, int rang, std::size_t decalage) override;
+  // Inline: the program's splitter calls it directly for each line
+  // (decoupeur.h).
+  void ligne(const char*, std::size_t nbOctets, std::size_t nbCaracteres, std::uint32_t balises,
+             int, std::size_t decalage) override {
+    if (!garde_ && !(balises & OUVRE_S)) return;
+    garde_ = true;
+    // Room for the line and for the entry after the last one.
+    if (nbLignes_ + 1 >= lignes_.size()) agrandir();
+    // Only the line's place is kept for now: the reader's buffer may move
+    // before the sentence ends.
+    debuts_[nbLignes_] = decalage;
+    LignePhrase<char>& l = lignes_[nbLignes_];
+    l.unites = nbOctets;
+    l.caracteres = nbCaracteres;
+    l.balises = balises;
+    ++nbLignes_;
+    octets_ += nbOctets;
+    if ((balises & (AVEC_CHEVRON | LIGNE_DE_BALISE)) == AVEC_CHEVRON) chevron_ = true;
+  }
   void phrase(int indice, int nbLignes, const char* debut, long premiereLigne) override;
 
  protected:

@@ -13,6 +13,7 @@
 #include "arretInterne.h"
 #include "constructionPhrases.h"
 #include "conversion.h"
+#include "decoupeur.h"
 #include "ecriture.h"
 #include "etapes.h"
 #include "fichier.h"
@@ -92,7 +93,9 @@ void convertirFichier(FILE* fin, const char* nom, const char* source, SortieDiff
   TamponSortie tampon(sortie.fluxParBlocs(), stockage.get(), TAILLE_SORTIE);
   ConversionPhrases conversion(tampon, format, nom);
   ecrireDebutDocument(tampon, format, source);
-  decouperPhrases(fin, nom, conversion, sansPlafond);
+  // The splitter of decouperPhrases, run for this receiver itself.
+  DecoupageMuet muet;
+  decouper(fin, nom, conversion, sansPlafond, muet);
   ecrireFinDocument(tampon, format);
 }
 
