@@ -73,15 +73,34 @@ const std::vector<BaliseInterne> balisesInternes =
                            n.resteSurLaLigne,   n.exclueDans};
     });
 
-// For each rank b, the tags that open the nested clauses of ranks b and
-// after: a line that holds none of them ends the scan of its tags at once.
-const std::vector<std::uint32_t> ouvrantesRestantes = [] {
-  std::vector<std::uint32_t> v(balisesInternes.size() + 1, 0);
-  for (std::size_t b = balisesInternes.size(); b-- > 0;) {
-    v[b] = v[b + 1] | balisesInternes[b].ouvrante;
+// The tags that open the nested clauses, read from a line's bits in the
+// order in which they are tried: for each rank b, those of ranks b and
+// after; for each bit, its rank.  A line nearly always holds one tag, which
+// is then found at once rather than after the tags tried before it.
+const struct OrdreInternes {
+  std::vector<std::uint32_t> restantes;
+  unsigned char rangDuBit[32] = {};
+
+  OrdreInternes() : restantes(balisesInternes.size() + 1, 0) {
+    for (std::size_t b = balisesInternes.size(); b-- > 0;) {
+      restantes[b] = restantes[b + 1] | balisesInternes[b].ouvrante;
+      rangDuBit[__builtin_ctz(balisesInternes[b].ouvrante)] = static_cast<unsigned char>(b);
+    }
   }
-  return v;
-}();
+
+  // The first rank from b on whose tag the line's bits hold, or the number
+  // of ranks.
+  std::size_t suivante(std::uint32_t balises, std::size_t b) const {
+    std::uint32_t bits = balises & restantes[b];
+    std::size_t premier = restantes.size() - 1;
+    for (; bits != 0; bits &= bits - 1) {
+      const std::size_t r = rangDuBit[__builtin_ctz(bits)];
+      if (r < premier) premier = r;
+    }
+    return premier;
+  }
+} ordreInternes;
+static_assert(sizeof(std::uint32_t) * 8 == 32, "a line's tags are 32 bits");
 
 template <class Car>
 const Car* marqueur(std::size_t i);
@@ -259,7 +278,7 @@ void Construction<Car, Ecoute>::proposition(TYPEPROP type, PROPOSITION<Car>* per
   // as far as the compiler knows, change the vectors that hold them.
   const BaliseInterne* const internes = balisesInternes.data();
   const std::size_t nbInternes = balisesInternes.size();
-  const std::uint32_t* const restantes = ouvrantesRestantes.data();
+  const OrdreInternes& ordre = ordreInternes;
 
   // The index is shared with the nested clauses, which leave it on their
   // closing line; a copy of it is kept here in between.
@@ -276,12 +295,13 @@ void Construction<Car, Ecoute>::proposition(TYPEPROP type, PROPOSITION<Car>* per
     // type of the last one.
     bool imbriquee = false;
     TYPEPROP typeImbrique = type;
-    for (std::size_t b = 0; b < nbInternes; ++b) {
-      if (!(lignes_[i].balises & restantes[b])) break;
+    // Each rank whose tag is on the line, in order; the line is the nested
+    // clause's closing line once it has been built.  The entry after the
+    // last line holds no tag.
+    for (std::size_t b = ordre.suivante(lignes_[i].balises, 0); b < nbInternes;
+         b = ordre.suivante(lignes_[i].balises, b + 1)) {
       const BaliseInterne& balise = internes[b];
-      if (lignes_[i].texte == nullptr) break;
       if (balise.typeExclu == static_cast<int>(type)) continue;
-      if (!(lignes_[i].balises & balise.ouvrante)) continue;
       if (!imbriquee) ecoute_.ouverture(i, balise.texte, &cadre);
       PROPOSITION<Car>* enfant = ouvrir(local);
       proposition(balise.type, propre, enfant, i, local, &cadre);
