@@ -342,12 +342,17 @@ void Construction<Car, Ecoute>::proposition(TYPEPROP type, PROPOSITION<Car>* per
       morceaux_.data() + premierMorceau;
   const typename ContexteConstruction<Car>::Morceau* const dernier =
       morceaux_.data() + morceaux_.size();
-  std::size_t unites = 0;
-  for (auto* m = premier; m != dernier; ++m) unites += m->unites;
-  Car* texte = contexte_.texte(propre, unites);
-  for (auto* m = premier; m != dernier; ++m) {
-    copier(texte, m->texte, m->unites);
-    texte += m->unites;
+  // A text of one piece (a clause of one line, nearly every subordinate
+  // clause) may need no copy: a line ends with its terminator, a marker
+  // too, and both last as long as the sentence's records.
+  if (dernier - premier != 1 || !contexte_.texteEnPlace(propre, premier->texte, premier->unites)) {
+    std::size_t unites = 0;
+    for (auto* m = premier; m != dernier; ++m) unites += m->unites;
+    Car* texte = contexte_.texte(propre, unites);
+    for (auto* m = premier; m != dernier; ++m) {
+      copier(texte, m->texte, m->unites);
+      texte += m->unites;
+    }
   }
   morceaux_.resize(premierMorceau);
   // A later "<prop>" of the sentence is finished as a SUBP child of the root.

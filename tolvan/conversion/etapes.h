@@ -25,9 +25,9 @@ namespace pretolvan {
 class LignesVues;
 class Rapporteur;
 
-// A line of a sentence for the tree builder: its text (null for the entry
-// after the last line), its length in code units and in characters, and
-// the tags it contains.
+// A line of a sentence for the tree builder: its text, followed by a
+// terminator (null for the entry after the last line), its length in code
+// units and in characters, and the tags it contains.
 template <class Car>
 struct LignePhrase {
   const Car* texte;
@@ -60,6 +60,10 @@ class ContexteConstruction {
   virtual PROPOSITION<Car>* nouvelle() { return new PROPOSITION<Car>(); }
   // Room for the text of p, of n code units, terminator in place.
   virtual Car* texte(PROPOSITION<Car>* p, std::size_t n) { return p->reserverTexte(n); }
+  // For a text of one piece (a line, a marker), which a terminator follows
+  // and which lasts as long as the records: whether p takes it where it
+  // stands rather than a copy.  A record that owns its text copies it.
+  virtual bool texteEnPlace(PROPOSITION<Car>*, const Car*, std::size_t) { return false; }
 
   std::size_t plafondTexte = LGLIGNE - 1;
   bool differer = false;
