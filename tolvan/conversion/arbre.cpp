@@ -23,6 +23,7 @@
 #include "messagesTolvan.h"
 #include "naturesProposition.h"
 #include "rapporteur.h"
+#include "reservePropositions.h"
 
 namespace pretolvan {
 
@@ -147,14 +148,16 @@ std::uint32_t baliseFermante(TYPEPROP type) {
 // the clause closes: a clause's pieces are the top of the stack then, since
 // the clauses nested in it have closed and taken theirs.  The listener
 // (ecouteConstruction.h) is told what the builder passes over; it changes
-// nothing in what is built.
-template <class Car, class Ecoute>
+// nothing in what is built.  The context is its base class, or the
+// records reused from one sentence to the next (reservePropositions.h),
+// whose calls are then made directly.
+template <class Car, class Ecoute, class Contexte = ContexteConstruction<Car>>
 class Construction {
  public:
   using Cadre = typename Ecoute::Cadre;
 
   Construction(const LignePhrase<Car>* lignes, ListeG<PROPOSITION<Car>*>& liste, int numeroPhrase,
-               ContexteConstruction<Car>& contexte, Ecoute& ecoute)
+               Contexte& contexte, Ecoute& ecoute)
       : lignes_(lignes),
         liste_(liste),
         numeroPhrase_(numeroPhrase),
@@ -199,13 +202,13 @@ class Construction {
   const LignePhrase<Car>* lignes_;
   ListeG<PROPOSITION<Car>*>& liste_;
   int numeroPhrase_;
-  ContexteConstruction<Car>& contexte_;
+  Contexte& contexte_;
   std::vector<typename ContexteConstruction<Car>::Morceau>& morceaux_;
   Ecoute& ecoute_;
 };
 
-template <class Car, class Ecoute>
-void Construction<Car, Ecoute>::phrase(PROPOSITION<Car>*& racine) {
+template <class Car, class Ecoute, class Contexte>
+void Construction<Car, Ecoute, Contexte>::phrase(PROPOSITION<Car>*& racine) {
   int i = 0;
   int compteur = liste_.Longueur();
   while (lignes_[i].texte != nullptr) {
@@ -259,8 +262,8 @@ void copier(Car* vers, const Car* depuis, std::size_t n) {
   std::memcpy(vers, depuis, n * sizeof(Car));
 }
 
-template <class Car, class Ecoute>
-void Construction<Car, Ecoute>::proposition(TYPEPROP type, PROPOSITION<Car>* pere,
+template <class Car, class Ecoute, class Contexte>
+void Construction<Car, Ecoute, Contexte>::proposition(TYPEPROP type, PROPOSITION<Car>* pere,
                                             PROPOSITION<Car>* propre, int& iLigne, int& compteur,
                                             const Cadre* englobant) {
   const int k = compteur;
@@ -393,8 +396,18 @@ void construirePhrase(const LignePhrase<Car>* lignes, ListeG<PROPOSITION<Car>*>&
 
 void construirePhrase(const LignePhrase<char>* lignes, ListeG<PROPOSITION<char>*>& liste,
                       PROPOSITION<char>*& racine, int numeroPhrase,
-                      ContexteConstruction<char>& contexte, Rapporteur& rapporteur) {
-  Construction<char, Rapporteur>(lignes, liste, numeroPhrase, contexte, rapporteur)
+                      ReservePropositions& reserve) {
+  EcouteMuette muette;
+  Construction<char, EcouteMuette, ReservePropositions>(lignes, liste, numeroPhrase, reserve,
+                                                        muette)
+      .phrase(racine);
+}
+
+void construirePhrase(const LignePhrase<char>* lignes, ListeG<PROPOSITION<char>*>& liste,
+                      PROPOSITION<char>*& racine, int numeroPhrase,
+                      ReservePropositions& reserve, Rapporteur& rapporteur) {
+  Construction<char, Rapporteur, ReservePropositions>(lignes, liste, numeroPhrase, reserve,
+                                                      rapporteur)
       .phrase(racine);
 }
 

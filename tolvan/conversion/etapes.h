@@ -24,6 +24,7 @@ namespace pretolvan {
 
 class LignesVues;
 class Rapporteur;
+class ReservePropositions;
 
 // A line of a sentence for the tree builder: its text, followed by a
 // terminator (null for the entry after the last line), its length in code
@@ -91,10 +92,15 @@ template <class Car>
 void construirePhrase(const LignePhrase<Car>* lignes, ListeG<PROPOSITION<Car>*>& liste,
                       PROPOSITION<Car>*& racine, int numeroPhrase,
                       ContexteConstruction<Car>& contexte);
-// The same, telling the checker's listener what the builder passes over.
+// The same into records reused from one sentence to the next
+// (reservePropositions.h), and telling the checker's listener what the
+// builder passes over.
 void construirePhrase(const LignePhrase<char>* lignes, ListeG<PROPOSITION<char>*>& liste,
                       PROPOSITION<char>*& racine, int numeroPhrase,
-                      ContexteConstruction<char>& contexte, Rapporteur& rapporteur);
+                      ReservePropositions& reserve);
+void construirePhrase(const LignePhrase<char>* lignes, ListeG<PROPOSITION<char>*>& liste,
+                      PROPOSITION<char>*& racine, int numeroPhrase,
+                      ReservePropositions& reserve, Rapporteur& rapporteur);
 
 // Writes one sentence and its clauses in the format.  textesUtf8 tells
 // narrow records whose texts are known to be UTF-8 (ecrirePropositionUtf8).
