@@ -60,7 +60,9 @@ struct Marques {
 // listed, or limite when no line feed is left.  A line's counts are those
 // at its end less those at its start, which the end of the line before it
 // gives: no loop over the words of a line, no branch on its length.
-template <int N, class LigneBloc>
+// PARTICULIERS false for a zone that holds no byte of the fourth mark: the
+// lines' counts of it are not taken.
+template <int N, bool PARTICULIERS, class LigneBloc>
 __attribute__((always_inline)) inline std::size_t listerLignes(
     const Marques& m, std::size_t position, std::size_t limite, std::uint32_t origine,
     std::size_t capacite, LigneBloc* lignes, std::size_t& nbLignes) {
@@ -74,7 +76,8 @@ __attribute__((always_inline)) inline std::size_t listerLignes(
   std::uint64_t mot = m.finsDeLigne[w] & (~std::uint64_t{0} << (position % 64));
   std::uint32_t suites = avant<N>(m.suites, m.cumulSuites, position);
   std::uint32_t reperes = avant<N>(m.reperes, m.cumulReperes, position);
-  std::uint32_t particuliers = avant<N>(m.particuliers, m.cumulParticuliers, position);
+  std::uint32_t particuliers =
+      PARTICULIERS ? avant<N>(m.particuliers, m.cumulParticuliers, position) : 0;
   while (n < LIGNES_PAR_LOT) {
     while (mot == 0) {
       if (++w * 64 >= limite) {
@@ -93,7 +96,8 @@ __attribute__((always_inline)) inline std::size_t listerLignes(
     // those at the start of the next line.
     const std::uint32_t suitesFin = avant<N>(m.suites, m.cumulSuites, fin);
     const std::uint32_t reperesFin = avant<N>(m.reperes, m.cumulReperes, fin);
-    const std::uint32_t particuliersFin = avant<N>(m.particuliers, m.cumulParticuliers, fin);
+    const std::uint32_t particuliersFin =
+        PARTICULIERS ? avant<N>(m.particuliers, m.cumulParticuliers, fin) : 0;
     const std::size_t caracteres = fin - position - (suitesFin - suites);
     LigneBloc& l = lignes[n++];
     l.debut = origine + static_cast<std::uint32_t>(position);
@@ -123,14 +127,14 @@ __attribute__((always_inline)) inline void cumulerTout(const std::uint64_t* marq
 }
 
 #if defined(__x86_64__) && defined(__GNUC__)
-template <class LigneBloc>
+template <bool PARTICULIERS, class LigneBloc>
 __attribute__((target("popcnt"))) std::size_t listerPopcnt(const Marques& m, std::size_t position,
                                                            std::size_t limite,
                                                            std::uint32_t origine,
                                                            std::size_t capacite,
                                                            LigneBloc* lignes,
                                                            std::size_t& nbLignes) {
-  return listerLignes<1>(m, position, limite, origine, capacite, lignes, nbLignes);
+  return listerLignes<1, PARTICULIERS>(m, position, limite, origine, capacite, lignes, nbLignes);
 }
 
 __attribute__((target("popcnt"))) void cumulerPopcnt(const std::uint64_t* marques,
@@ -145,16 +149,22 @@ bool popcntDisponible() {
 }
 #endif
 
+// particuliers: whether the zone holds a byte of the fourth mark (a
+// carriage return or a NUL byte), which most files never hold.
 template <class LigneBloc>
 std::size_t lister(const Marques& m, std::size_t position, std::size_t limite,
                    std::uint32_t origine, std::size_t capacite, LigneBloc* lignes,
-                   std::size_t& nbLignes) {
+                   std::size_t& nbLignes, bool particuliers) {
 #if defined(__x86_64__) && defined(__GNUC__)
   if (popcntDisponible()) {
-    return listerPopcnt(m, position, limite, origine, capacite, lignes, nbLignes);
+    return particuliers
+               ? listerPopcnt<true>(m, position, limite, origine, capacite, lignes, nbLignes)
+               : listerPopcnt<false>(m, position, limite, origine, capacite, lignes, nbLignes);
   }
 #endif
-  return listerLignes<0>(m, position, limite, origine, capacite, lignes, nbLignes);
+  return particuliers
+             ? listerLignes<0, true>(m, position, limite, origine, capacite, lignes, nbLignes)
+             : listerLignes<0, false>(m, position, limite, origine, capacite, lignes, nbLignes);
 }
 
 void cumuler(const std::uint64_t* marques, std::size_t nbMots, std::size_t utiles,
@@ -202,6 +212,7 @@ void LecteurLignes::marquer(unsigned char* depuis) {
                                      ? complets
                                      : utf8::premierInvalide(depuis, complets);
   cumuler(marques_, nbMots_, (taille + 63) / 64, cumuls_);
+  particuliersZone_ = cumuls_[2 * (nbMots_ + 1) + (taille + 63) / 64] != 0;
   zoneMarquee_ = depuis;
   longueurValide_ = static_cast<std::size_t>(valides - depuis);
   listePosition_ = 0;
@@ -224,7 +235,7 @@ void LecteurLignes::listerSuite() {
                   cumuls_ + 2 * (n + 1)};
   listePosition_ = lister(m, listePosition_, longueurValide_,
                           static_cast<std::uint32_t>(zoneMarquee_ - tampon_), capacite_,
-                          lignesBloc_, nb);
+                          lignesBloc_, nb, particuliersZone_);
   nbLignesBloc_ = nb;
   prochaine_ = 0;
   if (listePosition_ >= longueurValide_) listeInachevee_ = false;

@@ -147,6 +147,8 @@ class LecteurLignes {
   std::size_t longueurValide_ = 0;
   std::size_t listePosition_ = 0;
   bool listeInachevee_ = false;
+  // Whether the zone marked holds a carriage return or a NUL byte.
+  bool particuliersZone_ = true;
   LigneBloc* lignesBloc_;
   std::size_t nbLignesBloc_ = 0;
   std::size_t prochaine_ = 0;

@@ -123,6 +123,9 @@ TEST(LecteurLignes, ReadsAsTheLibraryLineReaderDoes) {
       {"caractere coupe au bord 2", std::string(BLOC - 2, '\n') + "\xF0\x9F\x98\x80\n"},
       {"caractere coupe au second bord", std::string(2 * BLOC - 1, '\n') + "\xC3\xA9" + "x\n"},
       {"retour chariot au bord", std::string(BLOC - 1, '\n') + "\r\nsuite"},
+      // A first block without any carriage return, a second block with some.
+      {"retours chariot au second bloc seulement",
+       repete("ligne\n", BLOC + 100) + "a\rb\r\n" + repete("c\r\n", 30)},
       {"chevrons", "<prop>\n texte <subP> \n sans\n" + std::string(BLOC - 3, '\n') + "a<\n<"},
   };
   for (const auto& c : cas) {
