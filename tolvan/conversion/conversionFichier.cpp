@@ -29,6 +29,10 @@ namespace {
 // Each sentence written as soon as it is built.
 class ConversionPhrases final : public ConstructionPhrases {
  public:
+  // Nothing of the conversion reads a line's length in characters: a clause
+  // text has no ceiling here.
+  static constexpr bool caracteresLus = false;
+
   ConversionPhrases(TamponSortie& tampon, FormatSortie format, const char* nom)
       : tampon_(tampon), format_(format), nom_(nom) {}
 

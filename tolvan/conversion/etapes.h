@@ -155,6 +155,11 @@ class LignesLarges {
 // phrase tells where that byte is then.
 class ReceveurPhrases {
  public:
+  // Whether the receiver reads the lines' lengths in characters (nbCaracteres
+  // of ligne); one run for its own type (decoupeur.h) may say it does not,
+  // and is then given those of the lines its reader counts anyway.
+  static constexpr bool caracteresLus = true;
+
   virtual void ligne(const char* octets, std::size_t nbOctets, std::size_t nbCaracteres,
                      std::uint32_t balises, int rang, std::size_t decalage) = 0;
   virtual void phrase(int indice, int nbLignes, const char* debut, long premiereLigne) = 0;
