@@ -10,6 +10,10 @@
 #include <cstring>
 #include <cwchar>
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
+
 #include "caractere.h"
 #include "formes.h"
 #include "longueurChaine.h"
@@ -99,8 +103,42 @@ void remplir(Table<Car, N>& t) {
 // One table per thread, since a thread may have a locale of its own.
 thread_local TableLarge tableLarge;
 
+// The characters comparerCourts reads: those below U+0080, and from U+00C0
+// to U+00FF but Ð, Ø, Ý, Þ, ß and their lower-case forms, for which no rule
+// gives a base letter.  (U+0000 ends a word.)
+constexpr bool latinCourant(wchar_t c) {
+  if (c < 1 || c > 0xFF) return false;
+  if (c < 0x80) return true;
+  if (c < 0xC0) return false;
+  const wchar_t u = c & ~0x20;
+  return (u & 0xF7) != 0xD0 && u < 0xDD;
+}
+
+// Whether the classes of the table are those comparerCourts takes for
+// granted: a to z and the apostrophe letters or nothing else, read as
+// themselves, a to z letters; every other character latinCourant lets
+// through not lower case or accented, neither spelt with two characters
+// nor warned of.  (The French locales have them; in a locale
+// that had not, every pair goes the general way.)
+bool courtsRapides(const TableLarge& t) {
+  for (wchar_t c = 1; c <= 0xFF; ++c) {
+    if (!latinCourant(c)) continue;
+    const InfoCar<wchar_t>& info = t.infos[c];
+    const bool simple = (c >= L'a' && c <= L'z') || c == L'\'';
+    if (simple) {
+      if (info.neutre != c || (info.drapeaux & ~(EST_LETTRE | EST_CHIFFRE))) return false;
+      if (c != L'\'' && !(info.drapeaux & EST_LETTRE)) return false;
+    } else if (!(info.drapeaux & (NON_MINUSCULE | EST_DIACRITE)) ||
+               (info.drapeaux & (LIGATURE | AVERTIT))) {
+      return false;
+    }
+  }
+  return true;
+}
+
 __attribute__((noinline)) void construireTableLarge(std::uintptr_t empreinte) {
   remplir(tableLarge);
+  tableLarge.courtsRapides = courtsRapides(tableLarge);
   tableLarge.empreinte = empreinte;
   tableLarge.construite = true;
 }
@@ -119,8 +157,13 @@ const TableEtroite& tableEtroite() {
 }
 
 const TableLarge& tableLargeCourante() {
-  std::uintptr_t empreinte = empreinteLocale();
-  if (!tableLarge.construite || tableLarge.empreinte != empreinte) construireTableLarge(empreinte);
+  if (!tableLarge.construite) {
+    tableLarge.source = sourceEmpreinte();
+    construireTableLarge(lireEmpreinte(tableLarge.source));
+  } else {
+    const std::uintptr_t empreinte = lireEmpreinte(tableLarge.source);
+    if (tableLarge.empreinte != empreinte) construireTableLarge(empreinte);
+  }
   return tableLarge;
 }
 
@@ -263,48 +306,123 @@ inline bool deborde(const Car* mot, std::size_t longueur, unsigned char drapeaux
   return debordeAvecLigatures(mot, longueur, classes);
 }
 
+// The next character of a word's neutral form, from p (pending: the e of
+// an oe still to come), noting the classes of the character read; the
+// terminator at its end.  On locals of the caller, so that its loops keep
+// them in registers.
+template <class Car>
+inline Car neutreSuivant(const Car*& p, bool& pending, unsigned char& drapeaux,
+                         const Classes<Car>& classes) {
+  if (pending) {
+    pending = false;
+    return Car('e');
+  }
+  const Car c = *p;
+  if (c == Car()) return c;
+  ++p;
+  const InfoCar<Car> info = classes(c);
+  drapeaux |= info.drapeaux;
+  pending = (info.drapeaux & LIGATURE) != 0;
+  return info.neutre;
+}
+
+// The classes of the characters from p to the end of its word, added to
+// vus; answers where the word ends.  Two characters a turn: a word's
+// characters are read only up to its terminator.
+template <class Car>
+inline const Car* classesJusquAuBout(const Car* p, const Classes<Car>& classes,
+                                     unsigned char& vus) {
+  const unsigned char* const drapeaux = classes.tableDrapeaux;
+  const Car* const debut = p;
+  unsigned char v = 0;
+  for (;;) {
+    const Car c0 = p[0];
+    if (c0 == Car()) break;
+    v |= drapeaux[Classes<Car>::indice(c0)];
+    const Car c1 = p[1];
+    if (c1 == Car()) {
+      ++p;
+      break;
+    }
+    v |= drapeaux[Classes<Car>::indice(c1)];
+    p += 2;
+  }
+  vus |= classesDe(debut, p, v, classes);
+  return p;
+}
+
+// The neutral forms of two words from p and q on, where the words first
+// differ as written, read until they differ (neutre, -1 or 1) or end
+// together (0), noting the classes of what is read.
+template <class Car>
+__attribute__((noinline)) int comparerNeutres(const Car*& p, const Car*& q, unsigned char& communs,
+                                               unsigned char& d1, unsigned char& d2,
+                                               const Classes<Car>& classes) {
+  const unsigned char* const drapeaux = classes.tableDrapeaux;
+  // The e of an oe still to come in either word.
+  bool e1 = false, e2 = false;
+  for (;;) {
+    const Car x = neutreSuivant(p, e1, d1, classes), y = neutreSuivant(q, e2, d2, classes);
+    if (x != y) return ordreCar(x, y);
+    if (x == Car()) return 0;
+    if (!e1 && !e2) {
+      const Car* const debut = p;
+      unsigned char vus = 0;
+      Car c;
+      while ((c = *p) == *q && c != Car()) {
+        vus |= drapeaux[Classes<Car>::indice(c)];
+        ++p;
+        ++q;
+      }
+      communs |= classesDe(debut, p, vus, classes);
+      if (c == *q) return 0;
+    }
+  }
+}
+
 // Two words that begin with Latin letters.
 template <class Car>
 int comparerLettres(const Car* mot1, const Car* mot2, const Classes<Car>& classes) {
-  Curseur<Car> a{mot1}, b{mot2};
+  const unsigned char* const drapeaux = classes.tableDrapeaux;
+  const Car* p = mot1;
+  const Car* q = mot2;
+  // The part both words hold as written.
+  unsigned char vus = 0;
+  Car c;
+  while ((c = *p) == *q && c != Car()) {
+    vus |= drapeaux[Classes<Car>::indice(c)];
+    ++p;
+    ++q;
+  }
+  if (c == *q) return 0;
   // The classes of the characters that both words hold at one place, whose
-  // neutral forms are alike.
-  unsigned char communs = 0;
-  // Whether the words differ as written somewhere in the part read.  (The
-  // plain comparison, where it is the answer, is made on the whole words:
-  // glibc's wcscmp gives values that depend on where the strings lie, so
-  // made from their first difference it could give another.)
-  bool differentes = false;
-  int neutre = 0;
-  for (;;) {
-    if (!a.resteE && !b.resteE) {
-      Car c;
-      const Car* debut = a.p;
-      unsigned char vus = 0;
-      while ((c = *a.p) == *b.p && c != Car()) {
-        vus |= classes.drapeaux(c);
-        ++a.p;
-        ++b.p;
-      }
-      communs |= classesDe(debut, a.p, vus, classes);
-      if (c == *b.p) {
-        if (!differentes) return 0;
-        break;
-      }
-      differentes = true;
-    }
-    Car x = a.suivant(classes), y = b.suivant(classes);
-    if (x != y) {
-      neutre = ordreCar(x, y);
-      break;
-    }
-    if (x == Car()) break;
+  // neutral forms are alike; those of the characters each word was read
+  // through its neutral form.
+  unsigned char communs = classesDe(mot1, p, vus, classes), d1 = 0, d2 = 0;
+  // Where the words first differ, the neutral forms mostly do too, and
+  // settle the order at once; where they do not, or an oe is spelt out,
+  // they are read on until they differ.  (The plain comparison, where it is
+  // the answer, is made on the whole words: glibc's wcscmp gives values
+  // that depend on where the strings lie, so made from their first
+  // difference it could give another.)
+  int neutre;
+  const InfoCar<Car> x = classes(c), y = classes(*q);
+  if (x.neutre != y.neutre && !((x.drapeaux | y.drapeaux) & LIGATURE)) {
+    neutre = ordreCar(x.neutre, y.neutre);
+    d1 = x.drapeaux;
+    d2 = y.drapeaux;
+    p += c != Car();
+    q += *q != Car();
+  } else {
+    neutre = comparerNeutres(p, q, communs, d1, d2, classes);
   }
   // The rest of both words is read whatever the answer: it decides whether
   // the words are compared as written (both all in lower case without
   // accents), whether their neutral forms warn, and whether they fit.
-  std::size_t l1 = a.finir(mot1, classes), l2 = b.finir(mot2, classes);
-  unsigned char d1 = a.drapeaux | communs, d2 = b.drapeaux | communs;
+  const std::size_t l1 = static_cast<std::size_t>(classesJusquAuBout(p, classes, d1) - mot1);
+  const std::size_t l2 = static_cast<std::size_t>(classesJusquAuBout(q, classes, d2) - mot2);
+  d1 |= communs;
+  d2 |= communs;
   // A warning means an accented letter, so never words compared as written.
   if ((d1 | d2) & AVERTIT) return drCompParFormes(mot1, mot2);
   if (deborde(mot1, l1, d1, classes) || deborde(mot2, l2, d2, classes)) {
@@ -319,6 +437,8 @@ int comparerLettres(const Car* mot1, const Car* mot2, const Classes<Car>& classe
   return departager(mot1, mot2, l1, l2, (d1 & EST_DIACRITE) != 0, (d2 & EST_DIACRITE) != 0);
 }
 
+
+
 template <class Car>
 int drComp(const Car* mot1, const Car* mot2) {
   __builtin_prefetch(reinterpret_cast<const char*>(mot1) + 64);
@@ -330,9 +450,190 @@ int drComp(const Car* mot1, const Car* mot2) {
   return comparerLettres(mot1, mot2, classes);
 }
 
+#if defined(__x86_64__) && defined(__GNUC__)
+
+// The common pair of a word list the quick way: two wide words of 4 to 15
+// characters, each read whole in two loads (of eight characters, or of
+// four for a word shorter than eight) and classed by two table look-ups a
+// load, with no branch on what they hold.  When every character is one
+// latinCourant lets through (courtsRapides has checked their classes) and
+// the neutral forms differ, the order needs no more: two words of a to z
+// and apostrophes are their own neutral forms and answer their plain
+// comparison, any other pair the order of the neutral forms at their first
+// difference (the words hold no œ, so both forms are read in step).  Any
+// other pair answers AUTRE_CAS, and is left to comparerLettres.
+constexpr int AUTRE_CAS = 2;
+constexpr std::size_t COURT_MIN = 4, COURT_MAX = 15;
+
+// The classes of a character below U+0100 are those its high half-byte
+// and its low half-byte both have: a to o (SIMPLE_A), p to z (SIMPLE_B),
+// the apostrophe (SIMPLE_C); U+0080 to U+00BF, and the letters from U+00D0
+// up that latinCourant leaves out (AILLEURS_D, AILLEURS_E).
+enum : std::uint8_t {
+  SIMPLE_A = 1,
+  SIMPLE_B = 2,
+  SIMPLE_C = 4,
+  AILLEURS_D = 8,
+  AILLEURS_E = 16,
+};
+constexpr std::uint8_t parHaut[16] = {0, 0, SIMPLE_C, 0, 0, 0, SIMPLE_A, SIMPLE_B,
+                                      AILLEURS_D, AILLEURS_D, AILLEURS_D, AILLEURS_D,
+                                      0, AILLEURS_E, 0, AILLEURS_E};
+constexpr std::uint8_t AB = SIMPLE_A | SIMPLE_B;
+constexpr std::uint8_t parBas[16] = {
+    SIMPLE_B | AILLEURS_D | AILLEURS_E, AB | AILLEURS_D, AB | AILLEURS_D, AB | AILLEURS_D,
+    AB | AILLEURS_D, AB | AILLEURS_D, AB | AILLEURS_D, AB | SIMPLE_C | AILLEURS_D,
+    AB | AILLEURS_D | AILLEURS_E, AB | AILLEURS_D, AB | AILLEURS_D, SIMPLE_A | AILLEURS_D,
+    SIMPLE_A | AILLEURS_D, SIMPLE_A | AILLEURS_D | AILLEURS_E,
+    SIMPLE_A | AILLEURS_D | AILLEURS_E, SIMPLE_A | AILLEURS_D | AILLEURS_E};
+
+// What the look-ups find of a pair of words.
+struct Lu {
+  // Each lane's least class of a to z or ': zero where a character is
+  // neither.
+  __m256i simples;
+  // The classes found, and the characters themselves, all ORed: one beyond
+  // U+00FF has bits above the eighth.
+  __m256i classes;
+  __m256i caracteres;
+};
+
+__attribute__((target("avx2"))) inline __m256i huit(const wchar_t* p) {
+  return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+}
+
+__attribute__((target("avx2"))) inline __m256i quatreDeux(const wchar_t* p) {
+  const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  return _mm256_set_m128i(v, v);
+}
+
+// The n characters of p (4 <= n <= 16) in two loads, which may overlap.
+__attribute__((target("avx2"))) inline void charger(const wchar_t* p, std::size_t n, __m256i& v0,
+                                                     __m256i& v1) {
+  if (n >= 8) {
+    v0 = huit(p);
+    v1 = huit(p + n - 8);
+  } else {
+    v0 = quatreDeux(p);
+    v1 = quatreDeux(p + n - 4);
+  }
+}
+
+__attribute__((target("avx2"))) inline void classer(__m256i v, Lu& lu) {
+  const __m256i hauts = _mm256_broadcastsi128_si256(
+      _mm_loadu_si128(reinterpret_cast<const __m128i*>(parHaut)));
+  const __m256i bas = _mm256_broadcastsi128_si256(
+      _mm_loadu_si128(reinterpret_cast<const __m128i*>(parBas)));
+  const __m256i quartet = _mm256_set1_epi8(0x0F);
+  const __m256i classes = _mm256_and_si256(
+      _mm256_shuffle_epi8(hauts, _mm256_and_si256(_mm256_srli_epi32(v, 4), quartet)),
+      _mm256_shuffle_epi8(bas, _mm256_and_si256(v, quartet)));
+  lu.simples = _mm256_min_epu32(
+      lu.simples, _mm256_and_si256(classes, _mm256_set1_epi32(SIMPLE_A | SIMPLE_B | SIMPLE_C)));
+  lu.classes = _mm256_or_si256(lu.classes, classes);
+  lu.caracteres = _mm256_or_si256(lu.caracteres, v);
+}
+
+// Where two words first differ among their n first characters (5 <= n <=
+// 16), the terminator of the shorter one counted; n when they do not.
+__attribute__((target("avx2"))) inline std::size_t premiereDifference(const wchar_t* a,
+                                                                       const wchar_t* b,
+                                                                       std::size_t n) {
+  std::uint32_t differences;
+  if (n >= 8) {
+    const std::uint32_t e0 = static_cast<std::uint32_t>(
+        _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpeq_epi32(huit(a), huit(b)))));
+    const std::uint32_t e1 = static_cast<std::uint32_t>(_mm256_movemask_ps(
+        _mm256_castsi256_ps(_mm256_cmpeq_epi32(huit(a + n - 8), huit(b + n - 8)))));
+    differences = (~e0 & 0xFFu) | ((~e1 & 0xFFu) << (n - 8));
+  } else {
+    const auto quatreEgaux = [](const wchar_t* x, const wchar_t* y) {
+      return static_cast<std::uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(
+          _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(x)),
+                          _mm_loadu_si128(reinterpret_cast<const __m128i*>(y))))));
+    };
+    differences =
+        (~quatreEgaux(a, b) & 0xFu) | ((~quatreEgaux(a + n - 4, b + n - 4) & 0xFu) << (n - 4));
+  }
+  return differences == 0 ? n : static_cast<std::size_t>(__builtin_ctz(differences));
+}
+
+// Both words must begin with letters, as the general way asks first.
+__attribute__((target("avx2"))) int comparerCourts(const wchar_t* mot1, const wchar_t* mot2) {
+  const TableLarge& table = tableLargeCourante();
+  const wchar_t premier1 = mot1[0], premier2 = mot2[0];
+  if (!table.courtsRapides || static_cast<std::uint32_t>(premier1) > 0xFF ||
+      static_cast<std::uint32_t>(premier2) > 0xFF ||
+      !(table.drapeaux[premier1] & table.drapeaux[premier2] & EST_LETTRE)) {
+    return AUTRE_CAS;
+  }
+  const InfoCar<wchar_t>* const infos = adresseOpaque(table.infos);
+  const std::size_t l1 = std::wcslen(mot1), l2 = std::wcslen(mot2);
+  if (l1 - COURT_MIN > COURT_MAX - COURT_MIN || l2 - COURT_MIN > COURT_MAX - COURT_MIN) {
+    return AUTRE_CAS;
+  }
+  const std::size_t n = std::min(l1, l2) + 1;
+  const std::size_t k = premiereDifference(mot1, mot2, n);
+  if (k == n) return 0;
+  __m256i a0, a1, b0, b1;
+  charger(mot1, l1, a0, a1);
+  charger(mot2, l2, b0, b1);
+  Lu lu{_mm256_set1_epi32(SIMPLE_A), _mm256_setzero_si256(), _mm256_setzero_si256()};
+  classer(a0, lu);
+  classer(a1, lu);
+  classer(b0, lu);
+  classer(b1, lu);
+  const __m256i ailleurs =
+      _mm256_or_si256(_mm256_srli_epi32(lu.caracteres, 8),
+                      _mm256_and_si256(lu.classes, _mm256_set1_epi32(AILLEURS_D | AILLEURS_E)));
+  if (!_mm256_testz_si256(ailleurs, ailleurs)) return AUTRE_CAS;
+  wchar_t x = infos[mot1[k]].neutre, y = infos[mot2[k]].neutre;
+  if (x == y) {
+    // Words that first differ by an accent or a case: their neutral forms
+    // are read on, in step, up to the terminator of the shorter one.  Two
+    // whole neutral forms alike are left to the general way.
+    std::size_t i = k + 1;
+    for (; i < n && (x = infos[mot1[i]].neutre) == (y = infos[mot2[i]].neutre); ++i) {
+    }
+    if (i == n) return AUTRE_CAS;
+    // The two words are not both of a to z and apostrophes.
+    return ordreCar(x, y);
+  }
+  // Two words all in lower case without accents are their own neutral
+  // forms, and answer their plain comparison.
+  const __m256i nonSimples = _mm256_cmpeq_epi32(lu.simples, _mm256_setzero_si256());
+  if (_mm256_testz_si256(nonSimples, nonSimples)) return comparer(mot1, mot2);
+  return ordreCar(x, y);
+}
+
+// Whether the processor has what comparerCourts is compiled for.
+const bool courtsDisponibles = [] {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx2") != 0;
+}();
+
+// The quick way first; the general one for what it leaves.
+int drCompLarge(const wchar_t* mot1, const wchar_t* mot2) {
+  // A word's second cache line, which a word of a list often reaches, is
+  // asked for at once.
+  __builtin_prefetch(reinterpret_cast<const char*>(mot1) + 64);
+  __builtin_prefetch(reinterpret_cast<const char*>(mot2) + 64);
+  if (courtsDisponibles) {
+    const int r = comparerCourts(mot1, mot2);
+    if (r != AUTRE_CAS) return r;
+  }
+  return drComp(mot1, mot2);
+}
+
+#else
+
+int drCompLarge(const wchar_t* mot1, const wchar_t* mot2) { return drComp(mot1, mot2); }
+
+#endif
+
 }  // namespace
 
-int DrComp(const wchar_t* mot1, const wchar_t* mot2) { return drComp(mot1, mot2); }
+int DrComp(const wchar_t* mot1, const wchar_t* mot2) { return drCompLarge(mot1, mot2); }
 int DrComp(const char* mot1, const char* mot2) { return drComp(mot1, mot2); }
 
 int DiacriteCmp(const wchar_t* mot1, const wchar_t* mot2) {

@@ -15,6 +15,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "paramLocale.h"
+
 namespace ordreMots __attribute__((visibility("hidden"))) {
 
 // Words that begin beyond the Latin blocks are ordered as they are written.
@@ -55,6 +57,15 @@ const TableEtroite& tableEtroite();
 
 struct TableLarge : Table<wchar_t, FIN_DU_LATIN + 1> {
   bool construite;
+  // Whether short words of French letters may be ordered the quick way
+  // (comparerCourts, comparaison.cpp).
+  bool courtsRapides;
+  // Where the thread's empreinteLocale is read (paramLocale.h).
+  SourceEmpreinte source;
+  // Whether a to z and the apostrophe are letters or nothing and read as
+  // themselves: the order may then look a word over for them four
+  // characters at a time, and ask the table for the others only.
+  bool simplesSansClasses;
   std::uintptr_t empreinte;
 };
 
@@ -64,6 +75,16 @@ const TableLarge& tableLargeCourante();
 // Beyond the table, asked each time.
 __attribute__((noinline)) InfoCar<wchar_t> infoHorsTable(wchar_t c);
 
+// A table's address as a value of its own: the wide table is per thread,
+// and a compiler that knows it as such computes its address again at every
+// character of a loop (for a library built position-independent, as if
+// through a call), putting the loop's other values on the stack.
+template <class T>
+inline T* adresseOpaque(T* p) {
+  __asm__("" : "+r"(p));
+  return p;
+}
+
 template <class Car>
 struct Classes;
 
@@ -71,24 +92,27 @@ template <>
 struct Classes<char> {
   const TableEtroite& table = tableEtroite();
   const InfoCar<char>* infos = table.infos;
+  const unsigned char* tableDrapeaux = table.drapeaux;
   static std::uint32_t code(char c) { return static_cast<unsigned char>(c); }
+  // The entry of drapeaux that stands for c.
+  static std::uint32_t indice(char c) { return code(c); }
   InfoCar<char> operator()(char c) const { return infos[code(c)]; }
   // The classes of a run of characters, with HORS_TABLE for those beyond.
-  unsigned char drapeaux(char c) const { return table.drapeaux[code(c)]; }
+  unsigned char drapeaux(char c) const { return tableDrapeaux[code(c)]; }
   unsigned char horsTable(const char*, const char*) const { return 0; }
 };
 
 template <>
 struct Classes<wchar_t> {
   const TableLarge& table = tableLargeCourante();
-  const InfoCar<wchar_t>* infos = table.infos;
+  const InfoCar<wchar_t>* infos = adresseOpaque(table.infos);
+  const unsigned char* tableDrapeaux = adresseOpaque(table.drapeaux);
   static std::uint32_t code(wchar_t c) { return static_cast<std::uint32_t>(c); }
+  static std::uint32_t indice(wchar_t c) { return std::min<std::uint32_t>(code(c), FIN_DU_LATIN + 1); }
   InfoCar<wchar_t> operator()(wchar_t c) const {
     return code(c) <= FIN_DU_LATIN ? infos[c] : infoHorsTable(c);
   }
-  unsigned char drapeaux(wchar_t c) const {
-    return table.drapeaux[std::min<std::uint32_t>(code(c), FIN_DU_LATIN + 1)];
-  }
+  unsigned char drapeaux(wchar_t c) const { return tableDrapeaux[indice(c)]; }
   // The classes of the characters beyond the table in a run.
   __attribute__((noinline)) unsigned char horsTable(const wchar_t* debut,
                                                     const wchar_t* fin) const {
@@ -122,7 +146,7 @@ inline int rangInitial(char c, const Classes<char>& classes) {
 __attribute__((noinline)) int rangHorsTable(wchar_t c);
 
 inline int rangInitial(wchar_t c, const Classes<wchar_t>& classes) {
-  if (Classes<wchar_t>::code(c) <= FIN_DU_LATIN) return rangInitial(classes.table.drapeaux[c]);
+  if (Classes<wchar_t>::code(c) <= FIN_DU_LATIN) return rangInitial(classes.tableDrapeaux[c]);
   return rangHorsTable(c);
 }
 

@@ -43,8 +43,18 @@ class LocaleDuFil {
 inline std::uintptr_t empreinteLocale() {
   return reinterpret_cast<std::uintptr_t>(*__ctype_b_loc());
 }
+// Where the calling thread's value lies: one place for the thread's whole
+// life, so that a cache that keeps it reads the value without a call.
+using SourceEmpreinte = const unsigned short* const*;
+inline SourceEmpreinte sourceEmpreinte() { return __ctype_b_loc(); }
+inline std::uintptr_t lireEmpreinte(SourceEmpreinte source) {
+  return reinterpret_cast<std::uintptr_t>(*source);
+}
 #else
 std::uintptr_t empreinteLocale();
+using SourceEmpreinte = int;
+inline SourceEmpreinte sourceEmpreinte() { return 0; }
+inline std::uintptr_t lireEmpreinte(SourceEmpreinte) { return empreinteLocale(); }
 #endif
 
 #endif

@@ -906,6 +906,49 @@ TEST(DrComp, CommeSesEtapesSurDesPairesDelicates) {
   }
 }
 
+// Short wide words of French letters are ordered a quicker way, which must
+// give what the steps give at each of its edges: words of 3 to 17
+// characters, around the lengths that way takes; a character at the edge
+// of those it reads (ASCII, the symbols from U+0080, the letters of
+// Latin-1, those without a base letter, œ, beyond Latin-1 and beyond the
+// Latin blocks) at the first place after the initial, in the middle and
+// last; against the same word with that character plain, in upper case,
+// differing later by an accent or a case only, or cut short.
+TEST(DrComp, CommeSesEtapesAuxBordsDuCheminRapide) {
+  const wchar_t bords[] = {L'a',    L'z',    L'A',    L'Z',    L'@',    L'[',    L'`',
+                           L'{',    L'\'',   L'-',    L'0',    L' ',    0x7F,    0x80,
+                           0xAA,    0xB5,    0xBA,    0xBF,    0xC0,    0xC9,    0xCF,
+                           0xD0,    0xD7,    0xD8,    0xDC,    0xDD,    0xDF,    0xE0,
+                           0xE9,    0xEF,    0xF0,    0xF7,    0xF8,    0xFC,    0xFF,
+                           0x100,   0x152,   0x153,   0x24F,   0x250,   0x3B1};
+  const std::wstring lettres = L"bcdefghijklmnopqrs";
+  int fautes = 0;
+  for (std::size_t longueur = 3; longueur <= 17; ++longueur) {
+    const std::wstring base = lettres.substr(0, longueur);
+    for (wchar_t bord : bords) {
+      for (std::size_t place : {std::size_t{1}, longueur / 2, longueur - 1}) {
+        std::wstring mot = base;
+        mot[place] = bord;
+        std::wstring variantes[] = {base, mot, mot, mot, mot.substr(0, longueur - 1), mot + L"b"};
+        variantes[2][longueur - 1] = L'\u00e9';
+        variantes[3][0] = L'B';
+        variantes[3][longueur - 1] = L't';
+        for (const std::wstring& autre : variantes) comparerPaireAuxEtapes(mot.c_str(), autre.c_str(), fautes);
+      }
+    }
+    // Two words alike but for accents and cases, first at one place, then
+    // at a later one, or all along.
+    std::wstring accents = base, casse = base;
+    accents[1] = L'\u00e9';
+    casse[1] = L'E';
+    const std::wstring paires[][2] = {
+        {accents, base},         {casse, base},
+        {accents, casse},        {accents + L"", accents.substr(0, longueur - 1) + L"\u00e8"},
+        {casse, casse.substr(0, longueur - 1) + L"T"}};
+    for (const auto& paire : paires) comparerPaireAuxEtapes(paire[0].c_str(), paire[1].c_str(), fautes);
+  }
+}
+
 // Wide words are read by the lines of the cache that hold them: every
 // length up to past two lines, at every place in a line, and ending right
 // before an unreadable page, give what the steps give.
