@@ -351,42 +351,13 @@ inline const Car* classesJusquAuBout(const Car* p, const Classes<Car>& classes,
   return p;
 }
 
-// The neutral forms of two words from p and q on, where the words first
-// differ as written, read until they differ (neutre, -1 or 1) or end
-// together (0), noting the classes of what is read.
+// Reads both words on from p and q while they hold the same character,
+// and answers the classes of what was read; p and q are left where the
+// words part, or on their terminators.
 template <class Car>
-__attribute__((noinline)) int comparerNeutres(const Car*& p, const Car*& q, unsigned char& communs,
-                                               unsigned char& d1, unsigned char& d2,
-                                               const Classes<Car>& classes) {
+inline unsigned char suiteCommune(const Car*& p, const Car*& q, const Classes<Car>& classes) {
   const unsigned char* const drapeaux = classes.tableDrapeaux;
-  // The e of an oe still to come in either word.
-  bool e1 = false, e2 = false;
-  for (;;) {
-    const Car x = neutreSuivant(p, e1, d1, classes), y = neutreSuivant(q, e2, d2, classes);
-    if (x != y) return ordreCar(x, y);
-    if (x == Car()) return 0;
-    if (!e1 && !e2) {
-      const Car* const debut = p;
-      unsigned char vus = 0;
-      Car c;
-      while ((c = *p) == *q && c != Car()) {
-        vus |= drapeaux[Classes<Car>::indice(c)];
-        ++p;
-        ++q;
-      }
-      communs |= classesDe(debut, p, vus, classes);
-      if (c == *q) return 0;
-    }
-  }
-}
-
-// Two words that begin with Latin letters.
-template <class Car>
-int comparerLettres(const Car* mot1, const Car* mot2, const Classes<Car>& classes) {
-  const unsigned char* const drapeaux = classes.tableDrapeaux;
-  const Car* p = mot1;
-  const Car* q = mot2;
-  // The part both words hold as written.
+  const Car* const debut = p;
   unsigned char vus = 0;
   Car c;
   while ((c = *p) == *q && c != Car()) {
@@ -394,11 +365,40 @@ int comparerLettres(const Car* mot1, const Car* mot2, const Classes<Car>& classe
     ++p;
     ++q;
   }
-  if (c == *q) return 0;
+  return classesDe(debut, p, vus, classes);
+}
+
+// The neutral forms of two words from p and q on, where the words first
+// differ as written, read until they differ (neutre, -1 or 1) or end
+// together (0), noting the classes of what is read.
+template <class Car>
+__attribute__((noinline)) int comparerNeutres(const Car*& p, const Car*& q, unsigned char& communs,
+                                               unsigned char& d1, unsigned char& d2,
+                                               const Classes<Car>& classes) {
+  // The e of an oe still to come in either word.
+  bool e1 = false, e2 = false;
+  for (;;) {
+    const Car x = neutreSuivant(p, e1, d1, classes), y = neutreSuivant(q, e2, d2, classes);
+    if (x != y) return ordreCar(x, y);
+    if (x == Car()) return 0;
+    if (!e1 && !e2) {
+      communs |= suiteCommune(p, q, classes);
+      if (*p == *q) return 0;
+    }
+  }
+}
+
+// Two words that begin with Latin letters.
+template <class Car>
+int comparerLettres(const Car* mot1, const Car* mot2, const Classes<Car>& classes) {
+  const Car* p = mot1;
+  const Car* q = mot2;
   // The classes of the characters that both words hold at one place, whose
-  // neutral forms are alike; those of the characters each word was read
-  // through its neutral form.
-  unsigned char communs = classesDe(mot1, p, vus, classes), d1 = 0, d2 = 0;
+  // neutral forms are alike (first the part both hold as written); those
+  // of the characters each word was read through its neutral form.
+  unsigned char communs = suiteCommune(p, q, classes), d1 = 0, d2 = 0;
+  const Car c = *p;
+  if (c == *q) return 0;
   // Where the words first differ, the neutral forms mostly do too, and
   // settle the order at once; where they do not, or an oe is spelt out,
   // they are read on until they differ.  (The plain comparison, where it is
@@ -452,9 +452,9 @@ int drComp(const Car* mot1, const Car* mot2) {
 
 #if defined(__x86_64__) && defined(__GNUC__)
 
-// The common pair of a word list the quick way: two wide words of 4 to 15
+// The common pair of a word list the quick way: two wide words of 4 to 23
 // characters, each read whole in two loads (of eight characters, or of
-// four for a word shorter than eight) and classed by two table look-ups a
+// four for a word shorter than eight; a third for one longer than 16) and classed by two table look-ups a
 // load, with no branch on what they hold.  When every character is one
 // latinCourant lets through (courtsRapides has checked their classes) and
 // the neutral forms differ, the order needs no more: two words of a to z
@@ -463,7 +463,7 @@ int drComp(const Car* mot1, const Car* mot2) {
 // difference (the words hold no œ, so both forms are read in step).  Any
 // other pair answers AUTRE_CAS, and is left to comparerLettres.
 constexpr int AUTRE_CAS = 2;
-constexpr std::size_t COURT_MIN = 4, COURT_MAX = 15;
+constexpr std::size_t COURT_MIN = 4, COURT_MAX = 23;
 
 // The classes of a character below U+0100 are those its high half-byte
 // and its low half-byte both have: a to o (SIMPLE_A), p to z (SIMPLE_B),
@@ -507,7 +507,8 @@ __attribute__((target("avx2"))) inline __m256i quatreDeux(const wchar_t* p) {
   return _mm256_set_m128i(v, v);
 }
 
-// The n characters of p (4 <= n <= 16) in two loads, which may overlap.
+// The n characters of p (4 <= n <= 16) in two loads, which may overlap;
+// those of a longer word but its middle eight.
 __attribute__((target("avx2"))) inline void charger(const wchar_t* p, std::size_t n, __m256i& v0,
                                                      __m256i& v1) {
   if (n >= 8) {
@@ -535,17 +536,21 @@ __attribute__((target("avx2"))) inline void classer(__m256i v, Lu& lu) {
 }
 
 // Where two words first differ among their n first characters (5 <= n <=
-// 16), the terminator of the shorter one counted; n when they do not.
+// 24), the terminator of the shorter one counted; n when they do not.
+__attribute__((target("avx2"))) inline std::uint32_t differentsParHuit(const wchar_t* a,
+                                                                         const wchar_t* b) {
+  return ~static_cast<std::uint32_t>(
+             _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpeq_epi32(huit(a), huit(b))))) &
+         0xFFu;
+}
+
 __attribute__((target("avx2"))) inline std::size_t premiereDifference(const wchar_t* a,
                                                                        const wchar_t* b,
                                                                        std::size_t n) {
   std::uint32_t differences;
   if (n >= 8) {
-    const std::uint32_t e0 = static_cast<std::uint32_t>(
-        _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpeq_epi32(huit(a), huit(b)))));
-    const std::uint32_t e1 = static_cast<std::uint32_t>(_mm256_movemask_ps(
-        _mm256_castsi256_ps(_mm256_cmpeq_epi32(huit(a + n - 8), huit(b + n - 8)))));
-    differences = (~e0 & 0xFFu) | ((~e1 & 0xFFu) << (n - 8));
+    differences = differentsParHuit(a, b) | (differentsParHuit(a + n - 8, b + n - 8) << (n - 8));
+    if (n > 16) differences |= differentsParHuit(a + 8, b + 8) << 8;
   } else {
     const auto quatreEgaux = [](const wchar_t* x, const wchar_t* y) {
       return static_cast<std::uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(
@@ -583,6 +588,9 @@ __attribute__((target("avx2"))) int comparerCourts(const wchar_t* mot1, const wc
   classer(a1, lu);
   classer(b0, lu);
   classer(b1, lu);
+  // The middle of a word of more than 16 characters.
+  if (l1 > 16) classer(huit(mot1 + 8), lu);
+  if (l2 > 16) classer(huit(mot2 + 8), lu);
   const __m256i ailleurs =
       _mm256_or_si256(_mm256_srli_epi32(lu.caracteres, 8),
                       _mm256_and_si256(lu.classes, _mm256_set1_epi32(AILLEURS_D | AILLEURS_E)));

@@ -907,13 +907,14 @@ TEST(DrComp, CommeSesEtapesSurDesPairesDelicates) {
 }
 
 // Short wide words of French letters are ordered a quicker way, which must
-// give what the steps give at each of its edges: words of 3 to 17
+// give what the steps give at each of its edges: words of 3 to 25
 // characters, around the lengths that way takes; a character at the edge
 // of those it reads (ASCII, the symbols from U+0080, the letters of
 // Latin-1, those without a base letter, œ, beyond Latin-1 and beyond the
 // Latin blocks) at the first place after the initial, in the middle and
 // last; against the same word with that character plain, in upper case,
-// differing later by an accent or a case only, or cut short.
+// differing later by an accent or a case only, or cut short; and words
+// that differ at any one place.
 TEST(DrComp, CommeSesEtapesAuxBordsDuCheminRapide) {
   const wchar_t bords[] = {L'a',    L'z',    L'A',    L'Z',    L'@',    L'[',    L'`',
                            L'{',    L'\'',   L'-',    L'0',    L' ',    0x7F,    0x80,
@@ -921,9 +922,9 @@ TEST(DrComp, CommeSesEtapesAuxBordsDuCheminRapide) {
                            0xD0,    0xD7,    0xD8,    0xDC,    0xDD,    0xDF,    0xE0,
                            0xE9,    0xEF,    0xF0,    0xF7,    0xF8,    0xFC,    0xFF,
                            0x100,   0x152,   0x153,   0x24F,   0x250,   0x3B1};
-  const std::wstring lettres = L"bcdefghijklmnopqrs";
+  const std::wstring lettres = L"bcdefghijklmnopqrstuvwxyzb";
   int fautes = 0;
-  for (std::size_t longueur = 3; longueur <= 17; ++longueur) {
+  for (std::size_t longueur = 3; longueur <= 25; ++longueur) {
     const std::wstring base = lettres.substr(0, longueur);
     for (wchar_t bord : bords) {
       for (std::size_t place : {std::size_t{1}, longueur / 2, longueur - 1}) {
@@ -934,6 +935,14 @@ TEST(DrComp, CommeSesEtapesAuxBordsDuCheminRapide) {
         variantes[3][0] = L'B';
         variantes[3][longueur - 1] = L't';
         for (const std::wstring& autre : variantes) comparerPaireAuxEtapes(mot.c_str(), autre.c_str(), fautes);
+      }
+    }
+    // Two words that differ at one place only, wherever it is.
+    for (std::size_t place = 0; place < longueur; ++place) {
+      for (wchar_t autre : {L'a', L'\u00e9', L'B'}) {
+        std::wstring mot = base;
+        mot[place] = autre;
+        comparerPaireAuxEtapes(base.c_str(), mot.c_str(), fautes);
       }
     }
     // Two words alike but for accents and cases, first at one place, then
