@@ -60,7 +60,10 @@ struct Marques {
 // listed, or limite when no line feed is left.  A line's counts are those
 // at its end less those at its start, which the end of the line before it
 // gives: no loop over the words of a line, no branch on its length.
-template <int N, class LigneBloc>
+// PARTICULIERS false for a zone that holds no byte of the fourth mark: the
+// lines' counts of it are not taken.  CARACTERES false for a reader that
+// does not count characters: a line's count is then its bytes.
+template <int N, bool PARTICULIERS, bool CARACTERES, class LigneBloc>
 __attribute__((always_inline)) inline std::size_t listerLignes(
     const Marques& m, std::size_t position, std::size_t limite, std::uint32_t origine,
     std::size_t capacite, LigneBloc* lignes, std::size_t& nbLignes) {
@@ -72,9 +75,10 @@ __attribute__((always_inline)) inline std::size_t listerLignes(
   std::size_t n = 0;
   std::size_t w = position / 64;
   std::uint64_t mot = m.finsDeLigne[w] & (~std::uint64_t{0} << (position % 64));
-  std::uint32_t suites = avant<N>(m.suites, m.cumulSuites, position);
+  std::uint32_t suites = CARACTERES ? avant<N>(m.suites, m.cumulSuites, position) : 0;
   std::uint32_t reperes = avant<N>(m.reperes, m.cumulReperes, position);
-  std::uint32_t particuliers = avant<N>(m.particuliers, m.cumulParticuliers, position);
+  std::uint32_t particuliers =
+      PARTICULIERS ? avant<N>(m.particuliers, m.cumulParticuliers, position) : 0;
   while (n < LIGNES_PAR_LOT) {
     while (mot == 0) {
       if (++w * 64 >= limite) {
@@ -91,9 +95,10 @@ __attribute__((always_inline)) inline std::size_t listerLignes(
     mot &= mot - 1;
     // The line feed at fin is none of the three marks: the counts at fin are
     // those at the start of the next line.
-    const std::uint32_t suitesFin = avant<N>(m.suites, m.cumulSuites, fin);
+    const std::uint32_t suitesFin = CARACTERES ? avant<N>(m.suites, m.cumulSuites, fin) : 0;
     const std::uint32_t reperesFin = avant<N>(m.reperes, m.cumulReperes, fin);
-    const std::uint32_t particuliersFin = avant<N>(m.particuliers, m.cumulParticuliers, fin);
+    const std::uint32_t particuliersFin =
+        PARTICULIERS ? avant<N>(m.particuliers, m.cumulParticuliers, fin) : 0;
     const std::size_t caracteres = fin - position - (suitesFin - suites);
     LigneBloc& l = lignes[n++];
     l.debut = origine + static_cast<std::uint32_t>(position);
@@ -113,30 +118,33 @@ __attribute__((always_inline)) inline std::size_t listerLignes(
 template <int N>
 __attribute__((always_inline)) inline void cumulerTout(const std::uint64_t* marques,
                                                        std::size_t nbMots, std::size_t utiles,
-                                                       std::uint32_t* cumuls) {
+                                                       std::uint32_t* cumuls, bool caracteres) {
   // The marks: line feeds, the byte looked for, continuation bytes, the
-  // others (utf8::Reperes); the counts of the last three.
+  // others (utf8::Reperes); the counts of the last three (of the
+  // continuation bytes only when characters are counted).
   for (int k = 1; k < 4; ++k) {
+    if (k == 2 && !caracteres) continue;
     cumulerDe<N>(marques + static_cast<std::size_t>(k) * nbMots, utiles,
                  cumuls + static_cast<std::size_t>(k - 1) * (nbMots + 1));
   }
 }
 
 #if defined(__x86_64__) && defined(__GNUC__)
-template <class LigneBloc>
+template <bool PARTICULIERS, bool CARACTERES, class LigneBloc>
 __attribute__((target("popcnt"))) std::size_t listerPopcnt(const Marques& m, std::size_t position,
                                                            std::size_t limite,
                                                            std::uint32_t origine,
                                                            std::size_t capacite,
                                                            LigneBloc* lignes,
                                                            std::size_t& nbLignes) {
-  return listerLignes<1>(m, position, limite, origine, capacite, lignes, nbLignes);
+  return listerLignes<1, PARTICULIERS, CARACTERES>(m, position, limite, origine, capacite, lignes,
+                                                   nbLignes);
 }
 
 __attribute__((target("popcnt"))) void cumulerPopcnt(const std::uint64_t* marques,
                                                      std::size_t nbMots, std::size_t utiles,
-                                                     std::uint32_t* cumuls) {
-  cumulerTout<1>(marques, nbMots, utiles, cumuls);
+                                                     std::uint32_t* cumuls, bool caracteres) {
+  cumulerTout<1>(marques, nbMots, utiles, cumuls, caracteres);
 }
 
 bool popcntDisponible() {
@@ -145,33 +153,72 @@ bool popcntDisponible() {
 }
 #endif
 
+// The listing for the marks of a zone: with the processor's bit count or
+// without, and with or without the counts that a zone or a reader needs.
+template <int N, bool PARTICULIERS, bool CARACTERES, class LigneBloc>
+std::size_t listerAvec(const Marques& m, std::size_t position, std::size_t limite,
+                       std::uint32_t origine, std::size_t capacite, LigneBloc* lignes,
+                       std::size_t& nbLignes) {
+#if defined(__x86_64__) && defined(__GNUC__)
+  if constexpr (N == 1) {
+    return listerPopcnt<PARTICULIERS, CARACTERES>(m, position, limite, origine, capacite, lignes,
+                                                  nbLignes);
+  }
+#endif
+  return listerLignes<0, PARTICULIERS, CARACTERES>(m, position, limite, origine, capacite, lignes,
+                                                   nbLignes);
+}
+
+template <int N, class LigneBloc>
+std::size_t listerSelon(const Marques& m, std::size_t position, std::size_t limite,
+                        std::uint32_t origine, std::size_t capacite, LigneBloc* lignes,
+                        std::size_t& nbLignes, bool particuliers, bool caracteres) {
+  if (particuliers) {
+    return caracteres ? listerAvec<N, true, true>(m, position, limite, origine, capacite, lignes,
+                                                  nbLignes)
+                      : listerAvec<N, true, false>(m, position, limite, origine, capacite, lignes,
+                                                   nbLignes);
+  }
+  return caracteres
+             ? listerAvec<N, false, true>(m, position, limite, origine, capacite, lignes, nbLignes)
+             : listerAvec<N, false, false>(m, position, limite, origine, capacite, lignes, nbLignes);
+}
+
+// particuliers: whether the zone holds a byte of the fourth mark (a
+// carriage return or a NUL byte), which most files never hold; caracteres:
+// whether the reader counts characters.
 template <class LigneBloc>
 std::size_t lister(const Marques& m, std::size_t position, std::size_t limite,
                    std::uint32_t origine, std::size_t capacite, LigneBloc* lignes,
-                   std::size_t& nbLignes) {
+                   std::size_t& nbLignes, bool particuliers, bool caracteres) {
 #if defined(__x86_64__) && defined(__GNUC__)
   if (popcntDisponible()) {
-    return listerPopcnt(m, position, limite, origine, capacite, lignes, nbLignes);
+    return listerSelon<1>(m, position, limite, origine, capacite, lignes, nbLignes, particuliers,
+                          caracteres);
   }
 #endif
-  return listerLignes<0>(m, position, limite, origine, capacite, lignes, nbLignes);
+  return listerSelon<0>(m, position, limite, origine, capacite, lignes, nbLignes, particuliers,
+                        caracteres);
 }
 
 void cumuler(const std::uint64_t* marques, std::size_t nbMots, std::size_t utiles,
-             std::uint32_t* cumuls) {
+             std::uint32_t* cumuls, bool caracteres) {
 #if defined(__x86_64__) && defined(__GNUC__)
   if (popcntDisponible()) {
-    cumulerPopcnt(marques, nbMots, utiles, cumuls);
+    cumulerPopcnt(marques, nbMots, utiles, cumuls, caracteres);
     return;
   }
 #endif
-  cumulerTout<0>(marques, nbMots, utiles, cumuls);
+  cumulerTout<0>(marques, nbMots, utiles, cumuls, caracteres);
 }
 
 }  // namespace
 
-LecteurLignes::LecteurLignes(FILE* flux, std::size_t capacite, char repere)
-    : flux_(flux), capacite_(capacite), repere_(static_cast<unsigned char>(repere)) {
+LecteurLignes::LecteurLignes(FILE* flux, std::size_t capacite, char repere, bool caracteres)
+    : flux_(flux),
+      capacite_(capacite),
+      repere_(static_cast<unsigned char>(repere)),
+      caracteres_(caracteres || capacite != SANS_LIMITE) {
   // Room for a sentence kept and a block, and for a line of the capacity's
   // length in the bytes of its longest characters; a longer sentence makes
   // it grow.  Without a capacity, the room of a line of 1000 characters.
@@ -201,7 +248,8 @@ void LecteurLignes::marquer(unsigned char* depuis) {
   const unsigned char* valides = utf8::analyser(depuis, taille, repere_, r)
                                      ? complets
                                      : utf8::premierInvalide(depuis, complets);
-  cumuler(marques_, nbMots_, (taille + 63) / 64, cumuls_);
+  cumuler(marques_, nbMots_, (taille + 63) / 64, cumuls_, caracteres_);
+  particuliersZone_ = cumuls_[2 * (nbMots_ + 1) + (taille + 63) / 64] != 0;
   zoneMarquee_ = depuis;
   longueurValide_ = static_cast<std::size_t>(valides - depuis);
   listePosition_ = 0;
@@ -224,7 +272,7 @@ void LecteurLignes::listerSuite() {
                   cumuls_ + 2 * (n + 1)};
   listePosition_ = lister(m, listePosition_, longueurValide_,
                           static_cast<std::uint32_t>(zoneMarquee_ - tampon_), capacite_,
-                          lignesBloc_, nb);
+                          lignesBloc_, nb, particuliersZone_, caracteres_);
   nbLignesBloc_ = nb;
   prochaine_ = 0;
   if (listePosition_ >= longueurValide_) listeInachevee_ = false;

@@ -48,8 +48,10 @@ class LecteurLignes {
 
   // capacite is the line capacity of lireLigne, terminator included: a line
   // holds at most capacite - 1 characters (any number with SANS_LIMITE).
-  // repere is the byte whose presence contientRepere tells.
-  LecteurLignes(FILE* flux, std::size_t capacite, char repere = '<');
+  // repere is the byte whose presence contientRepere tells.  caracteres
+  // false, for a caller that never reads nbCaracteres, spares most lines
+  // their count (one under a capacity is always counted).
+  LecteurLignes(FILE* flux, std::size_t capacite, char repere = '<', bool caracteres = true);
   ~LecteurLignes();
   LecteurLignes(const LecteurLignes&) = delete;
   LecteurLignes& operator=(const LecteurLignes&) = delete;
@@ -77,6 +79,7 @@ class LecteurLignes {
   // next lireLigne (or, after retenir, until the next retenir).
   const char* octets() const { return ligne_; }
   std::size_t nbOctets() const { return nbOctets_; }
+  // Not to be read from a reader that does not count characters.
   std::size_t nbCaracteres() const { return nbCaracteres_; }
   bool contientRepere() const { return contientRepere_; }
 
@@ -128,6 +131,7 @@ class LecteurLignes {
   FILE* flux_;
   std::size_t capacite_;
   unsigned char repere_;
+  bool caracteres_;
   // The lines kept, then the block; after it, the NUL byte that ends the
   // last line and MARGE_LECTURE bytes.
   unsigned char* tampon_;
@@ -147,6 +151,8 @@ class LecteurLignes {
   std::size_t longueurValide_ = 0;
   std::size_t listePosition_ = 0;
   bool listeInachevee_ = false;
+  // Whether the zone marked holds a carriage return or a NUL byte.
+  bool particuliersZone_ = true;
   LigneBloc* lignesBloc_;
   std::size_t nbLignesBloc_ = 0;
   std::size_t prochaine_ = 0;

@@ -27,8 +27,11 @@ struct Place {
   // A child made by fork inherits the table; only the process that made a
   // file removes it.
   pid_t processus = 0;
-  char chemin[LG_CHEMIN];
+  char chemin[LG_CHEMIN] = {};
 };
+// Every member initialized, the table is made by the compiler, all zeros,
+// and costs nothing at the start: initialized by code, it would touch one
+// page of memory for each of its 64 places (260 KB) before main.
 Place places[NB_PLACES];
 static_assert(std::atomic<int>::is_always_lock_free, "the handler reads the table");
 

@@ -42,10 +42,11 @@ struct Lecture {
   long ligne;
 };
 
-Lecture lireAvecLecteur(const std::string& octets, std::size_t capacite = CAPACITE) {
+Lecture lireAvecLecteur(const std::string& octets, std::size_t capacite = CAPACITE,
+                        bool caracteres = true) {
   std::string chemin = ecrireFichier("lecteur", octets);
   FILE* f = std::fopen(chemin.c_str(), "r");
-  LecteurLignes lecteur(f, capacite);
+  LecteurLignes lecteur(f, capacite, '<', caracteres);
   Lecture r{{}, false, false, 0};
   for (;;) {
     int code = lecteur.lireLigne();
@@ -123,6 +124,9 @@ TEST(LecteurLignes, ReadsAsTheLibraryLineReaderDoes) {
       {"caractere coupe au bord 2", std::string(BLOC - 2, '\n') + "\xF0\x9F\x98\x80\n"},
       {"caractere coupe au second bord", std::string(2 * BLOC - 1, '\n') + "\xC3\xA9" + "x\n"},
       {"retour chariot au bord", std::string(BLOC - 1, '\n') + "\r\nsuite"},
+      // A first block without any carriage return, a second block with some.
+      {"retours chariot au second bloc seulement",
+       repete("ligne\n", BLOC + 100) + "a\rb\r\n" + repete("c\r\n", 30)},
       {"chevrons", "<prop>\n texte <subP> \n sans\n" + std::string(BLOC - 3, '\n') + "a<\n<"},
   };
   for (const auto& c : cas) {
@@ -282,4 +286,41 @@ TEST(LecteurLignes, KeptLinesOutliveTheBlocksReadAfterThem) {
     ASSERT_EQ(std::string(lecteur.retenu() + places[i].first, places[i].second), attendues[i])
         << i;
   }
+}
+
+// A reader that counts no characters reads the same lines, codes and marks,
+// wherever blocks, characters and carriage returns fall; under a capacity
+// it counts them anyway, and a line too long stops as it always has.
+TEST(LecteurLignes, WithoutCountingCharactersTheLinesAreTheSame) {
+  const std::string cas[] = {
+      "r\xC3\xAAve \xE5\xAD\x97 \xF0\x9F\x98\x80\n<s>\n</phrase>",
+      "a\r\nb\r\n\rc\rd\r\n\r",
+      repete("abc\xC3\xA9 <de>\n", 2 * BLOC + 7) + "fin",
+      std::string(BLOC - 1, '\n') + "\xE5\xAD\x97\n" + repete("ligne\n", BLOC) + "a\rb\n",
+  };
+  auto sansCompte = [](std::vector<Ligne> lignes) {
+    for (Ligne& l : lignes) l.caracteres = 0;
+    return lignes;
+  };
+  for (const std::string& octets : cas) {
+    SCOPED_TRACE(octets.substr(0, 20));
+    Lecture compte = lireAvecLecteur(octets, LecteurLignes::SANS_LIMITE);
+    Lecture nonCompte = lireAvecLecteur(octets, LecteurLignes::SANS_LIMITE, false);
+    EXPECT_EQ(sansCompte(nonCompte.lignes), sansCompte(compte.lignes));
+    EXPECT_EQ(lireAvecLecteur(octets, CAPACITE, false).lignes, compte.lignes);
+  }
+  std::string chemin = ecrireFichier("long", repete("\xE5\xAD\x97", 3 * 1200));
+  int statut = 0;
+  std::string erreur = capturerErreur(
+      [&] {
+        FILE* f = std::fopen(chemin.c_str(), "r");
+        LecteurLignes lecteur(f, CAPACITE, '<', false);
+        while (lecteur.lireLigne() == LECTURE_COMPLETE) {
+        }
+        std::fclose(f);
+      },
+      &statut);
+  EXPECT_EQ(statut, 100);
+  EXPECT_EQ(erreur,
+            repete("\xE5\xAD\x97", 3 * 999) + "\nErreur --- m\x8Emoire insuffisante (fLireLigne)\n");
 }

@@ -23,6 +23,7 @@
 #include "messagesTolvan.h"
 #include "naturesProposition.h"
 #include "rapporteur.h"
+#include "reservePropositions.h"
 
 namespace pretolvan {
 
@@ -73,11 +74,34 @@ const std::vector<BaliseInterne> balisesInternes =
                            n.resteSurLaLigne,   n.exclueDans};
     });
 
-const std::uint32_t ouvrantesInternes = [] {
-  std::uint32_t bits = 0;
-  for (const BaliseInterne& b : balisesInternes) bits |= b.ouvrante;
-  return bits;
-}();
+// The tags that open the nested clauses, read from a line's bits in the
+// order in which they are tried: for each rank b, those of ranks b and
+// after; for each bit, its rank.  A line nearly always holds one tag, which
+// is then found at once rather than after the tags tried before it.
+const struct OrdreInternes {
+  std::vector<std::uint32_t> restantes;
+  unsigned char rangDuBit[32] = {};
+
+  OrdreInternes() : restantes(balisesInternes.size() + 1, 0) {
+    for (std::size_t b = balisesInternes.size(); b-- > 0;) {
+      restantes[b] = restantes[b + 1] | balisesInternes[b].ouvrante;
+      rangDuBit[__builtin_ctz(balisesInternes[b].ouvrante)] = static_cast<unsigned char>(b);
+    }
+  }
+
+  // The first rank from b on whose tag the line's bits hold, or the number
+  // of ranks.
+  std::size_t suivante(std::uint32_t balises, std::size_t b) const {
+    std::uint32_t bits = balises & restantes[b];
+    std::size_t premier = restantes.size() - 1;
+    for (; bits != 0; bits &= bits - 1) {
+      const std::size_t r = rangDuBit[__builtin_ctz(bits)];
+      if (r < premier) premier = r;
+    }
+    return premier;
+  }
+} ordreInternes;
+static_assert(sizeof(std::uint32_t) * 8 == 32, "a line's tags are 32 bits");
 
 template <class Car>
 const Car* marqueur(std::size_t i);
@@ -124,14 +148,16 @@ std::uint32_t baliseFermante(TYPEPROP type) {
 // the clause closes: a clause's pieces are the top of the stack then, since
 // the clauses nested in it have closed and taken theirs.  The listener
 // (ecouteConstruction.h) is told what the builder passes over; it changes
-// nothing in what is built.
-template <class Car, class Ecoute>
+// nothing in what is built.  The context is its base class, or the
+// records reused from one sentence to the next (reservePropositions.h),
+// whose calls are then made directly.
+template <class Car, class Ecoute, class Contexte = ContexteConstruction<Car>>
 class Construction {
  public:
   using Cadre = typename Ecoute::Cadre;
 
   Construction(const LignePhrase<Car>* lignes, ListeG<PROPOSITION<Car>*>& liste, int numeroPhrase,
-               ContexteConstruction<Car>& contexte, Ecoute& ecoute)
+               Contexte& contexte, Ecoute& ecoute)
       : lignes_(lignes),
         liste_(liste),
         numeroPhrase_(numeroPhrase),
@@ -176,13 +202,13 @@ class Construction {
   const LignePhrase<Car>* lignes_;
   ListeG<PROPOSITION<Car>*>& liste_;
   int numeroPhrase_;
-  ContexteConstruction<Car>& contexte_;
+  Contexte& contexte_;
   std::vector<typename ContexteConstruction<Car>::Morceau>& morceaux_;
   Ecoute& ecoute_;
 };
 
-template <class Car, class Ecoute>
-void Construction<Car, Ecoute>::phrase(PROPOSITION<Car>*& racine) {
+template <class Car, class Ecoute, class Contexte>
+void Construction<Car, Ecoute, Contexte>::phrase(PROPOSITION<Car>*& racine) {
   int i = 0;
   int compteur = liste_.Longueur();
   while (lignes_[i].texte != nullptr) {
@@ -236,8 +262,8 @@ void copier(Car* vers, const Car* depuis, std::size_t n) {
   std::memcpy(vers, depuis, n * sizeof(Car));
 }
 
-template <class Car, class Ecoute>
-void Construction<Car, Ecoute>::proposition(TYPEPROP type, PROPOSITION<Car>* pere,
+template <class Car, class Ecoute, class Contexte>
+void Construction<Car, Ecoute, Contexte>::proposition(TYPEPROP type, PROPOSITION<Car>* pere,
                                             PROPOSITION<Car>* propre, int& iLigne, int& compteur,
                                             const Cadre* englobant) {
   const int k = compteur;
@@ -250,6 +276,12 @@ void Construction<Car, Ecoute>::proposition(TYPEPROP type, PROPOSITION<Car>* per
   // nested in it met the end of the lines.
   bool fermee = false;
   bool finDansUnEnfant = false;
+
+  // The tables, read through locals: the records written in between might,
+  // as far as the compiler knows, change the vectors that hold them.
+  const BaliseInterne* const internes = balisesInternes.data();
+  const std::size_t nbInternes = balisesInternes.size();
+  const OrdreInternes& ordre = ordreInternes;
 
   // The index is shared with the nested clauses, which leave it on their
   // closing line; a copy of it is kept here in between.
@@ -266,12 +298,13 @@ void Construction<Car, Ecoute>::proposition(TYPEPROP type, PROPOSITION<Car>* per
     // type of the last one.
     bool imbriquee = false;
     TYPEPROP typeImbrique = type;
-    const bool ouvre = (lignes_[i].balises & ouvrantesInternes) != 0;
-    for (std::size_t b = 0; ouvre && b < balisesInternes.size(); ++b) {
-      const BaliseInterne& balise = balisesInternes[b];
-      if (lignes_[i].texte == nullptr) break;
+    // Each rank whose tag is on the line, in order; the line is the nested
+    // clause's closing line once it has been built.  The entry after the
+    // last line holds no tag.
+    for (std::size_t b = ordre.suivante(lignes_[i].balises, 0); b < nbInternes;
+         b = ordre.suivante(lignes_[i].balises, b + 1)) {
+      const BaliseInterne& balise = internes[b];
       if (balise.typeExclu == static_cast<int>(type)) continue;
-      if (!(lignes_[i].balises & balise.ouvrante)) continue;
       if (!imbriquee) ecoute_.ouverture(i, balise.texte, &cadre);
       PROPOSITION<Car>* enfant = ouvrir(local);
       proposition(balise.type, propre, enfant, i, local, &cadre);
@@ -312,12 +345,17 @@ void Construction<Car, Ecoute>::proposition(TYPEPROP type, PROPOSITION<Car>* per
       morceaux_.data() + premierMorceau;
   const typename ContexteConstruction<Car>::Morceau* const dernier =
       morceaux_.data() + morceaux_.size();
-  std::size_t unites = 0;
-  for (auto* m = premier; m != dernier; ++m) unites += m->unites;
-  Car* texte = contexte_.texte(propre, unites);
-  for (auto* m = premier; m != dernier; ++m) {
-    copier(texte, m->texte, m->unites);
-    texte += m->unites;
+  // A text of one piece (a clause of one line, nearly every subordinate
+  // clause) may need no copy: a line ends with its terminator, a marker
+  // too, and both last as long as the sentence's records.
+  if (dernier - premier != 1 || !contexte_.texteEnPlace(propre, premier->texte, premier->unites)) {
+    std::size_t unites = 0;
+    for (auto* m = premier; m != dernier; ++m) unites += m->unites;
+    Car* texte = contexte_.texte(propre, unites);
+    for (auto* m = premier; m != dernier; ++m) {
+      copier(texte, m->texte, m->unites);
+      texte += m->unites;
+    }
   }
   morceaux_.resize(premierMorceau);
   // A later "<prop>" of the sentence is finished as a SUBP child of the root.
@@ -358,8 +396,18 @@ void construirePhrase(const LignePhrase<Car>* lignes, ListeG<PROPOSITION<Car>*>&
 
 void construirePhrase(const LignePhrase<char>* lignes, ListeG<PROPOSITION<char>*>& liste,
                       PROPOSITION<char>*& racine, int numeroPhrase,
-                      ContexteConstruction<char>& contexte, Rapporteur& rapporteur) {
-  Construction<char, Rapporteur>(lignes, liste, numeroPhrase, contexte, rapporteur)
+                      ReservePropositions& reserve) {
+  EcouteMuette muette;
+  Construction<char, EcouteMuette, ReservePropositions>(lignes, liste, numeroPhrase, reserve,
+                                                        muette)
+      .phrase(racine);
+}
+
+void construirePhrase(const LignePhrase<char>* lignes, ListeG<PROPOSITION<char>*>& liste,
+                      PROPOSITION<char>*& racine, int numeroPhrase,
+                      ReservePropositions& reserve, Rapporteur& rapporteur) {
+  Construction<char, Rapporteur, ReservePropositions>(lignes, liste, numeroPhrase, reserve,
+                                                      rapporteur)
       .phrase(racine);
 }
 

@@ -8,30 +8,26 @@ ConstructionPhrases::ConstructionPhrases() { reserve_.plafondTexte = ~std::size_
 
 ConstructionPhrases::~ConstructionPhrases() { propositions_.vider(); }
 
-void ConstructionPhrases::ligne(const char*, std::size_t nbOctets, std::size_t nbCaracteres,
-                                std::uint32_t balises, int, std::size_t decalage) {
-  if (!garde_ && !(balises & OUVRE_S)) return;
-  garde_ = true;
-  // Only the line's place is kept for now: the reader's buffer may move
-  // before the sentence ends.
-  debuts_.push_back(decalage);
-  lignes_.push_back({nullptr, nbOctets, nbCaracteres, balises});
-  octets_ += nbOctets;
+void ConstructionPhrases::agrandir() {
+  const std::size_t taille = lignes_.size() < 64 ? 128 : 2 * lignes_.size();
+  lignes_.resize(taille);
+  debuts_.resize(taille);
 }
 
 void ConstructionPhrases::phrase(int indice, int, const char* debut, long premiereLigne) {
-  const std::size_t nbLignes = debuts_.size();
+  if (lignes_.empty()) agrandir();
+  const std::size_t nbLignes = nbLignes_;
   for (std::size_t l = 0; l < nbLignes; ++l) lignes_[l].texte = debut + debuts_[l];
-  lignes_.push_back({nullptr, 0, 0, 0});
+  lignes_[nbLignes] = {nullptr, 0, 0, 0};
   reserve_.preparer(octets_, nbLignes);
   PROPOSITION<char>* racine = nullptr;
   construirePhrase(lignes_.data(), propositions_, racine, indice + 1, reserve_);
   phraseConstruite(indice + 1, propositions_, premiereLigne);
   reserve_.rendre(propositions_);
-  lignes_.clear();
-  debuts_.clear();
+  nbLignes_ = 0;
   octets_ = 0;
   garde_ = false;
+  chevron_ = false;
 }
 
 }  // namespace pretolvan

@@ -23,8 +23,25 @@ class ConstructionPhrases : public ReceveurPhrases {
   ConstructionPhrases(const ConstructionPhrases&) = delete;
   ConstructionPhrases& operator=(const ConstructionPhrases&) = delete;
 
-  void ligne(const char* octets, std::size_t nbOctets, std::size_t nbCaracteres,
-             std::uint32_t balises, int rang, std::size_t decalage) override;
+  // Inline: the program's splitter calls it directly for each line
+  // (decoupeur.h).
+  void ligne(const char*, std::size_t nbOctets, std::size_t nbCaracteres, std::uint32_t balises,
+             int, std::size_t decalage) override {
+    if (!garde_ && !(balises & OUVRE_S)) return;
+    garde_ = true;
+    // Room for the line and for the entry after the last one.
+    if (nbLignes_ + 1 >= lignes_.size()) agrandir();
+    // Only the line's place is kept for now: the reader's buffer may move
+    // before the sentence ends.
+    debuts_[nbLignes_] = decalage;
+    LignePhrase<char>& l = lignes_[nbLignes_];
+    l.unites = nbOctets;
+    l.caracteres = nbCaracteres;
+    l.balises = balises;
+    ++nbLignes_;
+    octets_ += nbOctets;
+    if ((balises & (AVEC_CHEVRON | LIGNE_DE_BALISE)) == AVEC_CHEVRON) chevron_ = true;
+  }
   void phrase(int indice, int nbLignes, const char* debut, long premiereLigne) override;
 
  protected:
@@ -34,17 +51,28 @@ class ConstructionPhrases : public ReceveurPhrases {
   // read from.  The records and their texts last until the call returns.
   virtual void phraseConstruite(int numero, const ListeG<PROPOSITION<char>*>& propositions,
                                 long premiereLigne) = 0;
-  // The lines of the sentence, from its "<s>" line on, and the entry after
-  // them; valid during phraseConstruite.
-  const std::vector<LignePhrase<char>>& lignes() const { return lignes_; }
+  // The nbLignes() lines of the sentence, from its "<s>" line on, and the
+  // entry after them (its text null); valid during phraseConstruite.
+  const LignePhrase<char>* lignes() const { return lignes_.data(); }
+  std::size_t nbLignes() const { return nbLignes_; }
+  // Whether one of its text lines holds a '<': no clause text holds one
+  // otherwise (the markers of nested clauses hold none).
+  bool chevronDansLeTexte() const { return chevron_; }
 
  private:
+  void agrandir();
+
   ReservePropositions reserve_;
   ListeG<PROPOSITION<char>*> propositions_;
   bool garde_ = false;
-  // The arrays keep the room of the longest sentence.
+  bool chevron_ = false;
+  // The arrays keep the room of the longest sentence; nbLignes_ of their
+  // entries are taken.  Each line is stored field by field where it stays:
+  // a record built aside and copied in would be read back, whole, before
+  // its fields had all reached memory.
   std::vector<LignePhrase<char>> lignes_;
   std::vector<std::size_t> debuts_;
+  std::size_t nbLignes_ = 0;
   std::size_t octets_ = 0;
 };
 

@@ -13,6 +13,7 @@
 #include "arretInterne.h"
 #include "constructionPhrases.h"
 #include "conversion.h"
+#include "decoupeur.h"
 #include "ecriture.h"
 #include "etapes.h"
 #include "fichier.h"
@@ -28,6 +29,10 @@ namespace {
 // Each sentence written as soon as it is built.
 class ConversionPhrases final : public ConstructionPhrases {
  public:
+  // Nothing of the conversion reads a line's length in characters: a clause
+  // text has no ceiling here.
+  static constexpr bool caracteresLus = false;
+
   ConversionPhrases(TamponSortie& tampon, FormatSortie format, const char* nom)
       : tampon_(tampon), format_(format), nom_(nom) {}
 
@@ -44,10 +49,12 @@ class ConversionPhrases final : public ConstructionPhrases {
   // stands: the conversion goes on, with a warning per clause naming the
   // first line of the sentence that brought the sequence into its text (or
   // the sentence's first line, for a sequence that spans two lines).  Only
-  // the texts that hold '<' are looked at.
+  // the texts that hold '<' are looked at, and none in a sentence whose
+  // text lines hold none.
   void avertirTextesMalRelus(int phrase, const ListeG<PROPOSITION<char>*>& propositions,
                              long premiereLigne) {
-    const std::vector<LignePhrase<char>>& lignesPhrase = lignes();
+    if (!chevronDansLeTexte()) return;
+    const LignePhrase<char>* lignesPhrase = lignes();
     for (NoeudG<PROPOSITION<char>*>* n = propositions.Premier(); n != nullptr; n = n->suivant) {
       const PROPOSITION<char>& p = *n->valeur;
       const std::size_t lg = static_cast<std::size_t>(p.lgTxt);
@@ -55,7 +62,7 @@ class ConversionPhrases final : public ConstructionPhrases {
       const SequenceXML* sequence = sequenceXMLDans(p.txt, lg);
       if (sequence == nullptr) continue;
       long ligne = premiereLigne;
-      for (std::size_t l = 1; l + 1 < lignesPhrase.size(); ++l) {
+      for (std::size_t l = 1; l < nbLignes(); ++l) {
         const LignePhrase<char>& x = lignesPhrase[l];
         if (x.unites > 0 && x.texte[0] != '<' &&
             memmem(x.texte, x.unites, sequence->etroite, std::strlen(sequence->etroite)) != nullptr &&
@@ -90,7 +97,9 @@ void convertirFichier(FILE* fin, const char* nom, const char* source, SortieDiff
   TamponSortie tampon(sortie.fluxParBlocs(), stockage.get(), TAILLE_SORTIE);
   ConversionPhrases conversion(tampon, format, nom);
   ecrireDebutDocument(tampon, format, source);
-  decouperPhrases(fin, nom, conversion, sansPlafond);
+  // The splitter of decouperPhrases, run for this receiver itself.
+  DecoupageMuet muet;
+  decouper(fin, nom, conversion, sansPlafond, muet);
   ecrireFinDocument(tampon, format);
 }
 

@@ -24,10 +24,11 @@ namespace pretolvan {
 
 class LignesVues;
 class Rapporteur;
+class ReservePropositions;
 
-// A line of a sentence for the tree builder: its text (null for the entry
-// after the last line), its length in code units and in characters, and
-// the tags it contains.
+// A line of a sentence for the tree builder: its text, followed by a
+// terminator (null for the entry after the last line), its length in code
+// units and in characters, and the tags it contains.
 template <class Car>
 struct LignePhrase {
   const Car* texte;
@@ -60,6 +61,10 @@ class ContexteConstruction {
   virtual PROPOSITION<Car>* nouvelle() { return new PROPOSITION<Car>(); }
   // Room for the text of p, of n code units, terminator in place.
   virtual Car* texte(PROPOSITION<Car>* p, std::size_t n) { return p->reserverTexte(n); }
+  // For a text of one piece (a line, a marker), which a terminator follows
+  // and which lasts as long as the records: whether p takes it where it
+  // stands rather than a copy.  A record that owns its text copies it.
+  virtual bool texteEnPlace(PROPOSITION<Car>*, const Car*, std::size_t) { return false; }
 
   std::size_t plafondTexte = LGLIGNE - 1;
   bool differer = false;
@@ -87,10 +92,15 @@ template <class Car>
 void construirePhrase(const LignePhrase<Car>* lignes, ListeG<PROPOSITION<Car>*>& liste,
                       PROPOSITION<Car>*& racine, int numeroPhrase,
                       ContexteConstruction<Car>& contexte);
-// The same, telling the checker's listener what the builder passes over.
+// The same into records reused from one sentence to the next
+// (reservePropositions.h), and telling the checker's listener what the
+// builder passes over.
 void construirePhrase(const LignePhrase<char>* lignes, ListeG<PROPOSITION<char>*>& liste,
                       PROPOSITION<char>*& racine, int numeroPhrase,
-                      ContexteConstruction<char>& contexte, Rapporteur& rapporteur);
+                      ReservePropositions& reserve);
+void construirePhrase(const LignePhrase<char>* lignes, ListeG<PROPOSITION<char>*>& liste,
+                      PROPOSITION<char>*& racine, int numeroPhrase,
+                      ReservePropositions& reserve, Rapporteur& rapporteur);
 
 // Writes one sentence and its clauses in the format.  textesUtf8 tells
 // narrow records whose texts are known to be UTF-8 (ecrirePropositionUtf8).
@@ -145,6 +155,11 @@ class LignesLarges {
 // phrase tells where that byte is then.
 class ReceveurPhrases {
  public:
+  // Whether the receiver reads the lines' lengths in characters (nbCaracteres
+  // of ligne); one run for its own type (decoupeur.h) may say it does not,
+  // and is then given those of the lines its reader counts anyway.
+  static constexpr bool caracteresLus = true;
+
   virtual void ligne(const char* octets, std::size_t nbOctets, std::size_t nbCaracteres,
                      std::uint32_t balises, int rang, std::size_t decalage) = 0;
   virtual void phrase(int indice, int nbLignes, const char* debut, long premiereLigne) = 0;

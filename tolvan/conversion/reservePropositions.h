@@ -55,6 +55,14 @@ class ReservePropositions final : public ContexteConstruction<char> {
     return t;
   }
 
+  // The records' texts are read, never written or released: a text of one
+  // piece is that piece itself.
+  bool texteEnPlace(PROPOSITION<char>* p, const char* texte, std::size_t n) override {
+    p->txt = const_cast<char*>(texte);
+    p->lgTxt = static_cast<int>(n);
+    return true;
+  }
+
   // Before a sentence: room for all its texts, which hold each of its text
   // lines at most once, a marker of at most 11 bytes for each nested clause
   // and a terminator for each clause, a clause opening on a line.

@@ -50,95 +50,53 @@ constexpr std::size_t nomLePlusLong = [] {
   }
   return plusLong;
 }();
-static_assert(nomLePlusLong == 8, "the readers below take names of eight bytes at most");
+static_assert(nomLePlusLong == detailBalises::NOM_LE_PLUS_LONG,
+              "the readers take names of eight bytes at most");
 
-// The names packed into integers, a byte a character (the first in the
-// lowest byte), in a table where the packed name times a multiplier gives
-// the place: a name is found with one multiplication and one comparison.
-// The multiplier is the first of a fixed sequence that gives every name a
-// place of its own.
-struct TableNoms {
-  static constexpr int BITS = 7;
-  struct Case {
-    std::uint64_t cle = 0;
-    std::uint32_t balise = 0;
-  };
-  std::uint64_t multiplicateur = 0;
-  Case cases[1 << BITS];
+using detailBalises::TableNoms;
+using detailBalises::octetsEgaux;
 
-  static std::uint64_t cle(const char* nom, std::size_t lg) {
-    std::uint64_t c = 0;
-    for (std::size_t k = 0; k < lg; ++k) {
-      c |= static_cast<std::uint64_t>(static_cast<unsigned char>(nom[k])) << (8 * k);
-    }
-    return c;
-  }
+}  // namespace
 
-  std::size_t place(std::uint64_t c) const {
-    return static_cast<std::size_t>((c * multiplicateur) >> (64 - BITS));
-  }
-
-  TableNoms() {
-    std::uint64_t alea = 0x9E3779B97F4A7C15ULL;
-    for (;;) {
-      // xorshift64
-      alea ^= alea << 13;
-      alea ^= alea >> 7;
-      alea ^= alea << 17;
-      multiplicateur = alea | 1;
-      bool libre = true;
-      for (Case& c : cases) c = Case();
-      for (const auto& b : nomsBalises) {
-        Case& c = cases[place(cle(b.nom, b.longueur))];
-        if (c.balise != 0) {
-          libre = false;
-          break;
-        }
-        c = {cle(b.nom, b.longueur), b.balise};
+TableNoms::TableNoms() {
+  std::uint64_t alea = 0x9E3779B97F4A7C15ULL;
+  for (;;) {
+    // xorshift64
+    alea ^= alea << 13;
+    alea ^= alea >> 7;
+    alea ^= alea << 17;
+    multiplicateur = alea | 1;
+    bool libre = true;
+    for (Case& c : cases) c = Case();
+    for (const auto& b : nomsBalises) {
+      Case& c = cases[place(cle(b.nom, b.longueur))];
+      if (c.balise != 0) {
+        libre = false;
+        break;
       }
-      if (libre) return;
+      c = {cle(b.nom, b.longueur), b.balise};
     }
+    if (libre) return;
   }
-};
+}
 
 // Made before main: it is read for every tag line.
-const TableNoms table;
+const TableNoms detailBalises::tableNoms;
 
-const TableNoms& tableNoms() { return table; }
-
-constexpr std::uint64_t un = 0x0101010101010101ULL;
-
-// 0x80 in each byte of v that is c, 0 in the others.
-std::uint64_t octetsEgaux(std::uint64_t v, unsigned char c) {
-  constexpr std::uint64_t bas = 0x7F7F7F7F7F7F7F7FULL;
-  const std::uint64_t t = v ^ (un * c);
-  return ~(((t & bas) + bas) | t | bas);
-}
+namespace {
 
 const wchar_t* chercherChevron(const wchar_t* debut, const wchar_t* fin) {
   return std::wmemchr(debut, L'<', static_cast<std::size_t>(fin - debut));
 }
 
+}  // namespace
+
 // A narrow line, eight bytes at a time, which the line's buffer allows
 // (masqueBalises): each '<' is found in its eight, and the eight after it
 // hold the name and its '>'.
-std::uint32_t masqueOctets(const char* ligne, std::size_t n) {
-  const TableNoms& noms = tableNoms();
-  const std::uint32_t deBalise =
-      n > 0 && ligne[0] == '<' ? static_cast<std::uint32_t>(LIGNE_DE_BALISE) : 0u;
-  // Most tag lines are one tag alone: "<name>", the name of at most eight
-  // bytes, holding neither '<' nor '>'.
-  if (n >= 2 && n <= nomLePlusLong + 2 && ligne[0] == '<' && ligne[n - 1] == '>') {
-    const std::size_t lg = n - 2;
-    std::uint64_t w;
-    std::memcpy(&w, ligne + 1, 8);
-    const std::uint64_t dans = lg == 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * lg)) - 1;
-    if (((octetsEgaux(w, '<') | octetsEgaux(w, '>')) & dans) == 0) {
-      const std::uint64_t cle = w & dans;
-      const TableNoms::Case& c = noms.cases[noms.place(cle)];
-      return deBalise | (c.cle == cle ? c.balise : 0);
-    }
-  }
+std::uint32_t detailBalises::masqueParChevrons(const char* ligne, std::size_t n,
+                                               std::uint32_t deBalise) {
+  const TableNoms& noms = tableNoms;
   std::uint32_t balises = deBalise;
   for (std::size_t i = 0; i < n; i += 8) {
     std::uint64_t v;
@@ -170,12 +128,14 @@ std::uint32_t masqueOctets(const char* ligne, std::size_t n) {
   return balises;
 }
 
+namespace {
+
 // A wide line, a character at a time.
 std::uint32_t masqueLarge(const wchar_t* ligne, std::size_t n) {
   std::uint32_t balises =
       n > 0 && ligne[0] == L'<' ? static_cast<std::uint32_t>(LIGNE_DE_BALISE) : 0u;
   const wchar_t* const fin = ligne + n;
-  const TableNoms& table = tableNoms();
+  const TableNoms& table = detailBalises::tableNoms;
   for (const wchar_t* p = chercherChevron(ligne, fin); p != nullptr;
        p = chercherChevron(p + 1, fin)) {
     // The name runs to the next '>', which a known name reaches within
@@ -198,7 +158,6 @@ std::uint32_t masqueLarge(const wchar_t* ligne, std::size_t n) {
 
 }  // namespace
 
-std::uint32_t masqueBalises(const char* ligne, std::size_t n) { return masqueOctets(ligne, n); }
 std::uint32_t masqueBalises(const wchar_t* ligne, std::size_t n) { return masqueLarge(ligne, n); }
 
 }  // namespace pretolvan
