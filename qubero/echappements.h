@@ -207,13 +207,14 @@ constexpr std::uint64_t octetControle(std::uint64_t v) { return (v - UNS * 0x20)
 // at once, one bit a byte.
 #if defined(__SSE2__)
 #define VRK2TOV_SSE2 1
-// The bytes of v that are c, and those below 0x20.
-inline int egaux16(__m128i v, char c) {
-  return _mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(c)));
+// The bytes of v that are c, those below 0x20 and those above 0x7F, as
+// bytes of all ones: a test ORs them, and asks for its bits once.
+inline __m128i egaux16(__m128i v, char c) { return _mm_cmpeq_epi8(v, _mm_set1_epi8(c)); }
+inline __m128i controles16(__m128i v) {
+  return _mm_cmpeq_epi8(_mm_min_epu8(v, _mm_set1_epi8(0x1F)), v);
 }
-inline int controles16(__m128i v) {
-  return _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(v, _mm_set1_epi8(0x1F)), v));
-}
+inline __m128i hauts16(__m128i v) { return _mm_cmplt_epi8(v, _mm_setzero_si128()); }
+inline int bits16(__m128i v) { return _mm_movemask_epi8(v); }
 #endif
 
 struct MarquesXml {
@@ -223,9 +224,10 @@ struct MarquesXml {
   }
 #ifdef VRK2TOV_SSE2
   static int marques16(__m128i v, bool utf8Valide) {
-    const int audela =
-        utf8Valide ? egaux16(v, static_cast<char>(0xEF)) : _mm_movemask_epi8(v);
-    return controles16(v) | egaux16(v, '&') | egaux16(v, '<') | egaux16(v, '>') | audela;
+    const __m128i audela = utf8Valide ? egaux16(v, static_cast<char>(0xEF)) : hauts16(v);
+    return bits16(_mm_or_si128(
+        _mm_or_si128(controles16(v), egaux16(v, '&')),
+        _mm_or_si128(_mm_or_si128(egaux16(v, '<'), egaux16(v, '>')), audela)));
   }
 #endif
 };
@@ -237,8 +239,8 @@ struct MarquesJson {
   }
 #ifdef VRK2TOV_SSE2
   static int marques16(__m128i v, bool utf8Valide) {
-    return controles16(v) | egaux16(v, '"') | egaux16(v, '\\') |
-           (utf8Valide ? 0 : _mm_movemask_epi8(v));
+    const __m128i m = _mm_or_si128(controles16(v), _mm_or_si128(egaux16(v, '"'), egaux16(v, '\\')));
+    return bits16(utf8Valide ? m : _mm_or_si128(m, hauts16(v)));
   }
 #endif
 };
