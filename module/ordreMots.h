@@ -192,6 +192,25 @@ struct Curseur {
   }
 };
 
+// The order of two characters as strcmp and wcscmp see them.
+inline int ordreCar(char x, char y) {
+  return static_cast<unsigned char>(x) < static_cast<unsigned char>(y) ? -1 : 1;
+}
+inline int ordreCar(wchar_t x, wchar_t y) { return x < y ? -1 : 1; }
+
+// The quick way of the wide order (ordreCourt.cpp).  Whether a table's
+// classes are those it takes for granted (asked whenever a thread's table
+// is made):
+bool courtsRapides(const TableLarge& t);
+#if defined(__x86_64__) && defined(__GNUC__)
+// The order of two wide words, or AUTRE_CAS for a pair it leaves to the
+// general way; only where the processor has AVX2, which courtsDisponibles
+// tells (false until the library's start-up has asked).
+constexpr int AUTRE_CAS = 2;
+__attribute__((target("avx2"))) int comparerCourts(const wchar_t* mot1, const wchar_t* mot2);
+extern const bool courtsDisponibles;
+#endif
+
 // The place of a wide character in the order of the accented letters that
 // ends DrComp (see ordreDiacrite, comparaison.cpp): its group, then its
 // rank within the group.

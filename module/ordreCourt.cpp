@@ -1,0 +1,230 @@
+// The quick way of the wide order of words (DrComp, comparaison.cpp), for
+// the common pair of a word list; the general way stays in comparaison.cpp
+// for every other pair.  What the two share is in ordreMots.h.
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cwchar>
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
+
+#include "ordreMots.h"
+
+namespace ordreMots {
+
+namespace {
+
+// The characters comparerCourts reads: those below U+0080, and from U+00C0
+// to U+00FF but Ð, Ø, Ý, Þ, ß and their lower-case forms, for which no rule
+// gives a base letter.  (U+0000 ends a word.)
+constexpr bool latinCourant(wchar_t c) {
+  if (c < 1 || c > 0xFF) return false;
+  if (c < 0x80) return true;
+  if (c < 0xC0) return false;
+  const wchar_t u = c & ~0x20;
+  return (u & 0xF7) != 0xD0 && u < 0xDD;
+}
+
+}  // namespace
+
+// Whether the classes of the table are those comparerCourts takes for
+// granted: a to z and the apostrophe letters or nothing else, read as
+// themselves, a to z letters; every other character latinCourant lets
+// through not lower case or accented, neither spelt with two characters
+// nor warned of.  (The French locales have them; in a locale that had
+// not, every pair goes the general way.)
+bool courtsRapides(const TableLarge& t) {
+  for (wchar_t c = 1; c <= 0xFF; ++c) {
+    if (!latinCourant(c)) continue;
+    const InfoCar<wchar_t>& info = t.infos[c];
+    const bool simple = (c >= L'a' && c <= L'z') || c == L'\'';
+    if (simple) {
+      if (info.neutre != c || (info.drapeaux & ~(EST_LETTRE | EST_CHIFFRE))) return false;
+      if (c != L'\'' && !(info.drapeaux & EST_LETTRE)) return false;
+    } else if (!(info.drapeaux & (NON_MINUSCULE | EST_DIACRITE)) ||
+               (info.drapeaux & (LIGATURE | AVERTIT))) {
+      return false;
+    }
+  }
+  return true;
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+
+namespace {
+
+// The common pair of a word list the quick way: two wide words of 4 to 23
+// characters, each read whole in two loads (of eight characters, or of
+// four for a word shorter than eight; a third for one longer than 16) and classed by two table look-ups a
+// load, with no branch on what they hold.  When every character is one
+// latinCourant lets through (courtsRapides has checked their classes) and
+// the neutral forms differ, the order needs no more: two words of a to z
+// and apostrophes are their own neutral forms and answer their plain
+// comparison, any other pair the order of the neutral forms at their first
+// difference (the words hold no œ, so both forms are read in step).  Any
+// other pair answers AUTRE_CAS, and is left to comparerLettres.
+constexpr std::size_t COURT_MIN = 4, COURT_MAX = 23;
+
+// The classes of a character below U+0100 are those its high half-byte
+// and its low half-byte both have: a to o (SIMPLE_A), p to z (SIMPLE_B),
+// the apostrophe (SIMPLE_C); U+0080 to U+00BF, and the letters from U+00D0
+// up that latinCourant leaves out (AILLEURS_D, AILLEURS_E).
+enum : std::uint8_t {
+  SIMPLE_A = 1,
+  SIMPLE_B = 2,
+  SIMPLE_C = 4,
+  AILLEURS_D = 8,
+  AILLEURS_E = 16,
+};
+constexpr std::uint8_t parHaut[16] = {0, 0, SIMPLE_C, 0, 0, 0, SIMPLE_A, SIMPLE_B,
+                                      AILLEURS_D, AILLEURS_D, AILLEURS_D, AILLEURS_D,
+                                      0, AILLEURS_E, 0, AILLEURS_E};
+constexpr std::uint8_t AB = SIMPLE_A | SIMPLE_B;
+constexpr std::uint8_t parBas[16] = {
+    SIMPLE_B | AILLEURS_D | AILLEURS_E, AB | AILLEURS_D, AB | AILLEURS_D, AB | AILLEURS_D,
+    AB | AILLEURS_D, AB | AILLEURS_D, AB | AILLEURS_D, AB | SIMPLE_C | AILLEURS_D,
+    AB | AILLEURS_D | AILLEURS_E, AB | AILLEURS_D, AB | AILLEURS_D, SIMPLE_A | AILLEURS_D,
+    SIMPLE_A | AILLEURS_D, SIMPLE_A | AILLEURS_D | AILLEURS_E,
+    SIMPLE_A | AILLEURS_D | AILLEURS_E, SIMPLE_A | AILLEURS_D | AILLEURS_E};
+
+// What the look-ups find of a pair of words.
+struct Lu {
+  // Each lane's least classes: zero where a character is neither a to z
+  // nor '.
+  __m256i simples;
+  // The classes found, and the characters themselves, all ORed: one beyond
+  // U+00FF has bits above the eighth.
+  __m256i classes;
+  __m256i caracteres;
+};
+
+__attribute__((target("avx2"))) inline __m256i huit(const wchar_t* p) {
+  return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+}
+
+__attribute__((target("avx2"))) inline __m256i quatreDeux(const wchar_t* p) {
+  const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  return _mm256_set_m128i(v, v);
+}
+
+// The n characters of p (4 <= n <= 16) in two loads, which may overlap;
+// those of a longer word but its middle eight.
+__attribute__((target("avx2"))) inline void charger(const wchar_t* p, std::size_t n, __m256i& v0,
+                                                     __m256i& v1) {
+  if (n >= 8) {
+    v0 = huit(p);
+    v1 = huit(p + n - 8);
+  } else {
+    v0 = quatreDeux(p);
+    v1 = quatreDeux(p + n - 4);
+  }
+}
+
+__attribute__((target("avx2"))) inline void classer(__m256i v, Lu& lu) {
+  const __m256i hauts = _mm256_broadcastsi128_si256(
+      _mm_loadu_si128(reinterpret_cast<const __m128i*>(parHaut)));
+  const __m256i bas = _mm256_broadcastsi128_si256(
+      _mm_loadu_si128(reinterpret_cast<const __m128i*>(parBas)));
+  const __m256i quartet = _mm256_set1_epi8(0x0F);
+  const __m256i classes = _mm256_and_si256(
+      _mm256_shuffle_epi8(hauts, _mm256_and_si256(_mm256_srli_epi32(v, 4), quartet)),
+      _mm256_shuffle_epi8(bas, _mm256_and_si256(v, quartet)));
+  // (A character of the classes AILLEURS_D or AILLEURS_E is never read
+  // the quick way, whatever its lane holds here.)
+  lu.simples = _mm256_min_epu32(lu.simples, classes);
+  lu.classes = _mm256_or_si256(lu.classes, classes);
+  lu.caracteres = _mm256_or_si256(lu.caracteres, v);
+}
+
+// Where two words first differ among their n first characters (5 <= n <=
+// 24), the terminator of the shorter one counted; n when they do not.
+__attribute__((target("avx2"))) inline std::uint32_t differentsParHuit(const wchar_t* a,
+                                                                         const wchar_t* b) {
+  return ~static_cast<std::uint32_t>(
+             _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpeq_epi32(huit(a), huit(b))))) &
+         0xFFu;
+}
+
+__attribute__((target("avx2"))) inline std::size_t premiereDifference(const wchar_t* a,
+                                                                       const wchar_t* b,
+                                                                       std::size_t n) {
+  std::uint32_t differences;
+  if (n >= 8) {
+    differences = differentsParHuit(a, b) | (differentsParHuit(a + n - 8, b + n - 8) << (n - 8));
+    if (n > 16) differences |= differentsParHuit(a + 8, b + 8) << 8;
+  } else {
+    const auto quatreEgaux = [](const wchar_t* x, const wchar_t* y) {
+      return static_cast<std::uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(
+          _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(x)),
+                          _mm_loadu_si128(reinterpret_cast<const __m128i*>(y))))));
+    };
+    differences =
+        (~quatreEgaux(a, b) & 0xFu) | ((~quatreEgaux(a + n - 4, b + n - 4) & 0xFu) << (n - 4));
+  }
+  return differences == 0 ? n : static_cast<std::size_t>(__builtin_ctz(differences));
+}
+
+// Both words must begin with letters, as the general way asks first.
+}  // namespace
+
+__attribute__((target("avx2"))) int comparerCourts(const wchar_t* mot1, const wchar_t* mot2) {
+  const TableLarge& table = tableLargeCourante();
+  const wchar_t premier1 = mot1[0], premier2 = mot2[0];
+  if (!table.courtsRapides || static_cast<std::uint32_t>(premier1) > 0xFF ||
+      static_cast<std::uint32_t>(premier2) > 0xFF ||
+      !(table.drapeaux[premier1] & table.drapeaux[premier2] & EST_LETTRE)) {
+    return AUTRE_CAS;
+  }
+  const InfoCar<wchar_t>* const infos = adresseOpaque(table.infos);
+  const std::size_t l1 = std::wcslen(mot1), l2 = std::wcslen(mot2);
+  if (l1 - COURT_MIN > COURT_MAX - COURT_MIN || l2 - COURT_MIN > COURT_MAX - COURT_MIN) {
+    return AUTRE_CAS;
+  }
+  const std::size_t n = std::min(l1, l2) + 1;
+  const std::size_t k = premiereDifference(mot1, mot2, n);
+  if (k == n) return 0;
+  __m256i a0, a1, b0, b1;
+  charger(mot1, l1, a0, a1);
+  charger(mot2, l2, b0, b1);
+  Lu lu{_mm256_set1_epi32(SIMPLE_A), _mm256_setzero_si256(), _mm256_setzero_si256()};
+  classer(a0, lu);
+  classer(a1, lu);
+  classer(b0, lu);
+  classer(b1, lu);
+  // The middle of a word of more than 16 characters.
+  if (l1 > 16) classer(huit(mot1 + 8), lu);
+  if (l2 > 16) classer(huit(mot2 + 8), lu);
+  const __m256i ailleurs =
+      _mm256_or_si256(_mm256_srli_epi32(lu.caracteres, 8),
+                      _mm256_and_si256(lu.classes, _mm256_set1_epi32(AILLEURS_D | AILLEURS_E)));
+  if (!_mm256_testz_si256(ailleurs, ailleurs)) return AUTRE_CAS;
+  wchar_t x = infos[mot1[k]].neutre, y = infos[mot2[k]].neutre;
+  if (x == y) {
+    // Words that first differ by an accent or a case: their neutral forms
+    // are read on, in step, up to the terminator of the shorter one.  Two
+    // whole neutral forms alike are left to the general way.
+    std::size_t i = k + 1;
+    for (; i < n && (x = infos[mot1[i]].neutre) == (y = infos[mot2[i]].neutre); ++i) {
+    }
+    if (i == n) return AUTRE_CAS;
+    // The two words are not both of a to z and apostrophes.
+    return ordreCar(x, y);
+  }
+  // Two words all in lower case without accents are their own neutral
+  // forms, and answer their plain comparison.
+  const __m256i nonSimples = _mm256_cmpeq_epi32(lu.simples, _mm256_setzero_si256());
+  if (_mm256_testz_si256(nonSimples, nonSimples)) return std::wcscmp(mot1, mot2);
+  return ordreCar(x, y);
+}
+
+const bool courtsDisponibles = [] {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx2") != 0;
+}();
+
+#endif
+
+}  // namespace ordreMots
