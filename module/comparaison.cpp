@@ -263,26 +263,6 @@ inline bool deborde(const Car* mot, std::size_t longueur, unsigned char drapeaux
   return debordeAvecLigatures(mot, longueur, classes);
 }
 
-// The next character of a word's neutral form, from p (pending: the e of
-// an oe still to come), noting the classes of the character read; the
-// terminator at its end.  On locals of the caller, so that its loops keep
-// them in registers.
-template <class Car>
-inline Car neutreSuivant(const Car*& p, bool& pending, unsigned char& drapeaux,
-                         const Classes<Car>& classes) {
-  if (pending) {
-    pending = false;
-    return Car('e');
-  }
-  const Car c = *p;
-  if (c == Car()) return c;
-  ++p;
-  const InfoCar<Car> info = classes(c);
-  drapeaux |= info.drapeaux;
-  pending = (info.drapeaux & LIGATURE) != 0;
-  return info.neutre;
-}
-
 // The classes of the characters from p to the end of its word, added to
 // vus; answers where the word ends.  Two characters a turn: a word's
 // characters are read only up to its terminator.

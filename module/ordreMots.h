@@ -150,45 +150,40 @@ inline int rangInitial(wchar_t c, const Classes<wchar_t>& classes) {
   return rangHorsTable(c);
 }
 
-// A word read through its neutral form.
+// The next character of a word's neutral form, from p (resteE: the e of an
+// œ still to come), noting the classes of the character read; the
+// terminator at its end.  On locals of the caller, so that its loops keep
+// them in registers.
+template <class Car>
+inline Car neutreSuivant(const Car*& p, bool& resteE, unsigned char& drapeaux,
+                         const Classes<Car>& classes) {
+  if (resteE) {
+    resteE = false;
+    return Car('e');
+  }
+  const Car c = *p;
+  if (c == Car()) return c;
+  ++p;
+  const InfoCar<Car> info = classes(c);
+  drapeaux |= info.drapeaux;
+  resteE = (info.drapeaux & LIGATURE) != 0;
+  return info.neutre;
+}
+
+// A word read through its neutral form, its œ counted.
 template <class Car>
 struct Curseur {
   const Car* p;
-  bool resteE = false;  // the e of an œ still to come
+  bool resteE = false;
   unsigned char drapeaux = 0;
   std::size_t ligatures = 0;
 
-  void noter(InfoCar<Car> info) {
-    drapeaux |= info.drapeaux;
-    if (info.drapeaux & LIGATURE) {
-      resteE = true;
-      ++ligatures;
-    }
-  }
-
   // The next character of the neutral form; the terminator at its end.
-  template <class C>
-  Car suivant(const C& classes) {
-    if (resteE) {
-      resteE = false;
-      return Car('e');
-    }
-    Car c = *p;
-    if (c == Car()) return c;
-    ++p;
-    InfoCar<Car> info = classes(c);
-    noter(info);
-    return info.neutre;
-  }
-
-  // Reads the rest of the word for its classes, and answers its length.
-  std::size_t finir(const Car* debut, const Classes<Car>& classes) {
-    const Car* reste = p;
-    unsigned char vus = 0;
-    for (Car c; (c = *p) != Car(); ++p) vus |= classes.drapeaux(c);
-    drapeaux |= classesDe(reste, p, vus, classes);
-    resteE = false;
-    return static_cast<std::size_t>(p - debut);
+  Car suivant(const Classes<Car>& classes) {
+    const Car x = neutreSuivant(p, resteE, drapeaux, classes);
+    // resteE is set only by the œ just read.
+    ligatures += resteE;
+    return x;
   }
 };
 

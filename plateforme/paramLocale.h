@@ -38,18 +38,17 @@ class LocaleDuFil {
 // know when to rebuild itself.  Cheap enough to ask per call.
 #if defined(__GLIBC__)
 #include <ctype.h>
-// The thread's classification table: setlocale and uselocale point it at
-// the data of the LC_CTYPE they set, which glibc keeps loaded.
-inline std::uintptr_t empreinteLocale() {
-  return reinterpret_cast<std::uintptr_t>(*__ctype_b_loc());
-}
-// Where the calling thread's value lies: one place for the thread's whole
-// life, so that a cache that keeps it reads the value without a call.
+// The value is the thread's classification table: setlocale and uselocale
+// point it at the data of the LC_CTYPE they set, which glibc keeps loaded.
+// Where the calling thread's value lies (sourceEmpreinte) is one place for
+// the thread's whole life, so that a cache that keeps it reads the value
+// without a call.
 using SourceEmpreinte = const unsigned short* const*;
 inline SourceEmpreinte sourceEmpreinte() { return __ctype_b_loc(); }
 inline std::uintptr_t lireEmpreinte(SourceEmpreinte source) {
   return reinterpret_cast<std::uintptr_t>(*source);
 }
+inline std::uintptr_t empreinteLocale() { return lireEmpreinte(sourceEmpreinte()); }
 #else
 std::uintptr_t empreinteLocale();
 using SourceEmpreinte = int;
