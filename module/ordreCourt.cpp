@@ -17,61 +17,11 @@ namespace ordreMots {
 
 namespace {
 
-// The characters comparerCourts reads: those below U+0080, and from U+00C0
-// to U+00FF but Ð, Ø, Ý, Þ, ß and their lower-case forms, for which no rule
-// gives a base letter.  (U+0000 ends a word.)
-constexpr bool latinCourant(wchar_t c) {
-  if (c < 1 || c > 0xFF) return false;
-  if (c < 0x80) return true;
-  if (c < 0xC0) return false;
-  const wchar_t u = c & ~0x20;
-  return (u & 0xF7) != 0xD0 && u < 0xDD;
-}
-
-}  // namespace
-
-// Whether the classes of the table are those comparerCourts takes for
-// granted: a to z and the apostrophe letters or nothing else, read as
-// themselves, a to z letters; every other character latinCourant lets
-// through not lower case or accented, neither spelt with two characters
-// nor warned of.  (The French locales have them; in a locale that had
-// not, every pair goes the general way.)
-bool courtsRapides(const TableLarge& t) {
-  for (wchar_t c = 1; c <= 0xFF; ++c) {
-    if (!latinCourant(c)) continue;
-    const InfoCar<wchar_t>& info = t.infos[c];
-    const bool simple = (c >= L'a' && c <= L'z') || c == L'\'';
-    if (simple) {
-      if (info.neutre != c || (info.drapeaux & ~(EST_LETTRE | EST_CHIFFRE))) return false;
-      if (c != L'\'' && !(info.drapeaux & EST_LETTRE)) return false;
-    } else if (!(info.drapeaux & (NON_MINUSCULE | EST_DIACRITE)) ||
-               (info.drapeaux & (LIGATURE | AVERTIT))) {
-      return false;
-    }
-  }
-  return true;
-}
-
-#if defined(__x86_64__) && defined(__GNUC__)
-
-namespace {
-
-// The common pair of a word list the quick way: two wide words of 4 to 23
-// characters, each read whole in two loads (of eight characters, or of
-// four for a word shorter than eight; a third for one longer than 16) and classed by two table look-ups a
-// load, with no branch on what they hold.  When every character is one
-// latinCourant lets through (courtsRapides has checked their classes) and
-// the neutral forms differ, the order needs no more: two words of a to z
-// and apostrophes are their own neutral forms and answer their plain
-// comparison, any other pair the order of the neutral forms at their first
-// difference (the words hold no œ, so both forms are read in step).  Any
-// other pair answers AUTRE_CAS, and is left to comparerLettres.
-constexpr std::size_t COURT_MIN = 4, COURT_MAX = 23;
-
 // The classes of a character below U+0100 are those its high half-byte
 // and its low half-byte both have: a to o (SIMPLE_A), p to z (SIMPLE_B),
-// the apostrophe (SIMPLE_C); U+0080 to U+00BF, and the letters from U+00D0
-// up that latinCourant leaves out (AILLEURS_D, AILLEURS_E).
+// the apostrophe (SIMPLE_C); those the quick way does not read: U+0080 to
+// U+00BF (AILLEURS_D), and Ð, Ø, Ý, Þ, ß, their lower-case forms and ÿ
+// (AILLEURS_E), for most of which no rule gives a base letter.
 enum : std::uint8_t {
   SIMPLE_A = 1,
   SIMPLE_B = 2,
@@ -89,6 +39,68 @@ constexpr std::uint8_t parBas[16] = {
     AB | AILLEURS_D | AILLEURS_E, AB | AILLEURS_D, AB | AILLEURS_D, SIMPLE_A | AILLEURS_D,
     SIMPLE_A | AILLEURS_D, SIMPLE_A | AILLEURS_D | AILLEURS_E,
     SIMPLE_A | AILLEURS_D | AILLEURS_E, SIMPLE_A | AILLEURS_D | AILLEURS_E};
+
+// The classes of a character below U+0100.
+constexpr std::uint8_t classesCourtes(wchar_t c) { return parHaut[c >> 4] & parBas[c & 0xF]; }
+
+// The characters comparerCourts reads: all below U+0100 that the tables
+// do not set apart.  (U+0000 ends a word.)
+constexpr bool latinCourant(wchar_t c) {
+  return c >= 1 && c <= 0xFF && !(classesCourtes(c) & (AILLEURS_D | AILLEURS_E));
+}
+
+// a to z and the apostrophe, for the tables.
+constexpr bool simpleCourant(wchar_t c) {
+  return c >= 1 && c <= 0xFF && (classesCourtes(c) & (SIMPLE_A | SIMPLE_B | SIMPLE_C));
+}
+
+constexpr bool tablesCourtesJustes() {
+  for (wchar_t c = 0; c <= 0xFF; ++c) {
+    if (simpleCourant(c) != ((c >= L'a' && c <= L'z') || c == L'\'')) return false;
+  }
+  return true;
+}
+static_assert(tablesCourtesJustes(), "the simple characters are a to z and the apostrophe");
+
+}  // namespace
+
+// Whether the classes of the table are those comparerCourts takes for
+// granted: a to z and the apostrophe letters or nothing else, read as
+// themselves, a to z letters; every other character latinCourant lets
+// through not lower case or accented, neither spelt with two characters
+// nor warned of.  (The French locales have them; in a locale that had
+// not, every pair goes the general way.)
+bool courtsRapides(const TableLarge& t) {
+  for (wchar_t c = 1; c <= 0xFF; ++c) {
+    if (!latinCourant(c)) continue;
+    const InfoCar<wchar_t>& info = t.infos[c];
+    if (simpleCourant(c)) {
+      if (info.neutre != c || (info.drapeaux & ~(EST_LETTRE | EST_CHIFFRE))) return false;
+      if (c != L'\'' && !(info.drapeaux & EST_LETTRE)) return false;
+    } else if (!(info.drapeaux & (NON_MINUSCULE | EST_DIACRITE)) ||
+               (info.drapeaux & (LIGATURE | AVERTIT))) {
+      return false;
+    }
+  }
+  return true;
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+
+namespace {
+
+// The common pair of a word list the quick way: two wide words of 4 to 23
+// characters, each read whole in two loads (of eight characters, or of
+// four for a word shorter than eight; a third for one longer than 16) and
+// classed by two table look-ups a load, with no branch on what they hold.
+// When every character is one latinCourant lets through (courtsRapides has
+// checked their classes) and the neutral forms differ, the order needs no
+// more: two words of a to z and apostrophes are their own neutral forms
+// and answer their plain comparison, any other pair the order of the
+// neutral forms at their first difference (the words hold no œ, so both
+// forms are read in step).  Any other pair answers AUTRE_CAS, and is left
+// to comparerLettres.
+constexpr std::size_t COURT_MIN = 4, COURT_MAX = 23;
 
 // What the look-ups find of a pair of words.
 struct Lu {

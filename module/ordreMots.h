@@ -108,7 +108,9 @@ struct Classes<wchar_t> {
   const InfoCar<wchar_t>* infos = adresseOpaque(table.infos);
   const unsigned char* tableDrapeaux = adresseOpaque(table.drapeaux);
   static std::uint32_t code(wchar_t c) { return static_cast<std::uint32_t>(c); }
-  static std::uint32_t indice(wchar_t c) { return std::min<std::uint32_t>(code(c), FIN_DU_LATIN + 1); }
+  static std::uint32_t indice(wchar_t c) {
+    return std::min<std::uint32_t>(code(c), FIN_DU_LATIN + 1);
+  }
   InfoCar<wchar_t> operator()(wchar_t c) const {
     return code(c) <= FIN_DU_LATIN ? infos[c] : infoHorsTable(c);
   }
