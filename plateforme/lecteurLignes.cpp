@@ -153,35 +153,21 @@ bool popcntDisponible() {
 }
 #endif
 
-// The listing for the marks of a zone: with the processor's bit count or
-// without, and with or without the counts that a zone or a reader needs.
-template <int N, bool PARTICULIERS, bool CARACTERES, class LigneBloc>
+// The listing for the marks of a zone, with the processor's bit count
+// where it has one, and with or without the counts that a zone or a
+// reader needs.
+template <bool PARTICULIERS, bool CARACTERES, class LigneBloc>
 std::size_t listerAvec(const Marques& m, std::size_t position, std::size_t limite,
                        std::uint32_t origine, std::size_t capacite, LigneBloc* lignes,
                        std::size_t& nbLignes) {
 #if defined(__x86_64__) && defined(__GNUC__)
-  if constexpr (N == 1) {
+  if (popcntDisponible()) {
     return listerPopcnt<PARTICULIERS, CARACTERES>(m, position, limite, origine, capacite, lignes,
                                                   nbLignes);
   }
 #endif
   return listerLignes<0, PARTICULIERS, CARACTERES>(m, position, limite, origine, capacite, lignes,
                                                    nbLignes);
-}
-
-template <int N, class LigneBloc>
-std::size_t listerSelon(const Marques& m, std::size_t position, std::size_t limite,
-                        std::uint32_t origine, std::size_t capacite, LigneBloc* lignes,
-                        std::size_t& nbLignes, bool particuliers, bool caracteres) {
-  if (particuliers) {
-    return caracteres ? listerAvec<N, true, true>(m, position, limite, origine, capacite, lignes,
-                                                  nbLignes)
-                      : listerAvec<N, true, false>(m, position, limite, origine, capacite, lignes,
-                                                   nbLignes);
-  }
-  return caracteres
-             ? listerAvec<N, false, true>(m, position, limite, origine, capacite, lignes, nbLignes)
-             : listerAvec<N, false, false>(m, position, limite, origine, capacite, lignes, nbLignes);
 }
 
 // particuliers: whether the zone holds a byte of the fourth mark (a
@@ -191,14 +177,15 @@ template <class LigneBloc>
 std::size_t lister(const Marques& m, std::size_t position, std::size_t limite,
                    std::uint32_t origine, std::size_t capacite, LigneBloc* lignes,
                    std::size_t& nbLignes, bool particuliers, bool caracteres) {
-#if defined(__x86_64__) && defined(__GNUC__)
-  if (popcntDisponible()) {
-    return listerSelon<1>(m, position, limite, origine, capacite, lignes, nbLignes, particuliers,
-                          caracteres);
+  if (particuliers) {
+    return caracteres ? listerAvec<true, true>(m, position, limite, origine, capacite, lignes,
+                                               nbLignes)
+                      : listerAvec<true, false>(m, position, limite, origine, capacite, lignes,
+                                                nbLignes);
   }
-#endif
-  return listerSelon<0>(m, position, limite, origine, capacite, lignes, nbLignes, particuliers,
-                        caracteres);
+  return caracteres
+             ? listerAvec<false, true>(m, position, limite, origine, capacite, lignes, nbLignes)
+             : listerAvec<false, false>(m, position, limite, origine, capacite, lignes, nbLignes);
 }
 
 void cumuler(const std::uint64_t* marques, std::size_t nbMots, std::size_t utiles,
