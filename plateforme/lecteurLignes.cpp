@@ -1,7 +1,9 @@
 #include "lecteurLignes.h"
 
+#include <array>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 #include "arretInterne.h"
 #include "sources.h"
@@ -49,24 +51,69 @@ struct Marques {
   const std::uint64_t* reperes;
   const std::uint64_t* suites;
   const std::uint64_t* particuliers;
-  // The running counts of the last three (cumulerDe).
+  // The running counts of the last three (cumulerDe), those the zone needs.
   const std::uint32_t* cumulReperes;
   const std::uint32_t* cumulSuites;
   const std::uint32_t* cumulParticuliers;
 };
 
+// Where the listing puts a line: the place of its line feed, its
+// characters, whether it holds the byte looked for.
+struct Liste {
+  std::uint32_t* fins;
+  std::uint32_t* caracteres;
+  unsigned char* reperes;
+};
+
 // Lists the lines whose line feed stands in [position, limite) of the zone,
-// at most LIGNES_PAR_LOT of them; answers the position after the last one
-// listed, or limite when no line feed is left.  A line's counts are those
-// at its end less those at its start, which the end of the line before it
-// gives: no loop over the words of a line, no branch on its length.
-// PARTICULIERS false for a zone that holds no byte of the fourth mark: the
-// lines' counts of it are not taken.  CARACTERES false for a reader that
-// does not count characters: a line's count is then its bytes.
-template <int N, bool PARTICULIERS, bool CARACTERES, class LigneBloc>
+// at most LIGNES_PAR_LOT of them, up to the first that must be read byte by
+// byte (holding a carriage return or a NUL byte, or too many characters),
+// which is not listed; answers where the lines listed end: the start of
+// that line, or limite when no line feed is left.  A line's counts are
+// those at its end less those at its start, which the end of the line
+// before it gives: no loop over the words of a line, no branch on its
+// length.  Each count is taken only when asked: PARTICULIERS for a zone
+// that holds bytes of the fourth mark, CARACTERES for a reader that counts
+// characters, REPERES for a zone where the byte looked for stands
+// elsewhere than at a line's start.
+// The lines when nothing is counted: the line feeds of a word, one after
+// the other, with no look at what the lines hold; a batch stops at a word's
+// end, with room left for a word's lines (the list has LIGNES_PAR_LOT + 64
+// entries).
+inline std::size_t listerFins(const std::uint64_t* finsDeLigne, std::size_t position,
+                              std::size_t limite, std::uint32_t origine, std::uint32_t* fins,
+                              std::size_t& nbLignes) {
+  std::size_t n = 0;
+  nbLignes = 0;
+  if (position >= limite) return limite;
+  const std::size_t dernier = (limite - 1) / 64;
+  std::size_t w = position / 64;
+  std::uint64_t mot = finsDeLigne[w] & (~std::uint64_t{0} << (position % 64));
+  for (;;) {
+    if (w == dernier && limite % 64 != 0) mot &= (std::uint64_t{1} << (limite % 64)) - 1;
+    const std::uint32_t base = origine + static_cast<std::uint32_t>(w * 64);
+    while (mot != 0) {
+      fins[n++] = base + static_cast<std::uint32_t>(__builtin_ctzll(mot));
+      mot &= mot - 1;
+    }
+    if (w == dernier) {
+      nbLignes = n;
+      return limite;
+    }
+    mot = finsDeLigne[++w];
+    if (n >= LIGNES_PAR_LOT) break;
+  }
+  nbLignes = n;
+  return fins[n - 1] - origine + 1;
+}
+
+template <int N, bool PARTICULIERS, bool CARACTERES, bool REPERES>
 __attribute__((always_inline)) inline std::size_t listerLignes(
     const Marques& m, std::size_t position, std::size_t limite, std::uint32_t origine,
-    std::size_t capacite, LigneBloc* lignes, std::size_t& nbLignes) {
+    std::size_t capacite, const Liste& liste, std::size_t& nbLignes) {
+  if (!PARTICULIERS && !CARACTERES && !REPERES) {
+    return listerFins(m.finsDeLigne, position, limite, origine, liste.fins, nbLignes);
+  }
   nbLignes = 0;
   if (position >= limite) return limite;
   // The lines are counted in a local, handed back on the way out: counted
@@ -76,7 +123,7 @@ __attribute__((always_inline)) inline std::size_t listerLignes(
   std::size_t w = position / 64;
   std::uint64_t mot = m.finsDeLigne[w] & (~std::uint64_t{0} << (position % 64));
   std::uint32_t suites = CARACTERES ? avant<N>(m.suites, m.cumulSuites, position) : 0;
-  std::uint32_t reperes = avant<N>(m.reperes, m.cumulReperes, position);
+  std::uint32_t reperes = REPERES ? avant<N>(m.reperes, m.cumulReperes, position) : 0;
   std::uint32_t particuliers =
       PARTICULIERS ? avant<N>(m.particuliers, m.cumulParticuliers, position) : 0;
   while (n < LIGNES_PAR_LOT) {
@@ -95,56 +142,68 @@ __attribute__((always_inline)) inline std::size_t listerLignes(
     mot &= mot - 1;
     // The line feed at fin is none of the three marks: the counts at fin are
     // those at the start of the next line.
-    const std::uint32_t suitesFin = CARACTERES ? avant<N>(m.suites, m.cumulSuites, fin) : 0;
-    const std::uint32_t reperesFin = avant<N>(m.reperes, m.cumulReperes, fin);
-    const std::uint32_t particuliersFin =
-        PARTICULIERS ? avant<N>(m.particuliers, m.cumulParticuliers, fin) : 0;
-    const std::size_t caracteres = fin - position - (suitesFin - suites);
-    LigneBloc& l = lignes[n++];
-    l.debut = origine + static_cast<std::uint32_t>(position);
-    l.fin = origine + static_cast<std::uint32_t>(fin);
-    l.caracteres = static_cast<std::uint32_t>(caracteres);
-    l.repere = reperesFin != reperes;
-    l.particuliere = caracteres >= capacite || particuliersFin != particuliers;
-    suites = suitesFin;
-    reperes = reperesFin;
-    particuliers = particuliersFin;
+    if (PARTICULIERS) {
+      const std::uint32_t particuliersFin = avant<N>(m.particuliers, m.cumulParticuliers, fin);
+      if (particuliersFin != particuliers) break;
+    }
+    if (CARACTERES) {
+      const std::uint32_t suitesFin = avant<N>(m.suites, m.cumulSuites, fin);
+      const std::size_t caracteres = fin - position - (suitesFin - suites);
+      if (caracteres >= capacite) break;
+      liste.caracteres[n] = static_cast<std::uint32_t>(caracteres);
+      suites = suitesFin;
+    }
+    if (REPERES) {
+      const std::uint32_t reperesFin = avant<N>(m.reperes, m.cumulReperes, fin);
+      liste.reperes[n] = reperesFin != reperes;
+      reperes = reperesFin;
+    }
+    liste.fins[n++] = origine + static_cast<std::uint32_t>(fin);
     position = fin + 1;
   }
   nbLignes = n;
   return position;
 }
 
+// The running counts of the marks a zone needs: those of the byte looked
+// for, of the continuation bytes, of the others (utf8::Reperes).
 template <int N>
 __attribute__((always_inline)) inline void cumulerTout(const std::uint64_t* marques,
                                                        std::size_t nbMots, std::size_t utiles,
-                                                       std::uint32_t* cumuls, bool caracteres) {
-  // The marks: line feeds, the byte looked for, continuation bytes, the
-  // others (utf8::Reperes); the counts of the last three (of the
-  // continuation bytes only when characters are counted).
+                                                       std::uint32_t* cumuls,
+                                                       const bool (&voulus)[3]) {
   for (int k = 1; k < 4; ++k) {
-    if (k == 2 && !caracteres) continue;
+    if (!voulus[k - 1]) continue;
     cumulerDe<N>(marques + static_cast<std::size_t>(k) * nbMots, utiles,
                  cumuls + static_cast<std::size_t>(k - 1) * (nbMots + 1));
   }
 }
 
+template <int N, bool PARTICULIERS, bool CARACTERES, bool REPERES>
+std::size_t listerAvec(const Marques& m, std::size_t position, std::size_t limite,
+                       std::uint32_t origine, std::size_t capacite, const Liste& liste,
+                       std::size_t& nbLignes) {
+  return listerLignes<N, PARTICULIERS, CARACTERES, REPERES>(m, position, limite, origine,
+                                                            capacite, liste, nbLignes);
+}
+
 #if defined(__x86_64__) && defined(__GNUC__)
-template <bool PARTICULIERS, bool CARACTERES, class LigneBloc>
+template <bool PARTICULIERS, bool CARACTERES, bool REPERES>
 __attribute__((target("popcnt"))) std::size_t listerPopcnt(const Marques& m, std::size_t position,
                                                            std::size_t limite,
                                                            std::uint32_t origine,
                                                            std::size_t capacite,
-                                                           LigneBloc* lignes,
+                                                           const Liste& liste,
                                                            std::size_t& nbLignes) {
-  return listerLignes<1, PARTICULIERS, CARACTERES>(m, position, limite, origine, capacite, lignes,
-                                                   nbLignes);
+  return listerLignes<1, PARTICULIERS, CARACTERES, REPERES>(m, position, limite, origine,
+                                                            capacite, liste, nbLignes);
 }
 
 __attribute__((target("popcnt"))) void cumulerPopcnt(const std::uint64_t* marques,
                                                      std::size_t nbMots, std::size_t utiles,
-                                                     std::uint32_t* cumuls, bool caracteres) {
-  cumulerTout<1>(marques, nbMots, utiles, cumuls, caracteres);
+                                                     std::uint32_t* cumuls,
+                                                     const bool (&voulus)[3]) {
+  cumulerTout<1>(marques, nbMots, utiles, cumuls, voulus);
 }
 
 bool popcntDisponible() {
@@ -153,50 +212,43 @@ bool popcntDisponible() {
 }
 #endif
 
-// The listing for the marks of a zone, with the processor's bit count
-// where it has one, and with or without the counts that a zone or a
-// reader needs.
-template <bool PARTICULIERS, bool CARACTERES, class LigneBloc>
-std::size_t listerAvec(const Marques& m, std::size_t position, std::size_t limite,
-                       std::uint32_t origine, std::size_t capacite, LigneBloc* lignes,
-                       std::size_t& nbLignes) {
+using Lister = std::size_t (*)(const Marques&, std::size_t, std::size_t, std::uint32_t,
+                               std::size_t, const Liste&, std::size_t&);
+
+// The listings of every choice of counts, indexed by
+// 4 * PARTICULIERS + 2 * CARACTERES + REPERES; the processor's bit count
+// where it has one.
+template <std::size_t... I>
+std::array<Lister, sizeof...(I)> listings(std::index_sequence<I...>, bool popcnt) {
 #if defined(__x86_64__) && defined(__GNUC__)
-  if (popcntDisponible()) {
-    return listerPopcnt<PARTICULIERS, CARACTERES>(m, position, limite, origine, capacite, lignes,
-                                                  nbLignes);
+  if (popcnt) {
+    return {{&listerPopcnt<(I & 4) != 0, (I & 2) != 0, (I & 1) != 0>...}};
   }
 #endif
-  return listerLignes<0, PARTICULIERS, CARACTERES>(m, position, limite, origine, capacite, lignes,
-                                                   nbLignes);
+  (void)popcnt;
+  return {{&listerAvec<0, (I & 4) != 0, (I & 2) != 0, (I & 1) != 0>...}};
 }
 
-// particuliers: whether the zone holds a byte of the fourth mark (a
-// carriage return or a NUL byte), which most files never hold; caracteres:
-// whether the reader counts characters.
-template <class LigneBloc>
-std::size_t lister(const Marques& m, std::size_t position, std::size_t limite,
-                   std::uint32_t origine, std::size_t capacite, LigneBloc* lignes,
-                   std::size_t& nbLignes, bool particuliers, bool caracteres) {
-  if (particuliers) {
-    return caracteres ? listerAvec<true, true>(m, position, limite, origine, capacite, lignes,
-                                               nbLignes)
-                      : listerAvec<true, false>(m, position, limite, origine, capacite, lignes,
-                                                nbLignes);
-  }
-  return caracteres
-             ? listerAvec<false, true>(m, position, limite, origine, capacite, lignes, nbLignes)
-             : listerAvec<false, false>(m, position, limite, origine, capacite, lignes, nbLignes);
+Lister listing(bool particuliers, bool caracteres, bool reperes) {
+#if defined(__x86_64__) && defined(__GNUC__)
+  static const std::array<Lister, 8> table =
+      listings(std::make_index_sequence<8>(), popcntDisponible());
+#else
+  static const std::array<Lister, 8> table = listings(std::make_index_sequence<8>(), false);
+#endif
+  return table[4 * std::size_t{particuliers} + 2 * std::size_t{caracteres} +
+               std::size_t{reperes}];
 }
 
 void cumuler(const std::uint64_t* marques, std::size_t nbMots, std::size_t utiles,
-             std::uint32_t* cumuls, bool caracteres) {
+             std::uint32_t* cumuls, const bool (&voulus)[3]) {
 #if defined(__x86_64__) && defined(__GNUC__)
   if (popcntDisponible()) {
-    cumulerPopcnt(marques, nbMots, utiles, cumuls, caracteres);
+    cumulerPopcnt(marques, nbMots, utiles, cumuls, voulus);
     return;
   }
 #endif
-  cumulerTout<0>(marques, nbMots, utiles, cumuls, caracteres);
+  cumulerTout<0>(marques, nbMots, utiles, cumuls, voulus);
 }
 
 }  // namespace
@@ -217,13 +269,17 @@ LecteurLignes::LecteurLignes(FILE* flux, std::size_t capacite, char repere, bool
   nbMots_ = (TAILLE_BLOC + 4 + 63) / 64;
   ALLOUER(marques_, std::uint64_t, 4 * nbMots_, "LecteurLignes", sourcesArret::lecture);
   ALLOUER(cumuls_, std::uint32_t, 3 * (nbMots_ + 1), "LecteurLignes", sourcesArret::lecture);
-  ALLOUER(lignesBloc_, LigneBloc, LIGNES_PAR_LOT, "LecteurLignes", sourcesArret::lecture);
+  ALLOUER(finsBloc_, std::uint32_t, LIGNES_PAR_LOT + 64, "LecteurLignes", sourcesArret::lecture);
+  ALLOUER(caracteresBloc_, std::uint32_t, LIGNES_PAR_LOT, "LecteurLignes", sourcesArret::lecture);
+  ALLOUER(reperesLigne_, unsigned char, LIGNES_PAR_LOT, "LecteurLignes", sourcesArret::lecture);
   debut_ = fin_ = tampon_;
 }
 
 LecteurLignes::~LecteurLignes() {
   delete[] cumuls_;
-  delete[] lignesBloc_;
+  delete[] reperesLigne_;
+  delete[] caracteresBloc_;
+  delete[] finsBloc_;
   delete[] marques_;
   delete[] tampon_;
 }
@@ -235,8 +291,26 @@ void LecteurLignes::marquer(unsigned char* depuis) {
   const unsigned char* valides = utf8::analyser(depuis, taille, repere_, r)
                                      ? complets
                                      : utf8::premierInvalide(depuis, complets);
-  cumuler(marques_, nbMots_, (taille + 63) / 64, cumuls_, caracteres_);
-  particuliersZone_ = cumuls_[2 * (nbMots_ + 1) + (taille + 63) / 64] != 0;
+  // What the zone holds that its lines' listing must count: the bytes of
+  // the fourth mark anywhere, the byte looked for elsewhere than just after
+  // a line feed (or at the zone's start, where a line that started before it
+  // is read byte by byte).
+  const std::size_t utiles = (taille + 63) / 64;
+  const std::uint64_t* const lf = marques_;
+  const std::uint64_t* const rep = marques_ + nbMots_;
+  const std::uint64_t* const part = marques_ + 3 * nbMots_;
+  std::uint64_t interieurs = 0;
+  std::uint64_t particuliers = 0;
+  std::uint64_t apresFin = 1;
+  for (std::size_t w = 0; w < utiles; ++w) {
+    interieurs |= rep[w] & ~((lf[w] << 1) | apresFin);
+    apresFin = lf[w] >> 63;
+    particuliers |= part[w];
+  }
+  reperesBloc_ = interieurs != 0;
+  particuliersZone_ = particuliers != 0;
+  const bool voulus[3] = {reperesBloc_, caracteres_, particuliersZone_};
+  cumuler(marques_, nbMots_, utiles, cumuls_, voulus);
   zoneMarquee_ = depuis;
   longueurValide_ = static_cast<std::size_t>(valides - depuis);
   listePosition_ = 0;
@@ -257,9 +331,10 @@ void LecteurLignes::listerSuite() {
   const Marques m{marques_,         marques_ + n,         marques_ + 2 * n,
                   marques_ + 3 * n, cumuls_,              cumuls_ + (n + 1),
                   cumuls_ + 2 * (n + 1)};
-  listePosition_ = lister(m, listePosition_, longueurValide_,
-                          static_cast<std::uint32_t>(zoneMarquee_ - tampon_), capacite_,
-                          lignesBloc_, nb, particuliersZone_, caracteres_);
+  const Liste liste{finsBloc_, caracteresBloc_, reperesLigne_};
+  listePosition_ = listing(particuliersZone_, caracteres_, reperesBloc_)(
+      m, listePosition_, longueurValide_, static_cast<std::uint32_t>(zoneMarquee_ - tampon_),
+      capacite_, liste, nb);
   nbLignesBloc_ = nb;
   prochaine_ = 0;
   if (listePosition_ >= longueurValide_) listeInachevee_ = false;
@@ -402,9 +477,14 @@ int LecteurLignes::lireLigneOctetParOctet() {
   nbOctets_ = static_cast<std::size_t>(ecrit - debutLigne);
   nbCaracteres_ = nbCar;
   contientRepere_ = std::memchr(debutLigne, repere_, nbOctets_) != nullptr;
-  // The listed lines go on after this one.
-  const std::size_t suite = static_cast<std::size_t>(debut_ - tampon_);
-  while (prochaine_ < nbLignesBloc_ && lignesBloc_[prochaine_].debut < suite) ++prochaine_;
+  // The list goes on after this line: it was read when the list had
+  // nothing left to give (none of its lines is passed over).
+  nbLignesBloc_ = prochaine_ = 0;
+  if (listeInachevee_) {
+    const std::size_t suite = static_cast<std::size_t>(debut_ - zoneMarquee_);
+    if (suite > listePosition_) listePosition_ = suite;
+    if (listePosition_ >= longueurValide_) listeInachevee_ = false;
+  }
   if (complete) return LECTURE_COMPLETE;
   return nbCar > 0 ? LECTURE_DERNIERE : LECTURE_VIDE;
 }

@@ -65,14 +65,46 @@ class LecteurLignes {
   int lireLigne() {
     if (prochaine_ == nbLignesBloc_ && listeInachevee_) listerSuite();
     if (prochaine_ < nbLignesBloc_) {
-      const LigneBloc& l = lignesBloc_[prochaine_];
-      if (!l.particuliere && tampon_ + l.debut == debut_) {
-        ++prochaine_;
-        prendre(l);
-        return LECTURE_COMPLETE;
-      }
+      prendre();
+      return LECTURE_COMPLETE;
     }
     return lireLigneOctetParOctet();
+  }
+
+  // Hands the lines that the block's list settles, up to the first it does
+  // not, to f(octets, nbOctets, nbCaracteres, contientRepere), each as
+  // lireLigne would give it (every one LECTURE_COMPLETE, none of them an
+  // error); the next line is then lireLigne's.  f may call retenir and
+  // retenu, not lireLigne.  A caller reads most lines this way, without a
+  // call and its checks for each.
+  template <class F>
+  void lireListees(F&& f) {
+    for (;;) {
+      if (prochaine_ == nbLignesBloc_) {
+        if (!listeInachevee_) return;
+        listerSuite();
+        if (nbLignesBloc_ == 0) return;
+      }
+      // Nothing f may call moves the buffer or changes the list.
+      unsigned char* const tampon = tampon_;
+      const std::uint32_t* const fins = finsBloc_;
+      const std::uint32_t* const caracteres = caracteres_ ? caracteresBloc_ : nullptr;
+      const unsigned char* const reperes = reperesBloc_ ? reperesLigne_ : nullptr;
+      const unsigned char repere = repere_;
+      const std::size_t n = nbLignesBloc_;
+      for (std::size_t k = prochaine_; k < n; ++k) {
+        unsigned char* const ligne = debut_;
+        unsigned char* const finLigne = tampon + fins[k];
+        *finLigne = '\0';
+        debut_ = finLigne + 1;
+        ++lignesLues_;
+        prochaine_ = k + 1;
+        const std::size_t nbOctets = static_cast<std::size_t>(finLigne - ligne);
+        f(reinterpret_cast<const char*>(ligne), nbOctets,
+          caracteres != nullptr ? std::size_t{caracteres[k]} : nbOctets,
+          reperes != nullptr ? reperes[k] != 0 : ligne[0] == repere);
+      }
+    }
   }
 
   // The line last read: its bytes, followed by a NUL byte, valid until the
@@ -102,24 +134,15 @@ class LecteurLignes {
   long ligne() const { return lignesLues_ + 1; }
 
  private:
-  // A line of the block, between offsets from the buffer's start.
-  struct LigneBloc {
-    std::uint32_t debut;
-    std::uint32_t fin;
-    std::uint32_t caracteres;
-    bool repere;
-    // Holding a carriage return or a NUL byte, or too long: read byte by
-    // byte.
-    bool particuliere;
-  };
-
-  void prendre(const LigneBloc& l) {
-    tampon_[l.fin] = '\0';
+  void prendre() {
+    const std::size_t k = prochaine_++;
+    const std::uint32_t fin = finsBloc_[k];
+    tampon_[fin] = '\0';
     ligne_ = reinterpret_cast<const char*>(debut_);
-    nbOctets_ = l.fin - l.debut;
-    nbCaracteres_ = l.caracteres;
-    contientRepere_ = l.repere;
-    debut_ = tampon_ + l.fin + 1;
+    nbOctets_ = static_cast<std::size_t>(tampon_ + fin - debut_);
+    nbCaracteres_ = caracteres_ ? caracteresBloc_[k] : nbOctets_;
+    contientRepere_ = reperesBloc_ ? reperesLigne_[k] != 0 : debut_[0] == repere_;
+    debut_ = tampon_ + fin + 1;
     ++lignesLues_;
   }
   int lireLigneOctetParOctet();
@@ -145,7 +168,7 @@ class LecteurLignes {
   std::uint64_t* marques_;
   std::size_t nbMots_;
   // The running counts of the marks (the listing reads a line's counts from
-  // them at once).
+  // them at once), of those a zone needs only.
   std::uint32_t* cumuls_;
   unsigned char* zoneMarquee_ = nullptr;
   std::size_t longueurValide_ = 0;
@@ -153,7 +176,17 @@ class LecteurLignes {
   bool listeInachevee_ = false;
   // Whether the zone marked holds a carriage return or a NUL byte.
   bool particuliersZone_ = true;
-  LigneBloc* lignesBloc_;
+  // Whether it holds the byte looked for elsewhere than at a line's start:
+  // only then is each line's presence of it listed (reperesLigne_); a line
+  // holds it otherwise when it starts with it.
+  bool reperesBloc_ = true;
+  // The lines listed, from the line at debut_ on, all of them read from the
+  // list (the first line the list does not settle ends it): the place of
+  // each one's line feed from the buffer's start, its characters when they
+  // are counted, whether it holds the byte looked for when the zone asks.
+  std::uint32_t* finsBloc_;
+  std::uint32_t* caracteresBloc_;
+  unsigned char* reperesLigne_;
   std::size_t nbLignesBloc_ = 0;
   std::size_t prochaine_ = 0;
   bool termine_ = false;

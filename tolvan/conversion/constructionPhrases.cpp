@@ -12,6 +12,7 @@ void ConstructionPhrases::agrandir() {
   const std::size_t taille = lignes_.size() < 64 ? 128 : 2 * lignes_.size();
   lignes_.resize(taille);
   debuts_.resize(taille);
+  capacite_ = taille;
 }
 
 void ConstructionPhrases::phrase(int indice, int, const char* debut, long premiereLigne) {

@@ -30,17 +30,21 @@ class ConstructionPhrases : public ReceveurPhrases {
     if (!garde_ && !(balises & OUVRE_S)) return;
     garde_ = true;
     // Room for the line and for the entry after the last one.
-    if (nbLignes_ + 1 >= lignes_.size()) agrandir();
+    const std::size_t n = nbLignes_;
+    if (n + 1 >= capacite_) agrandir();
+    // The counts first, then the line's fields: stored through the arrays,
+    // these might be the counts for all the compiler knows, which would
+    // then be read again.
+    nbLignes_ = n + 1;
+    octets_ += nbOctets;
+    if ((balises & (AVEC_CHEVRON | LIGNE_DE_BALISE)) == AVEC_CHEVRON) chevron_ = true;
     // Only the line's place is kept for now: the reader's buffer may move
     // before the sentence ends.
-    debuts_[nbLignes_] = decalage;
-    LignePhrase<char>& l = lignes_[nbLignes_];
+    debuts_[n] = decalage;
+    LignePhrase<char>& l = lignes_[n];
     l.unites = nbOctets;
     l.caracteres = nbCaracteres;
     l.balises = balises;
-    ++nbLignes_;
-    octets_ += nbOctets;
-    if ((balises & (AVEC_CHEVRON | LIGNE_DE_BALISE)) == AVEC_CHEVRON) chevron_ = true;
   }
   void phrase(int indice, int nbLignes, const char* debut, long premiereLigne) override;
 
@@ -73,6 +77,7 @@ class ConstructionPhrases : public ReceveurPhrases {
   std::vector<LignePhrase<char>> lignes_;
   std::vector<std::size_t> debuts_;
   std::size_t nbLignes_ = 0;
+  std::size_t capacite_ = 0;
   std::size_t octets_ = 0;
 };
 

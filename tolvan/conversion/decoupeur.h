@@ -48,63 +48,72 @@ int decouper(FILE* fin, const char* nomFichier, Receveur& receveur, const Plafon
   long numeroLigne = 0;
   // Whether a line of the sentence being read contains "<s>".
   bool ligneS = false;
-  bool finLecture = false;
+  // A line read, handed on with its tags.
+  auto ligneLue = [&](const char* octets, std::size_t nbOctets, std::size_t nbCaracteres,
+                      bool chevron) {
+    ++numeroLigne;
+    // Every tag begins with '<': a line without one holds none.
+    const std::uint32_t balises = chevron ? masqueBalises(octets, nbOctets) | AVEC_CHEVRON : 0;
+    receveur.ligne(octets, nbOctets, nbCaracteres, balises, i,
+                   static_cast<std::size_t>(octets - lecteur.retenu()));
+    if (balises & OUVRE_S) ligneS = true;
+    if (balises & FERME_PHRASE) {
+      etat = PHRASE_FERMEE;
+    } else if (etat == PHRASE_FERMEE && (balises & FERME_S)) {
+      etat = S_FERMEE;
+    }
+    ecoute.ligneLue(iph + 1, numeroLigne, i, etat == S_FERMEE);
+    ++i;
+    // The check is named as the library's table states it.
+    VRK2TOV_VERIFIER_TEXTE(i < plafonds.lignesPhrase, "i < DMPH", "creeListePhrases",
+                           sourcesArret::pretolvan, __LINE__);
+  };
+  auto stocker = [&] {
+    if (etat != S_FERMEE && !(iph == 0 && numeroLigne == 0)) ecoute.finDuFichier(iph + 1);
+    receveur.phrase(iph, i, lecteur.retenu(), numeroLigne - i + 1);
+    ++iph;
+    VRK2TOV_VERIFIER_TEXTE(iph < plafonds.phrases, "iph < NOPH", "creeListePhrases",
+                           sourcesArret::pretolvan, __LINE__);
+    i = 0;
+    etat = OUVERTE;
+    ligneS = false;
+    ecoute.phraseSuivante();
+    lecteur.retenir();
+  };
   lecteur.retenir();
-  while (!finLecture) {
+  for (;;) {
+    // Most lines come from the reader's list, ended by a line feed and read
+    // without a fault.
+    lecteur.lireListees([&](const char* octets, std::size_t nbOctets, std::size_t nbCaracteres,
+                            bool chevron) {
+      ecoute.lectureLigne(numeroLigne + 1);
+      ligneLue(octets, nbOctets, nbCaracteres, chevron);
+      if (etat == S_FERMEE) stocker();
+    });
     ecoute.lectureLigne(numeroLigne + 1);
-    int code = lecteur.lireLigne();
+    const int code = lecteur.lireLigne();
     // Reading ends at undecodable bytes or a read error as at the end of the
     // file.  The stop comes as soon as the line that holds them is read,
     // before the limits on that line are checked, so that the message names
     // the real fault.
     if (lecteur.erreurDecodage() || lecteur.erreurLecture()) abandonnerLecture(lecteur, nomFichier);
-    bool stocker = false;
-    if (code == LECTURE_VIDE) {
-      stocker = finLecture = true;
-    } else {
-      ++numeroLigne;
-      // Every tag begins with '<': a line without one holds none.
-      const std::uint32_t balises =
-          lecteur.contientRepere()
-              ? masqueBalises(lecteur.octets(), lecteur.nbOctets()) | AVEC_CHEVRON
-              : 0;
-      receveur.ligne(lecteur.octets(), lecteur.nbOctets(), lecteur.nbCaracteres(), balises, i,
-                     static_cast<std::size_t>(lecteur.octets() - lecteur.retenu()));
-      if (balises & OUVRE_S) ligneS = true;
-      if (balises & FERME_PHRASE) {
-        etat = PHRASE_FERMEE;
-      } else if (etat == PHRASE_FERMEE && (balises & FERME_S)) {
-        etat = S_FERMEE;
-      }
-      ecoute.ligneLue(iph + 1, numeroLigne, i, etat == S_FERMEE);
-      ++i;
-      // The check is named as the library's table states it.
-      VRK2TOV_VERIFIER_TEXTE(i < plafonds.lignesPhrase, "i < DMPH", "creeListePhrases",
-                             sourcesArret::pretolvan, __LINE__);
-      if (code == LECTURE_DERNIERE) stocker = finLecture = true;
-      if (etat == S_FERMEE) stocker = true;
+    if (code != LECTURE_VIDE) {
+      ligneLue(lecteur.octets(), lecteur.nbOctets(), lecteur.nbCaracteres(),
+               lecteur.contientRepere());
     }
+    const bool finLecture = code != LECTURE_COMPLETE;
+    if (!finLecture && etat != S_FERMEE) continue;
     // What is left after the last complete sentence makes a sentence only
     // if it holds a "<s>" line: a final line feed or blank lines at the end
     // of the file are no empty sentence.  A file with no line at all still
     // gives its one sentence with no lines.
-    bool fichierVide = iph == 0 && numeroLigne == 0;
-    if (stocker && etat != S_FERMEE && !fichierVide && !ligneS) {
+    const bool fichierVide = iph == 0 && numeroLigne == 0;
+    if (etat != S_FERMEE && !fichierVide && !ligneS) {
       ecoute.lignesApresPhrases(i, iph, numeroLigne - i + 1);
       break;
     }
-    if (stocker) {
-      if (etat != S_FERMEE && !fichierVide) ecoute.finDuFichier(iph + 1);
-      receveur.phrase(iph, i, lecteur.retenu(), numeroLigne - i + 1);
-      ++iph;
-      VRK2TOV_VERIFIER_TEXTE(iph < plafonds.phrases, "iph < NOPH", "creeListePhrases",
-                             sourcesArret::pretolvan, __LINE__);
-      i = 0;
-      etat = OUVERTE;
-      ligneS = false;
-      ecoute.phraseSuivante();
-      lecteur.retenir();
-    }
+    stocker();
+    if (finLecture) break;
   }
   return iph;
 }

@@ -124,23 +124,21 @@ std::uint32_t masqueParChevrons(const char* ligne, std::size_t n, std::uint32_t 
 // LIGNE_DE_BALISE when it starts with '<'.  The narrow form reads up to 16
 // bytes past the line's end, which its buffer must hold (the reader's
 // buffers do).  A line of one tag alone, most tag lines, is read inline,
-// without a call: the splitter reads one such line in two.
+// without a call: the splitter reads one such line in two.  Its name is
+// looked up as it stands: a known name holds neither '<' nor '>', so a name
+// found is the line's one tag, and any other line is read a '<' at a time.
 inline std::uint32_t masqueBalises(const char* ligne, std::size_t n) {
   using namespace detailBalises;
-  const std::uint32_t deBalise =
-      n > 0 && ligne[0] == '<' ? static_cast<std::uint32_t>(LIGNE_DE_BALISE) : 0u;
-  // "<name>", the name of one to eight bytes, holding neither '<' nor '>'.
-  if (n >= 3 && n <= NOM_LE_PLUS_LONG + 2 && ligne[0] == '<' && ligne[n - 1] == '>') {
-    const std::size_t lg = n - 2;
+  // "<name>", the name of one to eight bytes.
+  if (n - 3 < NOM_LE_PLUS_LONG && ligne[0] == '<' && ligne[n - 1] == '>') {
     std::uint64_t w;
     std::memcpy(&w, ligne + 1, 8);
-    const std::uint64_t dans = ~std::uint64_t{0} >> (8 * (8 - lg));
-    if (((octetsEgaux(w, '<') | octetsEgaux(w, '>')) & dans) == 0) {
-      const std::uint64_t cle = w & dans;
-      const TableNoms::Case& c = tableNoms.cases[tableNoms.place(cle)];
-      return deBalise | (c.cle == cle ? c.balise : 0);
-    }
+    const std::uint64_t cle = w & (~std::uint64_t{0} >> (8 * (NOM_LE_PLUS_LONG + 2 - n)));
+    const TableNoms::Case& c = tableNoms.cases[tableNoms.place(cle)];
+    if (c.cle == cle) return static_cast<std::uint32_t>(LIGNE_DE_BALISE) | c.balise;
   }
+  const std::uint32_t deBalise =
+      n > 0 && ligne[0] == '<' ? static_cast<std::uint32_t>(LIGNE_DE_BALISE) : 0u;
   return masqueParChevrons(ligne, n, deBalise);
 }
 std::uint32_t masqueBalises(const wchar_t* ligne, std::size_t n);
