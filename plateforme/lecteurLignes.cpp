@@ -60,6 +60,9 @@ struct Marques {
 // Where the listing puts a line: the place of its line feed, its
 // characters, whether it holds the byte looked for.
 struct Liste {
+  // The buffer, where each line listed is given its NUL byte: the bytes
+  // that the list covers are not looked at again.
+  unsigned char* tampon;
   std::uint32_t* fins;
   std::uint32_t* caracteres;
   unsigned char* reperes;
@@ -81,7 +84,8 @@ struct Liste {
 // end, with room left for a word's lines (the list has LIGNES_PAR_LOT + 64
 // entries).
 inline std::size_t listerFins(const std::uint64_t* finsDeLigne, std::size_t position,
-                              std::size_t limite, std::uint32_t origine, std::uint32_t* fins,
+                              std::size_t limite, std::uint32_t origine,
+                              unsigned char* tampon, std::uint32_t* fins,
                               std::size_t& nbLignes) {
   std::size_t n = 0;
   nbLignes = 0;
@@ -93,7 +97,9 @@ inline std::size_t listerFins(const std::uint64_t* finsDeLigne, std::size_t posi
     if (w == dernier && limite % 64 != 0) mot &= (std::uint64_t{1} << (limite % 64)) - 1;
     const std::uint32_t base = origine + static_cast<std::uint32_t>(w * 64);
     while (mot != 0) {
-      fins[n++] = base + static_cast<std::uint32_t>(__builtin_ctzll(mot));
+      const std::uint32_t fin = base + static_cast<std::uint32_t>(__builtin_ctzll(mot));
+      fins[n++] = fin;
+      tampon[fin] = '\0';
       mot &= mot - 1;
     }
     if (w == dernier) {
@@ -112,7 +118,8 @@ __attribute__((always_inline)) inline std::size_t listerLignes(
     const Marques& m, std::size_t position, std::size_t limite, std::uint32_t origine,
     std::size_t capacite, const Liste& liste, std::size_t& nbLignes) {
   if (!PARTICULIERS && !CARACTERES && !REPERES) {
-    return listerFins(m.finsDeLigne, position, limite, origine, liste.fins, nbLignes);
+    return listerFins(m.finsDeLigne, position, limite, origine, liste.tampon, liste.fins,
+                      nbLignes);
   }
   nbLignes = 0;
   if (position >= limite) return limite;
@@ -159,6 +166,7 @@ __attribute__((always_inline)) inline std::size_t listerLignes(
       reperes = reperesFin;
     }
     liste.fins[n++] = origine + static_cast<std::uint32_t>(fin);
+    liste.tampon[origine + fin] = '\0';
     position = fin + 1;
   }
   nbLignes = n;
@@ -331,7 +339,7 @@ void LecteurLignes::listerSuite() {
   const Marques m{marques_,         marques_ + n,         marques_ + 2 * n,
                   marques_ + 3 * n, cumuls_,              cumuls_ + (n + 1),
                   cumuls_ + 2 * (n + 1)};
-  const Liste liste{finsBloc_, caracteresBloc_, reperesLigne_};
+  const Liste liste{tampon_, finsBloc_, caracteresBloc_, reperesLigne_};
   listePosition_ = listing(particuliersZone_, caracteres_, reperesBloc_)(
       m, listePosition_, longueurValide_, static_cast<std::uint32_t>(zoneMarquee_ - tampon_),
       capacite_, liste, nb);

@@ -85,24 +85,34 @@ class LecteurLignes {
         listerSuite();
         if (nbLignesBloc_ == 0) return;
       }
-      // Nothing f may call moves the buffer or changes the list.
+      // Nothing f may call moves the buffer or changes the list; the list
+      // has put the NUL byte at the end of each line.
       unsigned char* const tampon = tampon_;
       const std::uint32_t* const fins = finsBloc_;
-      const std::uint32_t* const caracteres = caracteres_ ? caracteresBloc_ : nullptr;
-      const unsigned char* const reperes = reperesBloc_ ? reperesLigne_ : nullptr;
-      const unsigned char repere = repere_;
+      const std::size_t premiere = prochaine_;
       const std::size_t n = nbLignesBloc_;
-      for (std::size_t k = prochaine_; k < n; ++k) {
-        unsigned char* const ligne = debut_;
-        unsigned char* const finLigne = tampon + fins[k];
-        *finLigne = '\0';
-        debut_ = finLigne + 1;
-        ++lignesLues_;
-        prochaine_ = k + 1;
-        const std::size_t nbOctets = static_cast<std::size_t>(finLigne - ligne);
-        f(reinterpret_cast<const char*>(ligne), nbOctets,
-          caracteres != nullptr ? std::size_t{caracteres[k]} : nbOctets,
-          reperes != nullptr ? reperes[k] != 0 : ligne[0] == repere);
+      prochaine_ = n;
+      lignesLues_ += static_cast<long>(n - premiere);
+      if (!caracteres_ && !reperesBloc_) {
+        // A line holds the byte looked for where it starts with it.
+        const unsigned char repere = repere_;
+        for (std::size_t k = premiere; k < n; ++k) {
+          unsigned char* const ligne = debut_;
+          unsigned char* const finLigne = tampon + fins[k];
+          debut_ = finLigne + 1;
+          const std::size_t nbOctets = static_cast<std::size_t>(finLigne - ligne);
+          f(reinterpret_cast<const char*>(ligne), nbOctets, nbOctets, ligne[0] == repere);
+        }
+      } else {
+        for (std::size_t k = premiere; k < n; ++k) {
+          unsigned char* const ligne = debut_;
+          unsigned char* const finLigne = tampon + fins[k];
+          debut_ = finLigne + 1;
+          const std::size_t nbOctets = static_cast<std::size_t>(finLigne - ligne);
+          f(reinterpret_cast<const char*>(ligne), nbOctets,
+            caracteres_ ? std::size_t{caracteresBloc_[k]} : nbOctets,
+            reperesBloc_ ? reperesLigne_[k] != 0 : ligne[0] == repere_);
+        }
       }
     }
   }
@@ -137,7 +147,6 @@ class LecteurLignes {
   void prendre() {
     const std::size_t k = prochaine_++;
     const std::uint32_t fin = finsBloc_[k];
-    tampon_[fin] = '\0';
     ligne_ = reinterpret_cast<const char*>(debut_);
     nbOctets_ = static_cast<std::size_t>(tampon_ + fin - debut_);
     nbCaracteres_ = caracteres_ ? caracteresBloc_[k] : nbOctets_;
