@@ -45,9 +45,8 @@ void couperFin(std::size_t n, Reperes& r) {
 // instruction per byte", 2021): three 16-entry tables, looked up with the
 // high and low halves of each byte and the high half of the next, flag every
 // invalid pair of bytes; the bytes that must be third or fourth of a
-// character are told from the two and three bytes before.
-namespace avx2 {
-
+// character are told from the two and three bytes before.  Both forms below,
+// 32 and 64 bytes at a time, read the same tables.
 constexpr std::uint8_t TROP_COURT = 1 << 0;
 constexpr std::uint8_t TROP_LONG = 1 << 1;
 constexpr std::uint8_t SURLONG_3 = 1 << 2;
@@ -58,6 +57,41 @@ constexpr std::uint8_t TROP_GRAND_1000 = 1 << 6;
 constexpr std::uint8_t SURLONG_4 = 1 << 6;
 constexpr std::uint8_t DEUX_SUITES = 1 << 7;
 constexpr std::uint8_t RETENUE = TROP_COURT | TROP_LONG | DEUX_SUITES;
+
+// The three tables, by the high and low halves of a byte and the high half
+// of the next.
+const std::uint8_t octet1Haut[16] = {
+    TROP_LONG, TROP_LONG, TROP_LONG, TROP_LONG, TROP_LONG, TROP_LONG, TROP_LONG, TROP_LONG,
+    DEUX_SUITES, DEUX_SUITES, DEUX_SUITES, DEUX_SUITES,
+    TROP_COURT | SURLONG_2, TROP_COURT, TROP_COURT | SURLONG_3 | SURROGAT,
+    TROP_COURT | TROP_GRAND | TROP_GRAND_1000 | SURLONG_4};
+const std::uint8_t octet1Bas[16] = {
+    RETENUE | SURLONG_3 | SURLONG_2 | SURLONG_4,
+    RETENUE | SURLONG_2,
+    RETENUE,
+    RETENUE,
+    RETENUE | TROP_GRAND,
+    RETENUE | TROP_GRAND | TROP_GRAND_1000,
+    RETENUE | TROP_GRAND | TROP_GRAND_1000,
+    RETENUE | TROP_GRAND | TROP_GRAND_1000,
+    RETENUE | TROP_GRAND | TROP_GRAND_1000,
+    RETENUE | TROP_GRAND | TROP_GRAND_1000,
+    RETENUE | TROP_GRAND | TROP_GRAND_1000,
+    RETENUE | TROP_GRAND | TROP_GRAND_1000,
+    RETENUE | TROP_GRAND | TROP_GRAND_1000,
+    RETENUE | TROP_GRAND | TROP_GRAND_1000 | SURROGAT,
+    RETENUE | TROP_GRAND | TROP_GRAND_1000,
+    RETENUE | TROP_GRAND | TROP_GRAND_1000};
+const std::uint8_t octet2Haut[16] = {
+    TROP_COURT, TROP_COURT, TROP_COURT, TROP_COURT, TROP_COURT, TROP_COURT, TROP_COURT,
+    TROP_COURT,
+    TROP_LONG | SURLONG_2 | DEUX_SUITES | SURLONG_3 | TROP_GRAND_1000 | SURLONG_4,
+    TROP_LONG | SURLONG_2 | DEUX_SUITES | SURLONG_3 | TROP_GRAND,
+    TROP_LONG | SURLONG_2 | DEUX_SUITES | SURROGAT | TROP_GRAND,
+    TROP_LONG | SURLONG_2 | DEUX_SUITES | SURROGAT | TROP_GRAND,
+    TROP_COURT, TROP_COURT, TROP_COURT, TROP_COURT};
+
+namespace avx2 {
 
 __attribute__((target("avx2"))) inline __m256i table(const std::uint8_t (&t)[16]) {
   const __m128i moitie = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t));
@@ -76,36 +110,6 @@ __attribute__((target("avx2"))) inline __m256i avant(__m256i v, __m256i p) {
 }
 
 __attribute__((target("avx2"))) inline __m256i erreurs(__m256i v, __m256i p) {
-  static const std::uint8_t octet1Haut[16] = {
-      TROP_LONG, TROP_LONG, TROP_LONG, TROP_LONG, TROP_LONG, TROP_LONG, TROP_LONG, TROP_LONG,
-      DEUX_SUITES, DEUX_SUITES, DEUX_SUITES, DEUX_SUITES,
-      TROP_COURT | SURLONG_2, TROP_COURT, TROP_COURT | SURLONG_3 | SURROGAT,
-      TROP_COURT | TROP_GRAND | TROP_GRAND_1000 | SURLONG_4};
-  static const std::uint8_t octet1Bas[16] = {
-      RETENUE | SURLONG_3 | SURLONG_2 | SURLONG_4,
-      RETENUE | SURLONG_2,
-      RETENUE,
-      RETENUE,
-      RETENUE | TROP_GRAND,
-      RETENUE | TROP_GRAND | TROP_GRAND_1000,
-      RETENUE | TROP_GRAND | TROP_GRAND_1000,
-      RETENUE | TROP_GRAND | TROP_GRAND_1000,
-      RETENUE | TROP_GRAND | TROP_GRAND_1000,
-      RETENUE | TROP_GRAND | TROP_GRAND_1000,
-      RETENUE | TROP_GRAND | TROP_GRAND_1000,
-      RETENUE | TROP_GRAND | TROP_GRAND_1000,
-      RETENUE | TROP_GRAND | TROP_GRAND_1000,
-      RETENUE | TROP_GRAND | TROP_GRAND_1000 | SURROGAT,
-      RETENUE | TROP_GRAND | TROP_GRAND_1000,
-      RETENUE | TROP_GRAND | TROP_GRAND_1000};
-  static const std::uint8_t octet2Haut[16] = {
-      TROP_COURT, TROP_COURT, TROP_COURT, TROP_COURT, TROP_COURT, TROP_COURT, TROP_COURT,
-      TROP_COURT,
-      TROP_LONG | SURLONG_2 | DEUX_SUITES | SURLONG_3 | TROP_GRAND_1000 | SURLONG_4,
-      TROP_LONG | SURLONG_2 | DEUX_SUITES | SURLONG_3 | TROP_GRAND,
-      TROP_LONG | SURLONG_2 | DEUX_SUITES | SURROGAT | TROP_GRAND,
-      TROP_LONG | SURLONG_2 | DEUX_SUITES | SURROGAT | TROP_GRAND,
-      TROP_COURT, TROP_COURT, TROP_COURT, TROP_COURT};
   const __m256i p1 = avant<1>(v, p);
   const __m256i cas = _mm256_and_si256(
       _mm256_and_si256(_mm256_shuffle_epi8(table(octet1Haut), hautes(p1)),
@@ -178,8 +182,99 @@ __attribute__((target("avx2"))) bool analyser(const unsigned char* debut, std::s
 
 }  // namespace avx2
 
+// The same check 64 bytes at a time, its marks straight from the
+// comparisons' masks.
+namespace avx512 {
+
+#define VRK2TOV_CIBLE_AVX512 __attribute__((target("avx512f,avx512bw")))
+
+VRK2TOV_CIBLE_AVX512 inline __m512i table(const std::uint8_t (&t)[16]) {
+  return _mm512_broadcast_i32x4(_mm_loadu_si128(reinterpret_cast<const __m128i*>(t)));
+}
+
+VRK2TOV_CIBLE_AVX512 inline __m512i hautes(__m512i v) {
+  return _mm512_and_si512(_mm512_srli_epi16(v, 4), _mm512_set1_epi8(0x0F));
+}
+
+// The vector of the bytes N places before those of v, p being the previous
+// vector: each 16-byte lane follows the one before it, the first p's last.
+template <int N>
+VRK2TOV_CIBLE_AVX512 inline __m512i avant(__m512i v, __m512i p) {
+  return _mm512_alignr_epi8(v, _mm512_alignr_epi64(v, p, 6), 16 - N);
+}
+
+VRK2TOV_CIBLE_AVX512 inline __m512i erreurs(__m512i v, __m512i p) {
+  const __m512i p1 = avant<1>(v, p);
+  const __m512i cas = _mm512_and_si512(
+      _mm512_and_si512(_mm512_shuffle_epi8(table(octet1Haut), hautes(p1)),
+                       _mm512_shuffle_epi8(table(octet1Bas),
+                                           _mm512_and_si512(p1, _mm512_set1_epi8(0x0F)))),
+      _mm512_shuffle_epi8(table(octet2Haut), hautes(v)));
+  const __m512i p2 = avant<2>(v, p);
+  const __m512i p3 = avant<3>(v, p);
+  const __m512i troisieme = _mm512_subs_epu8(p2, _mm512_set1_epi8(static_cast<char>(0xE0 - 0x80)));
+  const __m512i quatrieme = _mm512_subs_epu8(p3, _mm512_set1_epi8(static_cast<char>(0xF0 - 0x80)));
+  const __m512i attendues = _mm512_and_si512(_mm512_or_si512(troisieme, quatrieme),
+                                             _mm512_set1_epi8(static_cast<char>(0x80)));
+  return _mm512_xor_si512(attendues, cas);
+}
+
+// The bytes at the end of v that begin a character the vector does not end.
+VRK2TOV_CIBLE_AVX512 inline __m512i inacheve(__m512i v) {
+  alignas(64) static const std::uint8_t maximums[64] = {
+      0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+      0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+      0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+      0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+      0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xF0 - 1, 0xE0 - 1, 0xC0 - 1};
+  return _mm512_subs_epu8(v, _mm512_load_si512(maximums));
+}
+
+VRK2TOV_CIBLE_AVX512 bool analyser(const unsigned char* debut, std::size_t n,
+                                   unsigned char repere, Reperes& r) {
+  const __m512i lf = _mm512_set1_epi8('\n');
+  const __m512i rep = _mm512_set1_epi8(static_cast<char>(repere));
+  const __m512i cr = _mm512_set1_epi8('\r');
+  const __m512i borneSuite = _mm512_set1_epi8(-64);  // 0x80..0xBF are below, signed
+  const __m512i zero = _mm512_setzero_si512();
+  __m512i erreur = zero;
+  __m512i precedent = zero;
+  __m512i precedentInacheve = zero;
+  for (std::size_t w = 0; w * 64 < n; ++w) {
+    const unsigned char* p = debut + w * 64;
+    // The last bytes, fewer than 64, read alone: those after them are 0.
+    const __m512i v = n - w * 64 >= 64 ? _mm512_loadu_si512(p)
+                                       : _mm512_maskz_loadu_epi8(masqueFin(n), p);
+    r.finsDeLigne[w] = _mm512_cmpeq_epi8_mask(v, lf);
+    r.repere[w] = _mm512_cmpeq_epi8_mask(v, rep);
+    r.particuliers[w] = _mm512_cmpeq_epi8_mask(v, cr) | _mm512_testn_epi8_mask(v, v);
+    r.suites[w] = _mm512_cmplt_epi8_mask(v, borneSuite);
+    if (_mm512_movepi8_mask(v) == 0) {
+      erreur = _mm512_or_si512(erreur, precedentInacheve);
+      precedentInacheve = zero;
+    } else {
+      erreur = _mm512_or_si512(erreur, erreurs(v, precedent));
+      precedentInacheve = inacheve(v);
+    }
+    precedent = v;
+  }
+  erreur = _mm512_or_si512(erreur, precedentInacheve);
+  couperFin(n, r);
+  return _mm512_test_epi8_mask(erreur, erreur) == 0;
+}
+
+#undef VRK2TOV_CIBLE_AVX512
+
+}  // namespace avx512
+
 bool avx2Disponible() {
   static const bool disponible = __builtin_cpu_supports("avx2");
+  return disponible;
+}
+
+bool avx512Disponible() {
+  static const bool disponible =
+      __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw");
   return disponible;
 }
 
@@ -246,9 +341,26 @@ bool analyserPortable(const unsigned char* debut, std::size_t n, unsigned char r
 
 bool analyser(const unsigned char* debut, std::size_t n, unsigned char repere, Reperes& r) {
 #ifdef VRK2TOV_AVX2
+  if (avx512Disponible()) return avx512::analyser(debut, n, repere, r);
   if (avx2Disponible()) return avx2::analyser(debut, n, repere, r);
 #endif
   return analyserPortable(debut, n, repere, r);
+}
+
+const FormeAnalyse* formesAnalyse() {
+  static const auto formes = [] {
+    struct {
+      FormeAnalyse f[4] = {};
+    } liste;
+    std::size_t n = 0;
+    liste.f[n++] = {"portable", &analyserPortable};
+#ifdef VRK2TOV_AVX2
+    if (avx2Disponible()) liste.f[n++] = {"avx2", &avx2::analyser};
+    if (avx512Disponible()) liste.f[n++] = {"avx512", &avx512::analyser};
+#endif
+    return liste;
+  }();
+  return formes.f;
 }
 
 std::size_t decoder(const char* debut, const char* fin, wchar_t* sortie) {

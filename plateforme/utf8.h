@@ -65,12 +65,20 @@ struct Reperes {
 
 // Marks the n bytes at debut and answers whether they are valid UTF-8, a
 // character cut by the end included (call it on finDesComplets when more
-// bytes are to come).  Both forms give the same answers and marks: the
-// first works 32 bytes at a time where the processor allows it and falls
-// back to the second elsewhere.
+// bytes are to come).  Every form gives the same answers and marks: the
+// first works 64 or 32 bytes at a time where the processor allows it and
+// falls back to the second elsewhere.
 bool analyser(const unsigned char* debut, std::size_t n, unsigned char repere, Reperes& r);
 bool analyserPortable(const unsigned char* debut, std::size_t n, unsigned char repere,
                       Reperes& r);
+
+// The forms of the analysis that this processor runs, the portable one
+// first, the one analyser picks last; a null name ends the list.
+struct FormeAnalyse {
+  const char* nom;
+  bool (*analyser)(const unsigned char* debut, std::size_t n, unsigned char repere, Reperes& r);
+};
+const FormeAnalyse* formesAnalyse();
 
 // Decodes the valid UTF-8 bytes [debut, fin) into sortie, which has room for
 // one wide character per byte, and answers the number of characters written.

@@ -71,33 +71,41 @@ struct Marques {
   bool bit(int quoi, std::size_t i) const { return (mots[quoi][i / 64] >> (i % 64)) & 1; }
 };
 
-// Both analyses of s: the answer, the same in both, and every mark checked
-// against the bytes.
+// Every form of the analysis of s (those this processor runs): the answer,
+// the same in all, and every mark checked against the bytes.
 bool analyserEtVerifier(const std::string& s) {
   const unsigned char* p = reinterpret_cast<const unsigned char*>(s.data());
-  Marques rapide(s.size()), portable(s.size());
-  utf8::Reperes r1 = rapide.reperes(), r2 = portable.reperes();
-  const bool v1 = utf8::analyser(p, s.size(), '<', r1);
-  const bool v2 = utf8::analyserPortable(p, s.size(), '<', r2);
-  EXPECT_EQ(v1, v2);
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    const unsigned char c = p[i];
-    const bool attendus[4] = {c == '\n', c == '<', c >= 0x80 && c <= 0xBF, c == '\r' || c == 0};
-    for (int q = 0; q < 4; ++q) {
-      if (rapide.bit(q, i) != attendus[q] || portable.bit(q, i) != attendus[q]) {
-        ADD_FAILURE() << "mark " << q << " of byte " << i << " (" << static_cast<int>(c) << ")";
-        return v1;
+  bool premiere = false;
+  for (const utf8::FormeAnalyse* f = utf8::formesAnalyse(); f->nom != nullptr; ++f) {
+    Marques marques(s.size());
+    utf8::Reperes r = marques.reperes();
+    const bool valide = f->analyser(p, s.size(), '<', r);
+    if (f == utf8::formesAnalyse()) {
+      premiere = valide;
+    } else {
+      EXPECT_EQ(valide, premiere) << f->nom;
+    }
+    for (std::size_t i = 0; i < s.size(); ++i) {
+      const unsigned char c = p[i];
+      const bool attendus[4] = {c == '\n', c == '<', c >= 0x80 && c <= 0xBF, c == '\r' || c == 0};
+      for (int q = 0; q < 4; ++q) {
+        if (marques.bit(q, i) != attendus[q]) {
+          ADD_FAILURE() << f->nom << ": mark " << q << " of byte " << i << " ("
+                        << static_cast<int>(c) << ")";
+          return premiere;
+        }
       }
     }
-  }
-  // No mark beyond the bytes.
-  for (int q = 0; q < 4; ++q) {
-    for (std::size_t i = s.size(); i % 64 != 0; ++i) {
-      EXPECT_FALSE(rapide.bit(q, i)) << i;
-      EXPECT_FALSE(portable.bit(q, i)) << i;
+    // No mark beyond the bytes.
+    for (int q = 0; q < 4; ++q) {
+      for (std::size_t i = s.size(); i % 64 != 0; ++i) EXPECT_FALSE(marques.bit(q, i)) << f->nom << i;
     }
   }
-  return v1;
+  // The form the reader uses is the last.
+  Marques marques(s.size());
+  utf8::Reperes r = marques.reperes();
+  EXPECT_EQ(utf8::analyser(p, s.size(), '<', r), premiere);
+  return premiere;
 }
 
 }  // namespace
