@@ -60,9 +60,6 @@ struct Marques {
 // Where the listing puts a line: the place of its line feed, its
 // characters, whether it holds the byte looked for.
 struct Liste {
-  // The buffer, where each line listed is given its NUL byte: the bytes
-  // that the list covers are not looked at again.
-  unsigned char* tampon;
   std::uint32_t* fins;
   std::uint32_t* caracteres;
   unsigned char* reperes;
@@ -79,29 +76,42 @@ struct Liste {
 // that holds bytes of the fourth mark, CARACTERES for a reader that counts
 // characters, REPERES for a zone where the byte looked for stands
 // elsewhere than at a line's start.
-// The lines when nothing is counted: the line feeds of a word, one after
-// the other, with no look at what the lines hold; a batch stops at a word's
-// end, with room left for a word's lines (the list has LIGNES_PAR_LOT + 64
-// entries).
-inline std::size_t listerFins(const std::uint64_t* finsDeLigne, std::size_t position,
-                              std::size_t limite, std::uint32_t origine,
-                              unsigned char* tampon, std::uint32_t* fins,
-                              std::size_t& nbLignes) {
+// The lines when nothing is counted: the line feeds of a word written out
+// eight at a time, whatever their number (those past it are overwritten or
+// left beyond the count), so that the number of lines in a word, which
+// changes from word to word, is no branch to mispredict.  A batch stops at
+// a word's end, with room left for a word's lines (the list has
+// LIGNES_PAR_LOT + 64 entries).  The lines' NUL bytes come after.
+template <int N>
+__attribute__((always_inline)) inline std::size_t listerFins(const std::uint64_t* finsDeLigne,
+                                                             std::size_t position,
+                                                             std::size_t limite,
+                                                             std::uint32_t origine,
+                                                             std::uint32_t* fins,
+                                                             std::size_t& nbLignes) {
   std::size_t n = 0;
   nbLignes = 0;
   if (position >= limite) return limite;
   const std::size_t dernier = (limite - 1) / 64;
   std::size_t w = position / 64;
   std::uint64_t mot = finsDeLigne[w] & (~std::uint64_t{0} << (position % 64));
+  // Past the last line feed of a word, the bit count gives any place:
+  // none is read.
+  constexpr std::uint64_t borne = std::uint64_t{1} << 63;
   for (;;) {
     if (w == dernier && limite % 64 != 0) mot &= (std::uint64_t{1} << (limite % 64)) - 1;
     const std::uint32_t base = origine + static_cast<std::uint32_t>(w * 64);
-    while (mot != 0) {
-      const std::uint32_t fin = base + static_cast<std::uint32_t>(__builtin_ctzll(mot));
-      fins[n++] = fin;
-      tampon[fin] = '\0';
+    const std::size_t compte = compter<N>(mot);
+    std::uint32_t* const sortie = fins + n;
+    for (int j = 0; j < 8; ++j) {
+      sortie[j] = base + static_cast<std::uint32_t>(__builtin_ctzll(mot | borne));
       mot &= mot - 1;
     }
+    for (std::size_t j = 8; j < compte; ++j) {
+      sortie[j] = base + static_cast<std::uint32_t>(__builtin_ctzll(mot));
+      mot &= mot - 1;
+    }
+    n += compte;
     if (w == dernier) {
       nbLignes = n;
       return limite;
@@ -118,8 +128,7 @@ __attribute__((always_inline)) inline std::size_t listerLignes(
     const Marques& m, std::size_t position, std::size_t limite, std::uint32_t origine,
     std::size_t capacite, const Liste& liste, std::size_t& nbLignes) {
   if (!PARTICULIERS && !CARACTERES && !REPERES) {
-    return listerFins(m.finsDeLigne, position, limite, origine, liste.tampon, liste.fins,
-                      nbLignes);
+    return listerFins<N>(m.finsDeLigne, position, limite, origine, liste.fins, nbLignes);
   }
   nbLignes = 0;
   if (position >= limite) return limite;
@@ -166,7 +175,6 @@ __attribute__((always_inline)) inline std::size_t listerLignes(
       reperes = reperesFin;
     }
     liste.fins[n++] = origine + static_cast<std::uint32_t>(fin);
-    liste.tampon[origine + fin] = '\0';
     position = fin + 1;
   }
   nbLignes = n;
@@ -339,10 +347,15 @@ void LecteurLignes::listerSuite() {
   const Marques m{marques_,         marques_ + n,         marques_ + 2 * n,
                   marques_ + 3 * n, cumuls_,              cumuls_ + (n + 1),
                   cumuls_ + 2 * (n + 1)};
-  const Liste liste{tampon_, finsBloc_, caracteresBloc_, reperesLigne_};
+  const Liste liste{finsBloc_, caracteresBloc_, reperesLigne_};
   listePosition_ = listing(particuliersZone_, caracteres_, reperesBloc_)(
       m, listePosition_, longueurValide_, static_cast<std::uint32_t>(zoneMarquee_ - tampon_),
       capacite_, liste, nb);
+  // Each line listed ends with a NUL byte from now on: the bytes that the
+  // list covers are not looked at again.
+  unsigned char* const tampon = tampon_;
+  const std::uint32_t* const fins = finsBloc_;
+  for (std::size_t k = 0; k < nb; ++k) tampon[fins[k]] = '\0';
   nbLignesBloc_ = nb;
   prochaine_ = 0;
   if (listePosition_ >= longueurValide_) listeInachevee_ = false;

@@ -42,13 +42,25 @@ struct Lecture {
   long ligne;
 };
 
-Lecture lireAvecLecteur(const std::string& octets, std::size_t capacite = CAPACITE,
-                        bool caracteres = true) {
+// The lines a reader gives: by lireLigne alone, or (parLots) by
+// lireListees as far as it goes, then lireLigne for the next, as the
+// splitter reads them.  Both must give the same.
+Lecture lireAvecLecteur(const std::string& octets, std::size_t capacite, bool caracteres,
+                        bool parLots) {
   std::string chemin = ecrireFichier("lecteur", octets);
   FILE* f = std::fopen(chemin.c_str(), "r");
   LecteurLignes lecteur(f, capacite, '<', caracteres);
   Lecture r{{}, false, false, 0};
   for (;;) {
+    if (parLots) {
+      lecteur.lireListees([&](const char* ligne, std::size_t n, std::size_t car, bool chevron) {
+        EXPECT_EQ(ligne[n], '\0');
+        r.lignes.push_back({LECTURE_COMPLETE, std::string(ligne, n), car, chevron});
+        // What is kept starts after the line.
+        lecteur.retenir();
+        EXPECT_EQ(lecteur.retenu(), ligne + n + 1);
+      });
+    }
     int code = lecteur.lireLigne();
     EXPECT_EQ(lecteur.octets()[lecteur.nbOctets()], '\0');
     if (code == LECTURE_VIDE) break;
@@ -61,6 +73,17 @@ Lecture lireAvecLecteur(const std::string& octets, std::size_t capacite = CAPACI
   r.lecture = lecteur.erreurLecture();
   r.ligne = lecteur.ligne();
   std::fclose(f);
+  return r;
+}
+
+Lecture lireAvecLecteur(const std::string& octets, std::size_t capacite = CAPACITE,
+                        bool caracteres = true) {
+  Lecture r = lireAvecLecteur(octets, capacite, caracteres, false);
+  Lecture parLots = lireAvecLecteur(octets, capacite, caracteres, true);
+  EXPECT_EQ(parLots.lignes, r.lignes) << "by batches";
+  EXPECT_EQ(parLots.decodage, r.decodage);
+  EXPECT_EQ(parLots.lecture, r.lecture);
+  EXPECT_EQ(parLots.ligne, r.ligne);
   return r;
 }
 
@@ -128,6 +151,11 @@ TEST(LecteurLignes, ReadsAsTheLibraryLineReaderDoes) {
       {"retours chariot au second bloc seulement",
        repete("ligne\n", BLOC + 100) + "a\rb\r\n" + repete("c\r\n", 30)},
       {"chevrons", "<prop>\n texte <subP> \n sans\n" + std::string(BLOC - 3, '\n') + "a<\n<"},
+      // '<' only at the lines' starts in the first block, inside a line in
+      // the second.
+      {"chevrons dans une ligne au second bloc", repete("<s>\nab\n\n", BLOC + 10) + "a<b\n<c\n"},
+      // More line feeds in 64 bytes than the list writes at once.
+      {"lignes de 0 a 9 octets", repete("\n\na\nbb\n<s>\n\n\n<s>\n\n<abcdef>\n\n", 3 * BLOC)},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.nom);
