@@ -93,13 +93,25 @@ __attribute__((always_inline)) inline std::size_t listerFins(const std::uint64_t
   nbLignes = 0;
   if (position >= limite) return limite;
   const std::size_t dernier = (limite - 1) / 64;
+  const std::uint64_t masqueDernier =
+      limite % 64 == 0 ? ~std::uint64_t{0} : (std::uint64_t{1} << (limite % 64)) - 1;
   std::size_t w = position / 64;
   std::uint64_t mot = finsDeLigne[w] & (~std::uint64_t{0} << (position % 64));
+  if (w == dernier) mot &= masqueDernier;
   // Past the last line feed of a word, the bit count gives any place:
   // none is read.
   constexpr std::uint64_t borne = std::uint64_t{1} << 63;
   for (;;) {
-    if (w == dernier && limite % 64 != 0) mot &= (std::uint64_t{1} << (limite % 64)) - 1;
+    // The words of a long line pass by at a test each.
+    while (mot == 0) {
+      if (w == dernier) {
+        nbLignes = n;
+        return limite;
+      }
+      mot = finsDeLigne[++w];
+      if (w == dernier) mot &= masqueDernier;
+    }
+    if (n >= LIGNES_PAR_LOT) break;
     const std::uint32_t base = origine + static_cast<std::uint32_t>(w * 64);
     const std::size_t compte = compter<N>(mot);
     std::uint32_t* const sortie = fins + n;
@@ -112,12 +124,6 @@ __attribute__((always_inline)) inline std::size_t listerFins(const std::uint64_t
       mot &= mot - 1;
     }
     n += compte;
-    if (w == dernier) {
-      nbLignes = n;
-      return limite;
-    }
-    mot = finsDeLigne[++w];
-    if (n >= LIGNES_PAR_LOT) break;
   }
   nbLignes = n;
   return fins[n - 1] - origine + 1;
