@@ -280,11 +280,14 @@ LecteurLignes::LecteurLignes(FILE* flux, std::size_t capacite, char repere, bool
       capacite_(capacite),
       repere_(static_cast<unsigned char>(repere)),
       caracteres_(caracteres || capacite != SANS_LIMITE) {
-  // Room for a sentence kept and a block, and for a line of the capacity's
-  // length in the bytes of its longest characters; a longer sentence makes
-  // it grow.  Without a capacity, the room of a line of 1000 characters.
+  // Room for a sentence kept and two blocks (a sentence of tens of
+  // kilobytes then moves at every other block only; the room that short
+  // sentences never reach is never touched), and for a line of the
+  // capacity's length in the bytes of its longest characters; a longer
+  // sentence makes it grow.  Without a capacity, the room of a line of 1000
+  // characters.
   const std::size_t ligne = capacite == SANS_LIMITE ? 1000 : capacite;
-  tailleTampon_ = 2 * TAILLE_BLOC + 4 * ligne + 8 + 1 + MARGE_LECTURE;
+  tailleTampon_ = 3 * TAILLE_BLOC + 4 * ligne + 8 + 1 + MARGE_LECTURE;
   ALLOUER(tampon_, unsigned char, tailleTampon_, "LecteurLignes", sourcesArret::lecture);
   // The zone marked after a block is read: the block and the first bytes of
   // a character that the block before it cut.
@@ -370,29 +373,43 @@ void LecteurLignes::listerSuite() {
 bool LecteurLignes::remplir(unsigned char*& debutLigne, unsigned char*& lu,
                             unsigned char*& ecrit) {
   if (termine_) return false;
+  // The marks go with the zone they were made for.
+  longueurValide_ = 0;
   // The lines kept and the line so far (its bytes kept, then those not yet
-  // looked at) move to the front, and the next block follows them.
+  // looked at) stay where they are when the next block fits after them and
+  // they are many; otherwise they move to the front, or to a buffer twice
+  // their size when they fill half of this one, and the next block follows
+  // them.  A few kilobytes are moved rather than the block read further on
+  // (the buffer's pages touched for the first time cost more); a long
+  // sentence is moved once for as many bytes again read after it, not at
+  // every block.
   unsigned char* garde = retenu_ != nullptr ? retenu_ : debutLigne;
   const std::size_t gardes = static_cast<std::size_t>(ecrit - garde);
   const std::size_t avant = static_cast<std::size_t>(debutLigne - garde);
   const std::size_t reste = static_cast<std::size_t>(fin_ - lu);
   const std::size_t utile = gardes + reste + TAILLE_BLOC + 1 + MARGE_LECTURE;
-  unsigned char* destination = tampon_;
-  if (utile > tailleTampon_) {
-    // A sentence longer than the room kept for it.
-    const std::size_t taille = 2 * utile;
-    ALLOUER(destination, unsigned char, taille, "LecteurLignes", sourcesArret::lecture);
-    tailleTampon_ = taille;
+  constexpr std::size_t PEU = 4096;
+  const bool enPlace = ecrit == lu && gardes + reste > PEU &&
+                       static_cast<std::size_t>(tampon_ + tailleTampon_ - fin_) >=
+                           TAILLE_BLOC + 1 + MARGE_LECTURE;
+  if (!enPlace) {
+    unsigned char* destination = tampon_;
+    if (utile > tailleTampon_ || gardes + reste > tailleTampon_ / 2) {
+      // A sentence longer than the room kept for it.
+      const std::size_t taille = 2 * utile;
+      ALLOUER(destination, unsigned char, taille, "LecteurLignes", sourcesArret::lecture);
+      tailleTampon_ = taille;
+    }
+    std::memmove(destination, garde, gardes);
+    std::memmove(destination + gardes, lu, reste);
+    if (destination != tampon_) {
+      delete[] tampon_;
+      tampon_ = destination;
+    }
+    if (retenu_ != nullptr) retenu_ = tampon_;
+    debutLigne = tampon_ + avant;
+    ecrit = lu = tampon_ + gardes;
   }
-  std::memmove(destination, garde, gardes);
-  std::memmove(destination + gardes, lu, reste);
-  if (destination != tampon_) {
-    delete[] tampon_;
-    tampon_ = destination;
-  }
-  if (retenu_ != nullptr) retenu_ = tampon_;
-  debutLigne = tampon_ + avant;
-  ecrit = lu = tampon_ + gardes;
   unsigned char* depot = lu + reste;
   const std::size_t n = fread_unlocked(depot, 1, TAILLE_BLOC, flux_);
   fin_ = depot + n;
@@ -436,6 +453,24 @@ bool particulier(std::uint64_t v) {
 
 }  // namespace
 
+std::size_t LecteurLignes::finDeLigneMarquee(std::size_t p) const {
+  std::size_t w = p / 64;
+  std::uint64_t mot = marques_[w] & (~std::uint64_t{0} << (p % 64));
+  while (mot == 0) {
+    if (++w * 64 >= longueurValide_) return longueurValide_;
+    mot = marques_[w];
+  }
+  const std::size_t q = w * 64 + static_cast<std::size_t>(__builtin_ctzll(mot));
+  return q < longueurValide_ ? q : longueurValide_;
+}
+
+std::size_t LecteurLignes::caracteresMarques(std::size_t p, std::size_t q) const {
+  // The bytes less the continuation bytes, from the running counts.
+  const std::uint64_t* suites = marques_ + 2 * nbMots_;
+  const std::uint32_t* cumul = cumuls_ + (nbMots_ + 1);
+  return (q - p) - (avant<0>(suites, cumul, q) - avant<0>(suites, cumul, p));
+}
+
 int LecteurLignes::lireLigneOctetParOctet() {
   unsigned char* debutLigne = debut_;
   unsigned char* lu = debut_;
@@ -445,6 +480,21 @@ int LecteurLignes::lireLigneOctetParOctet() {
   std::size_t nbCar = 0;
   bool complete = false;
   for (;;) {
+    // Within the zone marked, the marks tell where the line goes on: its
+    // bytes up to the next line feed, or to the end of what is valid, are
+    // valid characters, and in a zone without carriage returns or NUL bytes
+    // they stay where they are.  A line longer than a block is passed over
+    // a word of marks at a time.
+    if (ecrit == lu && !particuliersZone_ && lu >= zoneMarquee_ &&
+        lu < zoneMarquee_ + longueurValide_) {
+      const std::size_t p = static_cast<std::size_t>(lu - zoneMarquee_);
+      const std::size_t q = finDeLigneMarquee(p);
+      const std::size_t car = caracteres_ ? caracteresMarques(p, q) : q - p;
+      if (nbCar + car < capacite_) {
+        lu = ecrit = zoneMarquee_ + q;
+        nbCar += car;
+      }
+    }
     // Plain ASCII goes eight bytes at a time, as long as the line cannot
     // reach its capacity on the way.
     while (fin_ - lu >= 8 && nbCar + 8 < capacite_) {

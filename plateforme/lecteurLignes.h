@@ -155,6 +155,10 @@ class LecteurLignes {
     ++lignesLues_;
   }
   int lireLigneOctetParOctet();
+  // From offset p of the zone marked: the offset of the next line feed, or
+  // the end of what is valid; the characters between p and q.
+  std::size_t finDeLigneMarquee(std::size_t p) const;
+  std::size_t caracteresMarques(std::size_t p, std::size_t q) const;
   bool remplir(unsigned char*& debutLigne, unsigned char*& lu, unsigned char*& ecrit);
   void marquer(unsigned char* depuis);
   void listerSuite();
