@@ -147,6 +147,7 @@ TEST(LecteurLignes, ReadsAsTheLibraryLineReaderDoes) {
       {"caractere coupe au bord 2", std::string(BLOC - 2, '\n') + "\xF0\x9F\x98\x80\n"},
       {"caractere coupe au second bord", std::string(2 * BLOC - 1, '\n') + "\xC3\xA9" + "x\n"},
       {"retour chariot au bord", std::string(BLOC - 1, '\n') + "\r\nsuite"},
+      {"999 caracteres a cheval", std::string(BLOC - 10, '\n') + repete("\xC3\xA9", 999 * 2) + "\n"},
       // A first block without any carriage return, a second block with some.
       {"retours chariot au second bloc seulement",
        repete("ligne\n", BLOC + 100) + "a\rb\r\n" + repete("c\r\n", 30)},
@@ -221,6 +222,8 @@ TEST(LecteurLignes, LineTooLongStopsWithTheLineReadersMessage) {
       {"multioctets", repete("\xE5\xAD\x97", 3 * 1200), repete("\xE5\xAD\x97", 3 * 999)},
       {"au bord d'un bloc", std::string(BLOC - 10, '\n') + std::string(1500, 'c'),
        std::string(999, 'c')},
+      {"multioctets au bord d'un bloc", std::string(BLOC - 10, '\n') + repete("\xC3\xA9", 2 * 1500),
+       repete("\xC3\xA9", 2 * 999)},
       {"octet invalide plus loin", std::string(1000, 'd') + "\xFF", std::string(999, 'd')},
       {"retours chariot", "\r" + std::string(500, 'e') + "\r" + std::string(600, 'e'),
        std::string(999, 'e')},
