@@ -324,12 +324,12 @@ void LecteurLignes::marquer(unsigned char* depuis) {
   const std::uint64_t* const lf = marques_;
   const std::uint64_t* const rep = marques_ + nbMots_;
   const std::uint64_t* const part = marques_ + 3 * nbMots_;
-  std::uint64_t interieurs = 0;
-  std::uint64_t particuliers = 0;
-  std::uint64_t apresFin = 1;
-  for (std::size_t w = 0; w < utiles; ++w) {
-    interieurs |= rep[w] & ~((lf[w] << 1) | apresFin);
-    apresFin = lf[w] >> 63;
+  // Each word reads the one before it, rather than carry its last bit:
+  // the loop goes several words at a time.
+  std::uint64_t interieurs = utiles > 0 ? rep[0] & ~((lf[0] << 1) | 1) : 0;
+  std::uint64_t particuliers = utiles > 0 ? part[0] : 0;
+  for (std::size_t w = 1; w < utiles; ++w) {
+    interieurs |= rep[w] & ~((lf[w] << 1) | (lf[w - 1] >> 63));
     particuliers |= part[w];
   }
   reperesBloc_ = interieurs != 0;
