@@ -27,8 +27,10 @@ class ConstructionPhrases : public ReceveurPhrases {
   // (decoupeur.h).
   void ligne(const char*, std::size_t nbOctets, std::size_t nbCaracteres, std::uint32_t balises,
              int, std::size_t decalage) override {
-    if (!garde_ && !(balises & OUVRE_S)) return;
-    garde_ = true;
+    if (!garde_) {
+      if (!(balises & OUVRE_S)) return;
+      garde_ = true;
+    }
     // Room for the line and for the entry after the last one.
     const std::size_t n = nbLignes_;
     if (n + 1 >= capacite_) agrandir();
