@@ -91,6 +91,27 @@ const std::uint8_t octet2Haut[16] = {
     TROP_LONG | SURLONG_2 | DEUX_SUITES | SURROGAT | TROP_GRAND,
     TROP_COURT, TROP_COURT, TROP_COURT, TROP_COURT};
 
+// The flags of the invalid bytes of v, p being the vector before it, for
+// both widths: MM names the width's intrinsics (_mm256, _mm512), SI its
+// operations on whole vectors (si256, si512); each width gives its own
+// table, hautes and avant.
+#define VRK2TOV_ERREURS_UTF8(CIBLE, V, MM, SI)                                                 \
+  CIBLE inline V erreurs(V v, V p) {                                                           \
+    const V p1 = avant<1>(v, p);                                                               \
+    const V cas = MM##_and_##SI(                                                               \
+        MM##_and_##SI(MM##_shuffle_epi8(table(octet1Haut), hautes(p1)),                        \
+                      MM##_shuffle_epi8(table(octet1Bas), MM##_and_##SI(p1, MM##_set1_epi8(0x0F)))), \
+        MM##_shuffle_epi8(table(octet2Haut), hautes(v)));                                      \
+    /* Bytes that must be the third or fourth of a character. */                               \
+    const V troisieme =                                                                        \
+        MM##_subs_epu8(avant<2>(v, p), MM##_set1_epi8(static_cast<char>(0xE0 - 0x80)));         \
+    const V quatrieme =                                                                        \
+        MM##_subs_epu8(avant<3>(v, p), MM##_set1_epi8(static_cast<char>(0xF0 - 0x80)));         \
+    const V attendues = MM##_and_##SI(MM##_or_##SI(troisieme, quatrieme),                      \
+                                      MM##_set1_epi8(static_cast<char>(0x80)));                \
+    return MM##_xor_##SI(attendues, cas);                                                      \
+  }
+
 namespace avx2 {
 
 __attribute__((target("avx2"))) inline __m256i table(const std::uint8_t (&t)[16]) {
@@ -109,22 +130,7 @@ __attribute__((target("avx2"))) inline __m256i avant(__m256i v, __m256i p) {
   return _mm256_alignr_epi8(v, _mm256_permute2x128_si256(p, v, 0x21), 16 - N);
 }
 
-__attribute__((target("avx2"))) inline __m256i erreurs(__m256i v, __m256i p) {
-  const __m256i p1 = avant<1>(v, p);
-  const __m256i cas = _mm256_and_si256(
-      _mm256_and_si256(_mm256_shuffle_epi8(table(octet1Haut), hautes(p1)),
-                       _mm256_shuffle_epi8(table(octet1Bas),
-                                           _mm256_and_si256(p1, _mm256_set1_epi8(0x0F)))),
-      _mm256_shuffle_epi8(table(octet2Haut), hautes(v)));
-  // Bytes that must be the third or fourth of a character.
-  const __m256i p2 = avant<2>(v, p);
-  const __m256i p3 = avant<3>(v, p);
-  const __m256i troisieme = _mm256_subs_epu8(p2, _mm256_set1_epi8(static_cast<char>(0xE0 - 0x80)));
-  const __m256i quatrieme = _mm256_subs_epu8(p3, _mm256_set1_epi8(static_cast<char>(0xF0 - 0x80)));
-  const __m256i attendues = _mm256_and_si256(_mm256_or_si256(troisieme, quatrieme),
-                                             _mm256_set1_epi8(static_cast<char>(0x80)));
-  return _mm256_xor_si256(attendues, cas);
-}
+VRK2TOV_ERREURS_UTF8(__attribute__((target("avx2"))), __m256i, _mm256, si256)
 
 // The bytes at the end of v that begin a character the vector does not end.
 __attribute__((target("avx2"))) inline __m256i inacheve(__m256i v) {
@@ -203,21 +209,7 @@ VRK2TOV_CIBLE_AVX512 inline __m512i avant(__m512i v, __m512i p) {
   return _mm512_alignr_epi8(v, _mm512_alignr_epi64(v, p, 6), 16 - N);
 }
 
-VRK2TOV_CIBLE_AVX512 inline __m512i erreurs(__m512i v, __m512i p) {
-  const __m512i p1 = avant<1>(v, p);
-  const __m512i cas = _mm512_and_si512(
-      _mm512_and_si512(_mm512_shuffle_epi8(table(octet1Haut), hautes(p1)),
-                       _mm512_shuffle_epi8(table(octet1Bas),
-                                           _mm512_and_si512(p1, _mm512_set1_epi8(0x0F)))),
-      _mm512_shuffle_epi8(table(octet2Haut), hautes(v)));
-  const __m512i p2 = avant<2>(v, p);
-  const __m512i p3 = avant<3>(v, p);
-  const __m512i troisieme = _mm512_subs_epu8(p2, _mm512_set1_epi8(static_cast<char>(0xE0 - 0x80)));
-  const __m512i quatrieme = _mm512_subs_epu8(p3, _mm512_set1_epi8(static_cast<char>(0xF0 - 0x80)));
-  const __m512i attendues = _mm512_and_si512(_mm512_or_si512(troisieme, quatrieme),
-                                             _mm512_set1_epi8(static_cast<char>(0x80)));
-  return _mm512_xor_si512(attendues, cas);
-}
+VRK2TOV_ERREURS_UTF8(VRK2TOV_CIBLE_AVX512, __m512i, _mm512, si512)
 
 // The bytes at the end of v that begin a character the vector does not end.
 VRK2TOV_CIBLE_AVX512 inline __m512i inacheve(__m512i v) {
@@ -264,6 +256,7 @@ VRK2TOV_CIBLE_AVX512 bool analyser(const unsigned char* debut, std::size_t n,
 }
 
 #undef VRK2TOV_CIBLE_AVX512
+#undef VRK2TOV_ERREURS_UTF8
 
 }  // namespace avx512
 
