@@ -148,30 +148,26 @@ class TamponSortie {
   }
   void avancer(char* apres) { pos_ = apres; }
   // Writes n in decimal at p and answers the position after it (at most 20
-  // bytes).  Numbers below 10,000 (clause and sentence numbers) take no
-  // call.
+  // bytes; p must have room for 20).  Numbers below 10,000 (clause and
+  // sentence numbers) take no call and no division: a pair of digits is
+  // always moved whole, its first digit overwritten or left behind when the
+  // number has fewer.
   static char* decimal(char* p, long n) {
-    if (n < 0 || n >= 10000) return decimalLong(p, n);
-    // The digits two at a time.
+    if (static_cast<unsigned long>(n) >= 10000) return decimalLong(p, n);
     static constexpr char paires[] =
         "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
         "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
         "8081828384858687888990919293949596979899";
-    const int haut = static_cast<int>(n / 100), bas = static_cast<int>(n % 100);
-    if (haut == 0) {
-      if (bas < 10) {
-        *p = static_cast<char>('0' + bas);
-        return p + 1;
-      }
-      std::memcpy(p, paires + 2 * bas, 2);
-      return p + 2;
+    const unsigned v = static_cast<unsigned>(n);
+    if (v < 100) {
+      // "07" written from its second digit: one byte more is stored.
+      std::memcpy(p, paires + 2 * v + (v < 10), 2);
+      return p + 1 + (v >= 10);
     }
-    if (haut < 10) {
-      *p++ = static_cast<char>('0' + haut);
-    } else {
-      std::memcpy(p, paires + 2 * haut, 2);
-      p += 2;
-    }
+    // v / 100 for every v below 43,699.
+    const unsigned haut = (v * 5243) >> 19, bas = v - 100 * haut;
+    std::memcpy(p, paires + 2 * haut + (haut < 10), 2);
+    p += 1 + (haut >= 10);
     std::memcpy(p, paires + 2 * bas, 2);
     return p + 2;
   }
