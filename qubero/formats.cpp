@@ -98,11 +98,11 @@ constexpr bool etiquettesTelles() {
 static_assert(etiquettesTelles(), "a label that xml or JSON escapes needs echapper");
 
 // The room for a narrow clause's element: five numbers of at most 20
-// digits, a separator of two bytes after each child, the fixed parts, and
-// the text, escaped or not, at its longest.
-std::size_t borneElement(const PROPOSITION<char>& p, std::size_t lgTexte, const Etiquette& e,
-                         bool echapper) {
-  return 5 * 20 + 22 * static_cast<std::size_t>(p.fils.Longueur()) + 100 + e.longueur +
+// digits, a separator of two bytes after each child, the fixed parts, the
+// label with its own (the move of a Milieu, below), and the text, escaped
+// or not, at its longest.
+std::size_t borneElement(const PROPOSITION<char>& p, std::size_t lgTexte, bool echapper) {
+  return 5 * 20 + 22 * static_cast<std::size_t>(p.fils.Longueur()) + 100 + 48 +
          (echapper ? LG_ECHAPPEMENT_MAX : 1) * lgTexte;
 }
 
@@ -185,6 +185,26 @@ inline char* copierTexte(char* q, const char* t, std::size_t n) {
   return q + n;
 }
 
+// What follows the label in tov and xml, "12'>\n\t<txt1>" for sentence 12,
+// made once for the clauses of a sentence, which share its number.
+struct SuitePhrase {
+  // At most 20 digits and 10 bytes.
+  alignas(16) char octets[32];
+  std::size_t longueur = 0;
+  int numero = -1;
+
+  char* copier(char* q, int phrase) {
+    if (phrase != numero) {
+      char* fin = TamponSortie::decimal(octets, phrase);
+      fin = echappements::copier(fin, "'>\n\t<txt1>");
+      longueur = static_cast<std::size_t>(fin - octets);
+      numero = phrase;
+    }
+    std::memcpy(q, octets, sizeof octets);
+    return q + longueur;
+  }
+};
+
 // How the text of an element goes out: as it stands (tov), escaped for
 // xml or for JSON, sixteen or thirty-two bytes looked at at once.
 enum class Texte { TEL, XML, JSON };
@@ -207,10 +227,10 @@ char* ecrireTexteVers(char* q, const char* t, std::size_t n, bool valide) {
 // xml; VALIDE for texts known to be UTF-8, whose length the record knows
 // (lgTxt, which tov always takes).
 template <bool ECHAPPER, bool VALIDE, bool AVX2 = false>
-void propositionOctets(TamponSortie& t, const PROPOSITION<char>& p, bool premiere) {
+__attribute__((always_inline)) inline void propositionOctets(TamponSortie& t, const PROPOSITION<char>& p, bool premiere,
+                       SuitePhrase& suite) {
   const std::size_t lgTexte = longueurTexte(p, VALIDE || !ECHAPPER);
-  const Etiquette e = etiquetteDe(p.type);
-  char* q = t.reserver(borneElement(p, lgTexte, e, ECHAPPER));
+  char* q = t.reserver(borneElement(p, lgTexte, ECHAPPER));
   if (q == nullptr) {
     propositionTov<ECHAPPER, char>(t, p, premiere);
     return;
@@ -225,8 +245,7 @@ void propositionOctets(TamponSortie& t, const PROPOSITION<char>& p, bool premier
     *q++ = ';';
   }
   q = copierMilieu(q, milieux.tov[Milieux::indice(p.type)]);
-  q = TamponSortie::decimal(q, p.indicephr());
-  q = copier(q, "'>\n\t<txt1>");
+  q = suite.copier(q, p.indicephr());
   constexpr Texte texte = ECHAPPER ? Texte::XML : Texte::TEL;
   if (lgTexte > 0) q = ecrireTexteVers<texte, AVX2>(q, p.txtProp(), lgTexte, VALIDE);
   q = copier(q, "</txt1>\n</prop>\n");
@@ -268,10 +287,10 @@ void propositionJson(TamponSortie& t, const PROPOSITION<Car>& p, bool premiere) 
 // The object of jsonl for a narrow record, written at once as
 // propositionOctets writes its element.
 template <bool VALIDE, bool AVX2 = false>
-void propositionJsonOctets(TamponSortie& t, const PROPOSITION<char>& p, bool premiere) {
+__attribute__((always_inline)) inline void propositionJsonOctets(TamponSortie& t, const PROPOSITION<char>& p, bool premiere,
+                           SuitePhrase&) {
   const std::size_t lgTexte = longueurTexte(p, VALIDE);
-  const Etiquette e = etiquetteDe(p.type);
-  char* q = t.reserver(borneElement(p, lgTexte, e, true));
+  char* q = t.reserver(borneElement(p, lgTexte, true));
   if (q == nullptr) {
     propositionJson<char>(t, p, premiere);
     return;
@@ -292,13 +311,22 @@ void propositionJsonOctets(TamponSortie& t, const PROPOSITION<char>& p, bool pre
   t.avancer(q);
 }
 
-// The clauses of a list, one writer for all: the loop holds the writer
-// inlined.
-template <void (*Une)(TamponSortie&, const PROPOSITION<char>&, bool)>
+// One clause alone, and the clauses of a list, one writer for all: the
+// loop holds the writer inlined.
+using Ecrivain = void (*)(TamponSortie&, const PROPOSITION<char>&, bool, SuitePhrase&);
+
+template <Ecrivain Une>
+void une(TamponSortie& t, const PROPOSITION<char>& p, bool premiere) {
+  SuitePhrase suite;
+  Une(t, p, premiere, suite);
+}
+
+template <Ecrivain Une>
 void toutes(TamponSortie& t, const ListeG<PROPOSITION<char>*>& propositions) {
+  SuitePhrase suite;
   for (const NoeudG<PROPOSITION<char>*>* n = propositions.Premier(); n != nullptr;
        n = n->suivant) {
-    Une(t, *n->valeur, n == propositions.Premier());
+    Une(t, *n->valeur, n == propositions.Premier(), suite);
   }
 }
 
@@ -322,8 +350,8 @@ const Format formats[] = {
      debutTov,
      phraseTov,
      propositionTov<false, wchar_t>,
-     {propositionOctets<false, true>, propositionOctets<false, true>},
-     {propositionOctets<false, true>, propositionOctets<false, true>},
+     {une<propositionOctets<false, true>>, une<propositionOctets<false, true>>},
+     {une<propositionOctets<false, true>>, une<propositionOctets<false, true>>},
      {toutes<propositionOctets<false, true>>, toutes<propositionOctets<false, true>>},
      finPhraseTov,
      rien},
@@ -331,8 +359,8 @@ const Format formats[] = {
      debutXml,
      phraseTov,
      propositionTov<true, wchar_t>,
-     {propositionOctets<true, false>, propositionOctets<true, false, true>},
-     {propositionOctets<true, true>, propositionOctets<true, true, true>},
+     {une<propositionOctets<true, false>>, une<propositionOctets<true, false, true>>},
+     {une<propositionOctets<true, true>>, une<propositionOctets<true, true, true>>},
      {toutes<propositionOctets<true, true>>, toutes<propositionOctets<true, true, true>>},
      finPhraseTov,
      finXml},
@@ -340,8 +368,8 @@ const Format formats[] = {
      debutTov,
      phraseJson,
      propositionJson<wchar_t>,
-     {propositionJsonOctets<false>, propositionJsonOctets<false, true>},
-     {propositionJsonOctets<true>, propositionJsonOctets<true, true>},
+     {une<propositionJsonOctets<false>>, une<propositionJsonOctets<false, true>>},
+     {une<propositionJsonOctets<true>>, une<propositionJsonOctets<true, true>>},
      {toutes<propositionJsonOctets<true>>, toutes<propositionJsonOctets<true, true>>},
      finPhraseJson,
      rien},
