@@ -12,6 +12,7 @@
 #include <cstring>
 #include <cwchar>
 #include <new>
+#include <type_traits>
 #include <string>
 #include <vector>
 
@@ -142,6 +143,15 @@ std::uint32_t baliseFermante(TYPEPROP type) {
   return i >= 0 && i < nbNatures ? fermantes.parType[i] : 0;
 }
 
+// Whether the context lifts the ceiling on a clause's text once for all
+// (ReservePropositions::sansPlafond): the builder then counts no
+// characters.
+template <class Contexte, class = void>
+struct SansPlafond : std::false_type {};
+template <class Contexte>
+struct SansPlafond<Contexte, std::void_t<decltype(Contexte::sansPlafond)>>
+    : std::integral_constant<bool, Contexte::sansPlafond> {};
+
 // One sentence being built.  The text of each open clause is gathered as
 // pieces (its text lines and the markers of its nested clauses) on one
 // stack shared by the open clauses, and copied once, into its record, when
@@ -163,7 +173,14 @@ class Construction {
         numeroPhrase_(numeroPhrase),
         contexte_(contexte),
         morceaux_(contexte.morceaux),
-        ecoute_(ecoute) {}
+        ecoute_(ecoute) {
+    // The vector is the stack's storage, all of it in use; the top is
+    // kept here.
+    if (morceaux_.size() < 64) morceaux_.resize(64);
+    pile_ = morceaux_.data();
+    haut_ = pile_;
+    finPile_ = pile_ + morceaux_.size();
+  }
 
   void phrase(PROPOSITION<Car>*& racine);
   void proposition(TYPEPROP type, PROPOSITION<Car>* pere, PROPOSITION<Car>* propre, int& iLigne,
@@ -183,8 +200,8 @@ class Construction {
   // the conversion with a message that names the clause, rather than being
   // cut.
   void ajouter(const Car* texte, std::size_t unites, std::size_t caracteres,
-               std::size_t& nbCaracteres, int numero) {
-    if (nbCaracteres + caracteres > contexte_.plafondTexte) {
+               std::size_t& nbCaracteres, std::size_t& nbUnites, int numero) {
+    if (!SansPlafond<Contexte>::value && nbCaracteres + caracteres > contexte_.plafondTexte) {
       if (!contexte_.texteLong) {
         contexte_.texteLong = true;
         contexte_.proposition = numero;
@@ -194,16 +211,32 @@ class Construction {
       return;
     }
     nbCaracteres += caracteres;
-    morceaux_.emplace_back();
-    morceaux_.back().texte = texte;
-    morceaux_.back().unites = unites;
+    nbUnites += unites;
+    if (haut_ == finPile_) agrandirPile();
+    haut_->texte = texte;
+    haut_->unites = unites;
+    ++haut_;
   }
+
+  void agrandirPile() {
+    const std::size_t pris = static_cast<std::size_t>(haut_ - pile_);
+    morceaux_.resize(2 * morceaux_.size());
+    pile_ = morceaux_.data();
+    finPile_ = pile_ + morceaux_.size();
+    haut_ = pile_ + pris;
+  }
+
+  using Morceau = typename ContexteConstruction<Car>::Morceau;
 
   const LignePhrase<Car>* lignes_;
   ListeG<PROPOSITION<Car>*>& liste_;
   int numeroPhrase_;
   Contexte& contexte_;
   std::vector<typename ContexteConstruction<Car>::Morceau>& morceaux_;
+  // The stack of pieces: its storage, its top, the end of its storage.
+  Morceau* pile_;
+  Morceau* haut_;
+  Morceau* finPile_;
   Ecoute& ecoute_;
 };
 
@@ -268,8 +301,10 @@ void Construction<Car, Ecoute, Contexte>::proposition(TYPEPROP type, PROPOSITION
                                             const Cadre* englobant) {
   const int k = compteur;
   int local = compteur;
-  const std::size_t premierMorceau = morceaux_.size();
+  const std::size_t premierMorceau = static_cast<std::size_t>(haut_ - pile_);
   std::size_t nbCaracteres = 0;
+  // The code units of the clause's pieces, its text's length.
+  std::size_t nbUnites = 0;
   const std::uint32_t fermante = baliseFermante(type);
   Cadre cadre = ecoute_.ouvrirCadre(type, iLigne, k, englobant);
   // Whether the clause ended at its own closing tag, and whether a clause
@@ -289,7 +324,8 @@ void Construction<Car, Ecoute, Contexte>::proposition(TYPEPROP type, PROPOSITION
   while (lignes_[i].texte != nullptr) {
     if (!estBalise(lignes_[i])) {
       ecoute_.ligneDeTexte(i, cadre);
-      ajouter(lignes_[i].texte, lignes_[i].unites, lignes_[i].caracteres, nbCaracteres, k);
+      ajouter(lignes_[i].texte, lignes_[i].unites, lignes_[i].caracteres, nbCaracteres, nbUnites,
+              k);
       ++i;
       continue;
     }
@@ -308,7 +344,8 @@ void Construction<Car, Ecoute, Contexte>::proposition(TYPEPROP type, PROPOSITION
       if (!imbriquee) ecoute_.ouverture(i, balise.texte, &cadre);
       PROPOSITION<Car>* enfant = ouvrir(local);
       proposition(balise.type, propre, enfant, i, local, &cadre);
-      ajouter(marqueur<Car>(b), balise.longueurMarqueur, balise.longueurMarqueur, nbCaracteres, k);
+      ajouter(marqueur<Car>(b), balise.longueurMarqueur, balise.longueurMarqueur, nbCaracteres,
+              nbUnites, k);
       propre->fils.ajout(enfant);
       imbriquee = true;
       typeImbrique = balise.type;
@@ -341,23 +378,19 @@ void Construction<Car, Ecoute, Contexte>::proposition(TYPEPROP type, PROPOSITION
   // added to it as they closed.  The pieces are walked through plain
   // pointers: the text written may, as far as the compiler knows, alias the
   // stack's own bookkeeping.
-  const typename ContexteConstruction<Car>::Morceau* const premier =
-      morceaux_.data() + premierMorceau;
-  const typename ContexteConstruction<Car>::Morceau* const dernier =
-      morceaux_.data() + morceaux_.size();
+  const Morceau* const premier = pile_ + premierMorceau;
+  const Morceau* const dernier = haut_;
   // A text of one piece (a clause of one line, nearly every subordinate
   // clause) may need no copy: a line ends with its terminator, a marker
   // too, and both last as long as the sentence's records.
   if (dernier - premier != 1 || !contexte_.texteEnPlace(propre, premier->texte, premier->unites)) {
-    std::size_t unites = 0;
-    for (auto* m = premier; m != dernier; ++m) unites += m->unites;
-    Car* texte = contexte_.texte(propre, unites);
+    Car* texte = contexte_.texte(propre, nbUnites);
     for (auto* m = premier; m != dernier; ++m) {
       copier(texte, m->texte, m->unites);
       texte += m->unites;
     }
   }
-  morceaux_.resize(premierMorceau);
+  haut_ = pile_ + premierMorceau;
   // A later "<prop>" of the sentence is finished as a SUBP child of the root.
   const bool sousRacine = type == RACINE && pere != nullptr;
   propre->ind = k;

@@ -20,6 +20,11 @@ namespace pretolvan {
 // and their texts are not theirs to release.
 class ReservePropositions final : public ContexteConstruction<char> {
  public:
+  // A conversion that reads a sentence at a time has no ceiling on a
+  // clause's text: the builder does not count its characters.
+  static constexpr bool sansPlafond = true;
+  ReservePropositions() { plafondTexte = ~std::size_t{0}; }
+
   ~ReservePropositions() {
     for (PROPOSITION<char>* p : toutes_) {
       p->txt = nullptr;
