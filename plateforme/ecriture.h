@@ -18,6 +18,7 @@
 
 #include <cstdarg>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <cwchar>
@@ -101,6 +102,23 @@ void ecrireFormat(FILE* flux, const char* format, ...)
 void ecrireFormatLarge(FILE* flux, const wchar_t* format, ...);
 void ecrireFormatLargeV(FILE* flux, const wchar_t* format, va_list arguments);
 
+namespace detailEcriture {
+// The numbers below 100 as their digits (the first two bytes, in the
+// order written) and their count (the last byte); from 100 on, the same
+// numbers with two digits each ("07").
+struct Chiffres {
+  std::uint32_t deux[200];
+  constexpr Chiffres() : deux() {
+    for (unsigned v = 0; v < 100; ++v) {
+      const unsigned dizaine = '0' + v / 10, unite = '0' + v % 10;
+      deux[v] = v < 10 ? unite | 1u << 24 : dizaine | unite << 8 | 2u << 24;
+      deux[v + 100] = dizaine | unite << 8 | 2u << 24;
+    }
+  }
+};
+inline constexpr Chiffres chiffres{};
+}  // namespace detailEcriture
+
 // Output gathered in a buffer and handed to the stream in large blocks, for
 // writers that put out many small pieces (the clause elements of a whole
 // corpus).  Bytes and decimal numbers go in unchanged; wide text is encoded
@@ -150,25 +168,22 @@ class TamponSortie {
   // Writes n in decimal at p and answers the position after it (at most 20
   // bytes; p must have room for 20).  Numbers below 10,000 (clause and
   // sentence numbers) take no call and no division: a pair of digits is
-  // always moved whole, its first digit overwritten or left behind when the
-  // number has fewer.
+  // always moved whole, and what follows the number overwrites its second
+  // byte when it has one digit.
   static char* decimal(char* p, long n) {
     if (static_cast<unsigned long>(n) >= 10000) return decimalLong(p, n);
-    static constexpr char paires[] =
-        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-        "8081828384858687888990919293949596979899";
     const unsigned v = static_cast<unsigned>(n);
     if (v < 100) {
-      // "07" written from its second digit: one byte more is stored.
-      std::memcpy(p, paires + 2 * v + (v < 10), 2);
-      return p + 1 + (v >= 10);
+      const std::uint32_t d = detailEcriture::chiffres.deux[v];
+      std::memcpy(p, &d, 2);
+      return p + (d >> 24);
     }
     // v / 100 for every v below 43,699.
     const unsigned haut = (v * 5243) >> 19, bas = v - 100 * haut;
-    std::memcpy(p, paires + 2 * haut + (haut < 10), 2);
-    p += 1 + (haut >= 10);
-    std::memcpy(p, paires + 2 * bas, 2);
+    const std::uint32_t d = detailEcriture::chiffres.deux[haut];
+    std::memcpy(p, &d, 2);
+    p += d >> 24;
+    std::memcpy(p, &detailEcriture::chiffres.deux[bas + 100], 2);
     return p + 2;
   }
 
