@@ -428,6 +428,9 @@ __attribute__((target("avx2"))) char* echapperVers32(char* q, const char* texte,
       } else if (reste >= 8) {
         std::memcpy(q, p, 8);
         std::memcpy(q + reste - 8, fin - 8, 8);
+      } else if (reste >= 4) {
+        std::memcpy(q, p, 4);
+        std::memcpy(q + reste - 4, fin - 4, 4);
       } else {
         for (std::size_t k = 0; k < reste; ++k) q[k] = static_cast<char>(p[k]);
       }
