@@ -321,10 +321,11 @@ void Construction<Car, Ecoute, Contexte>::proposition(TYPEPROP type, PROPOSITION
   // The index is shared with the nested clauses, which leave it on their
   // closing line; a copy of it is kept here in between.
   int i = iLigne + 1;
-  while (lignes_[i].texte != nullptr) {
-    if (!estBalise(lignes_[i])) {
+  const LignePhrase<Car>* const lignes = lignes_;
+  while (lignes[i].texte != nullptr) {
+    if (!estBalise(lignes[i])) {
       ecoute_.ligneDeTexte(i, cadre);
-      ajouter(lignes_[i].texte, lignes_[i].unites, lignes_[i].caracteres, nbCaracteres, nbUnites,
+      ajouter(lignes[i].texte, lignes[i].unites, lignes[i].caracteres, nbCaracteres, nbUnites,
               k);
       ++i;
       continue;
@@ -337,8 +338,8 @@ void Construction<Car, Ecoute, Contexte>::proposition(TYPEPROP type, PROPOSITION
     // Each rank whose tag is on the line, in order; the line is the nested
     // clause's closing line once it has been built.  The entry after the
     // last line holds no tag.
-    for (std::size_t b = ordre.suivante(lignes_[i].balises, 0); b < nbInternes;
-         b = ordre.suivante(lignes_[i].balises, b + 1)) {
+    for (std::size_t b = ordre.suivante(lignes[i].balises, 0); b < nbInternes;
+         b = ordre.suivante(lignes[i].balises, b + 1)) {
       const BaliseInterne& balise = internes[b];
       if (balise.typeExclu == static_cast<int>(type)) continue;
       if (!imbriquee) ecoute_.ouverture(i, balise.texte, &cadre);
@@ -355,11 +356,11 @@ void Construction<Car, Ecoute, Contexte>::proposition(TYPEPROP type, PROPOSITION
       }
     }
     // The end of the lines closes every clause still open.
-    if (lignes_[i].texte == nullptr) {
+    if (lignes[i].texte == nullptr) {
       finDansUnEnfant = true;
       break;
     }
-    if (!ligneSuivante && (lignes_[i].balises & fermante)) {
+    if (!ligneSuivante && (lignes[i].balises & fermante)) {
       if (!imbriquee) {
         ecoute_.fermeture(i, cadre);
       } else if (typeImbrique == type) {
