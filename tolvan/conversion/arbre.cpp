@@ -130,6 +130,14 @@ const std::vector<BalisePhrase> balisesPhrase =
       return BalisePhrase{bitOuvrante(n.type), n.ouvrante, n.type};
     });
 
+// All of them at once: a line that holds none of them (nearly every line
+// between two clauses) is not tried against each.
+const std::uint32_t ouvrantesPhrase = [] {
+  std::uint32_t bits = 0;
+  for (const BalisePhrase& b : balisesPhrase) bits |= b.ouvrante;
+  return bits;
+}();
+
 // The tag that closes each type of clause, by type, made before main.
 const struct Fermantes {
   std::uint32_t parType[nbNatures] = {};
@@ -255,6 +263,7 @@ void Construction<Car, Ecoute, Contexte>::phrase(PROPOSITION<Car>*& racine) {
     } else {
       bool ouverte = false;
       for (const auto& balise : balisesPhrase) {
+        if ((balises & ouvrantesPhrase) == 0) break;  // none of them: no need to try each
         if (balises & balise.ouvrante) {
           ecoute_.ouverture(i, balise.texte, nullptr);
           PROPOSITION<Car>* propre = ouvrir(compteur);
