@@ -80,11 +80,14 @@ const std::vector<BaliseInterne> balisesInternes =
 // after; for each bit, its rank.  A line nearly always holds one tag, which
 // is then found at once rather than after the tags tried before it.
 const struct OrdreInternes {
-  std::vector<std::uint32_t> restantes;
+  // In plain arrays, which the builder reads without going through a
+  // vector's bookkeeping.
+  std::uint32_t restantes[nbNatures + 1] = {};
+  std::size_t nbRangs = balisesInternes.size();
   unsigned char rangDuBit[32] = {};
 
-  OrdreInternes() : restantes(balisesInternes.size() + 1, 0) {
-    for (std::size_t b = balisesInternes.size(); b-- > 0;) {
+  OrdreInternes() {
+    for (std::size_t b = nbRangs; b-- > 0;) {
       restantes[b] = restantes[b + 1] | balisesInternes[b].ouvrante;
       rangDuBit[__builtin_ctz(balisesInternes[b].ouvrante)] = static_cast<unsigned char>(b);
     }
@@ -94,7 +97,7 @@ const struct OrdreInternes {
   // of ranks.
   std::size_t suivante(std::uint32_t balises, std::size_t b) const {
     std::uint32_t bits = balises & restantes[b];
-    std::size_t premier = restantes.size() - 1;
+    std::size_t premier = nbRangs;
     for (; bits != 0; bits &= bits - 1) {
       const std::size_t r = rangDuBit[__builtin_ctz(bits)];
       if (r < premier) premier = r;
@@ -324,8 +327,8 @@ void Construction<Car, Ecoute, Contexte>::proposition(TYPEPROP type, PROPOSITION
   // The tables, read through locals: the records written in between might,
   // as far as the compiler knows, change the vectors that hold them.
   const BaliseInterne* const internes = balisesInternes.data();
-  const std::size_t nbInternes = balisesInternes.size();
   const OrdreInternes& ordre = ordreInternes;
+  const std::size_t nbInternes = ordre.nbRangs;
 
   // The index is shared with the nested clauses, which leave it on their
   // closing line; a copy of it is kept here in between.
