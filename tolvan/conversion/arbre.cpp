@@ -194,15 +194,27 @@ class Construction {
   }
 
   void phrase(PROPOSITION<Car>*& racine);
+  // The clause whose record propre was opened on line iLigne: iLigne is
+  // left on its closing line, and compteur counts the records opened.
   void proposition(TYPEPROP type, PROPOSITION<Car>* pere, PROPOSITION<Car>* propre, int& iLigne,
-                   int& compteur, const Cadre* englobant);
+                   int& compteur, const Cadre* englobant) {
+    compteur_ = compteur;
+    iLigne = construire(type, pere, propre, iLigne, englobant);
+    compteur = compteur_;
+  }
 
  private:
+  // The same, answering the index of the closing line; the records are
+  // counted in compteur_.  The index is passed and answered rather than
+  // shared, so that each clause keeps it in a register.
+  int construire(TYPEPROP type, PROPOSITION<Car>* pere, PROPOSITION<Car>* propre, int iLigne,
+                 const Cadre* englobant);
+
   // Appends a new default record to the list and counts it.
-  PROPOSITION<Car>* ouvrir(int& compteur) {
+  PROPOSITION<Car>* ouvrir() {
     PROPOSITION<Car>* p = contexte_.nouvelle();
     liste_.ajout() = p;
-    ++compteur;
+    ++compteur_;
     return p;
   }
 
@@ -248,38 +260,39 @@ class Construction {
   Morceau* pile_;
   Morceau* haut_;
   Morceau* finPile_;
+  // The records of the sentence opened so far: the number of the last.
+  int compteur_ = 0;
   Ecoute& ecoute_;
 };
 
 template <class Car, class Ecoute, class Contexte>
 void Construction<Car, Ecoute, Contexte>::phrase(PROPOSITION<Car>*& racine) {
   int i = 0;
-  int compteur = liste_.Longueur();
+  compteur_ = liste_.Longueur();
   while (lignes_[i].texte != nullptr) {
     const std::uint32_t balises = lignes_[i].balises;
     if (balises & bitOuvrante(RACINE)) {
       ecoute_.ouverture(i, natureProposition(RACINE).ouvrante, nullptr);
-      PROPOSITION<Car>* propre = ouvrir(compteur);
+      PROPOSITION<Car>* propre = ouvrir();
       PROPOSITION<Car>* pere = racine;
       if (racine == nullptr) racine = propre;
-      proposition(RACINE, pere, propre, i, compteur, nullptr);
+      i = construire(RACINE, pere, propre, i, nullptr);
     } else {
       bool ouverte = false;
       for (const auto& balise : balisesPhrase) {
         if ((balises & ouvrantesPhrase) == 0) break;  // none of them: no need to try each
         if (balises & balise.ouvrante) {
           ecoute_.ouverture(i, balise.texte, nullptr);
-          PROPOSITION<Car>* propre = ouvrir(compteur);
-          proposition(balise.type, nullptr, propre, i, compteur, nullptr);
+          PROPOSITION<Car>* propre = ouvrir();
+          i = construire(balise.type, nullptr, propre, i, nullptr);
           ouverte = true;
           break;
         }
       }
       if (!ouverte && !estBalise(lignes_[i])) {
         // The clause's own scan starts one line forward: on this text line.
-        PROPOSITION<Car>* propre = ouvrir(compteur);
-        --i;
-        proposition(NON_PROPOSITION, nullptr, propre, i, compteur, nullptr);
+        PROPOSITION<Car>* propre = ouvrir();
+        i = construire(NON_PROPOSITION, nullptr, propre, i - 1, nullptr);
       } else if (!ouverte) {
         ecoute_.ligneIgnoree(i, nullptr);
       }
@@ -308,11 +321,10 @@ void copier(Car* vers, const Car* depuis, std::size_t n) {
 }
 
 template <class Car, class Ecoute, class Contexte>
-void Construction<Car, Ecoute, Contexte>::proposition(TYPEPROP type, PROPOSITION<Car>* pere,
-                                            PROPOSITION<Car>* propre, int& iLigne, int& compteur,
-                                            const Cadre* englobant) {
-  const int k = compteur;
-  int local = compteur;
+int Construction<Car, Ecoute, Contexte>::construire(TYPEPROP type, PROPOSITION<Car>* pere,
+                                                    PROPOSITION<Car>* propre, int iLigne,
+                                                    const Cadre* englobant) {
+  const int k = compteur_;
   const std::size_t premierMorceau = static_cast<std::size_t>(haut_ - pile_);
   std::size_t nbCaracteres = 0;
   // The code units of the clause's pieces, its text's length.
@@ -330,8 +342,8 @@ void Construction<Car, Ecoute, Contexte>::proposition(TYPEPROP type, PROPOSITION
   const OrdreInternes& ordre = ordreInternes;
   const std::size_t nbInternes = ordre.nbRangs;
 
-  // The index is shared with the nested clauses, which leave it on their
-  // closing line; a copy of it is kept here in between.
+  // The nested clauses answer the index of their closing line, where the
+  // scan goes on.
   int i = iLigne + 1;
   const LignePhrase<Car>* const lignes = lignes_;
   while (lignes[i].texte != nullptr) {
@@ -355,8 +367,8 @@ void Construction<Car, Ecoute, Contexte>::proposition(TYPEPROP type, PROPOSITION
       const BaliseInterne& balise = internes[b];
       if (balise.typeExclu == static_cast<int>(type)) continue;
       if (!imbriquee) ecoute_.ouverture(i, balise.texte, &cadre);
-      PROPOSITION<Car>* enfant = ouvrir(local);
-      proposition(balise.type, propre, enfant, i, local, &cadre);
+      PROPOSITION<Car>* enfant = ouvrir();
+      i = construire(balise.type, propre, enfant, i, &cadre);
       ajouter(marqueur<Car>(b), balise.longueurMarqueur, balise.longueurMarqueur, nbCaracteres,
               nbUnites, k);
       propre->fils.ajout(enfant);
@@ -384,7 +396,6 @@ void Construction<Car, Ecoute, Contexte>::proposition(TYPEPROP type, PROPOSITION
     if (!imbriquee) ecoute_.ligneIgnoree(i, &cadre);
     ++i;
   }
-  iLigne = i;
   ecoute_.fin(cadre, !fermee && !finDansUnEnfant);
 
   // The record, default until now, takes its content; its children were
@@ -411,7 +422,7 @@ void Construction<Car, Ecoute, Contexte>::proposition(TYPEPROP type, PROPOSITION
   propre->pere = pere;
   propre->indPhr = numeroPhrase_;
   if (sousRacine) pere->ajoutFils(propre);
-  compteur = local;
+  return i;
 }
 
 // The wide lines of the library's interface, as the builder reads them.
