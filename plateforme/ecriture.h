@@ -166,10 +166,10 @@ class TamponSortie {
   }
   void avancer(char* apres) { pos_ = apres; }
   // Writes n in decimal at p and answers the position after it (at most 20
-  // bytes; p must have room for 20).  Numbers below 10,000 (clause and
-  // sentence numbers) take no call and no division: a pair of digits is
-  // always moved whole, and what follows the number overwrites its second
-  // byte when it has one digit.
+  // bytes; p must have room for 20, and the byte after a number of one
+  // digit may be written too).  Numbers below 10,000 (clause and sentence
+  // numbers) take no call and no division: their digits go in moves of two
+  // bytes.
   static char* decimal(char* p, long n) {
     if (static_cast<unsigned long>(n) >= 10000) return decimalLong(p, n);
     const unsigned v = static_cast<unsigned>(n);
