@@ -89,10 +89,11 @@ bool courtsRapides(const TableLarge& t) {
 
 namespace {
 
-// The common pair of a word list the quick way: two wide words of 4 to 23
-// characters, each read whole in two loads (of eight characters, or of
-// four for a word shorter than eight; a third for one longer than 16) and
-// classed by two table look-ups a load, with no branch on what they hold.
+// The common pair of a word list the quick way: two wide words of at most
+// 23 characters, each read whole in two loads (of eight characters; for a
+// word near the end of its page, of four for a word shorter than eight; a
+// third for one longer than 16) and classed by two table look-ups a load,
+// with no branch on what they hold.
 // When every character is one latinCourant lets through (courtsRapides has
 // checked their classes) and the neutral forms differ, the order needs no
 // more: two words of a to z and apostrophes are their own neutral forms
@@ -179,18 +180,34 @@ __attribute__((target("avx2"))) inline std::size_t premiereDifference(const wcha
   return differences == 0 ? n : static_cast<std::size_t>(__builtin_ctz(differences));
 }
 
-// Both words must begin with letters, as the general way asks first.
-}  // namespace
-
-__attribute__((target("avx2"))) int comparerCourts(const wchar_t* mot1, const wchar_t* mot2) {
-  const TableLarge& table = tableLargeCourante();
-  const wchar_t premier1 = mot1[0], premier2 = mot2[0];
-  if (!table.courtsRapides || static_cast<std::uint32_t>(premier1) > 0xFF ||
-      static_cast<std::uint32_t>(premier2) > 0xFF ||
-      !(table.drapeaux[premier1] & table.drapeaux[premier2] & EST_LETTRE)) {
-    return AUTRE_CAS;
+// The order of two words the quick way has read whole, every character
+// one latinCourant lets through, which first differ as written at k (of
+// the n places both hold): the neutral forms at k, or, where they are
+// alike (an accent or a case), read on in step; two whole neutral forms
+// alike are left to the general way.  Two words of a to z and
+// apostrophes (simples) are their own neutral forms, and answer their
+// plain comparison.
+inline int ordreDesNeutres(const wchar_t* mot1, const wchar_t* mot2, std::size_t k,
+                           std::size_t n, bool simples, const InfoCar<wchar_t>* infos) {
+  wchar_t x = infos[mot1[k]].neutre, y = infos[mot2[k]].neutre;
+  if (x == y) {
+    std::size_t i = k + 1;
+    for (; i < n && (x = infos[mot1[i]].neutre) == (y = infos[mot2[i]].neutre); ++i) {
+    }
+    if (i == n) return AUTRE_CAS;
+    // The two words are not both of a to z and apostrophes.
+    return ordreCar(x, y);
   }
-  const InfoCar<wchar_t>* const infos = adresseOpaque(table.infos);
+  if (simples) return std::wcscmp(mot1, mot2);
+  return ordreCar(x, y);
+}
+
+// The same for words read by their lengths first, where one has 16
+// characters or more, or ends near the end of its page: those of 4 to 23
+// characters.
+__attribute__((target("avx2"), noinline)) int comparerParLongueurs(const wchar_t* mot1,
+                                                                   const wchar_t* mot2,
+                                                                   const InfoCar<wchar_t>* infos) {
   const std::size_t l1 = std::wcslen(mot1), l2 = std::wcslen(mot2);
   if (l1 - COURT_MIN > COURT_MAX - COURT_MIN || l2 - COURT_MIN > COURT_MAX - COURT_MIN) {
     return AUTRE_CAS;
@@ -213,23 +230,103 @@ __attribute__((target("avx2"))) int comparerCourts(const wchar_t* mot1, const wc
       _mm256_or_si256(_mm256_srli_epi32(lu.caracteres, 8),
                       _mm256_and_si256(lu.classes, _mm256_set1_epi32(AILLEURS_D | AILLEURS_E)));
   if (!_mm256_testz_si256(ailleurs, ailleurs)) return AUTRE_CAS;
-  wchar_t x = infos[mot1[k]].neutre, y = infos[mot2[k]].neutre;
-  if (x == y) {
-    // Words that first differ by an accent or a case: their neutral forms
-    // are read on, in step, up to the terminator of the shorter one.  Two
-    // whole neutral forms alike are left to the general way.
-    std::size_t i = k + 1;
-    for (; i < n && (x = infos[mot1[i]].neutre) == (y = infos[mot2[i]].neutre); ++i) {
-    }
-    if (i == n) return AUTRE_CAS;
-    // The two words are not both of a to z and apostrophes.
-    return ordreCar(x, y);
-  }
-  // Two words all in lower case without accents are their own neutral
-  // forms, and answer their plain comparison.
   const __m256i nonSimples = _mm256_cmpeq_epi32(lu.simples, _mm256_setzero_si256());
-  if (_mm256_testz_si256(nonSimples, nonSimples)) return std::wcscmp(mot1, mot2);
-  return ordreCar(x, y);
+  return ordreDesNeutres(mot1, mot2, k, n, _mm256_testz_si256(nonSimples, nonSimples) != 0, infos);
+}
+
+
+// Whether the 16 characters from p lie in p's page: they may then be read
+// whatever the word holds, past its terminator (as the string functions of
+// the C library do); what lies past it is never looked at.
+inline bool seizeDansLaPage(const wchar_t* p) {
+  return (reinterpret_cast<std::uintptr_t>(p) & 4095u) <= 4096u - 16u * sizeof(wchar_t);
+}
+
+// The places of a word of 16 characters at most (its terminator among
+// them) as a bit each, from two loads of eight.
+__attribute__((target("avx2"))) inline std::uint32_t zeros(__m256i v0, __m256i v1) {
+  const __m256i zero = _mm256_setzero_si256();
+  return static_cast<std::uint32_t>(
+             _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpeq_epi32(v0, zero)))) |
+         (static_cast<std::uint32_t>(
+              _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpeq_epi32(v1, zero))))
+          << 8);
+}
+
+// The classes of sixteen characters below U+0100 in lanes of 16 bits.
+__attribute__((target("avx2"))) inline __m256i classes16(__m256i v) {
+  const __m256i hauts = _mm256_broadcastsi128_si256(
+      _mm_loadu_si128(reinterpret_cast<const __m128i*>(parHaut)));
+  const __m256i bas = _mm256_broadcastsi128_si256(
+      _mm_loadu_si128(reinterpret_cast<const __m128i*>(parBas)));
+  const __m256i quartet = _mm256_set1_epi8(0x0F);
+  return _mm256_and_si256(
+      _mm256_shuffle_epi8(hauts, _mm256_and_si256(_mm256_srli_epi16(v, 4), quartet)),
+      _mm256_shuffle_epi8(bas, _mm256_and_si256(v, quartet)));
+}
+
+}  // namespace
+
+// Words of fewer than 16 characters, the most of a list, are read in two
+// loads of eight each, which give their lengths and their first difference
+// at once; their characters past the terminator are replaced by an a
+// before they are classed.  (The loads may reach past the word's end, never
+// past its page, which the address sanitizer cannot know.)
+__attribute__((target("avx2"), no_sanitize("address"))) int comparerCourts(const wchar_t* mot1,
+                                                                          const wchar_t* mot2) {
+  const TableLarge& table = tableLargeCourante();
+  const wchar_t premier1 = mot1[0], premier2 = mot2[0];
+  if (!table.courtsRapides || static_cast<std::uint32_t>(premier1) > 0xFF ||
+      static_cast<std::uint32_t>(premier2) > 0xFF ||
+      !(table.drapeaux[premier1] & table.drapeaux[premier2] & EST_LETTRE)) {
+    return AUTRE_CAS;
+  }
+  const InfoCar<wchar_t>* const infos = adresseOpaque(table.infos);
+  if (!seizeDansLaPage(mot1) || !seizeDansLaPage(mot2)) {
+    return comparerParLongueurs(mot1, mot2, infos);
+  }
+  const __m256i a0 = huit(mot1), a1 = huit(mot1 + 8), b0 = huit(mot2), b1 = huit(mot2 + 8);
+  const std::uint32_t za = zeros(a0, a1), zb = zeros(b0, b1);
+  if (za == 0 || zb == 0) return comparerParLongueurs(mot1, mot2, infos);
+  const std::uint32_t l1 = static_cast<std::uint32_t>(__builtin_ctz(za));
+  const std::uint32_t l2 = static_cast<std::uint32_t>(__builtin_ctz(zb));
+  // The places both words hold, the terminator of the shorter one counted.
+  const std::uint32_t n = std::min(l1, l2) + 1;
+  const std::uint32_t egaux =
+      static_cast<std::uint32_t>(
+          _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpeq_epi32(a0, b0)))) |
+      (static_cast<std::uint32_t>(
+           _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpeq_epi32(a1, b1))))
+       << 8);
+  const std::uint32_t differences = ~egaux & ((1u << n) - 1u);
+  if (differences == 0) return 0;
+  const std::uint32_t k = static_cast<std::uint32_t>(__builtin_ctz(differences));
+  // Each word's characters, an a past its end.
+  const __m256i rangs0 = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+  const __m256i rangs1 = _mm256_setr_epi32(8, 9, 10, 11, 12, 13, 14, 15);
+  const __m256i lettreA = _mm256_set1_epi32(L'a');
+  const __m256i n1 = _mm256_set1_epi32(static_cast<int>(l1));
+  const __m256i n2 = _mm256_set1_epi32(static_cast<int>(l2));
+  const __m256i xa0 = _mm256_blendv_epi8(lettreA, a0, _mm256_cmpgt_epi32(n1, rangs0));
+  const __m256i xa1 = _mm256_blendv_epi8(lettreA, a1, _mm256_cmpgt_epi32(n1, rangs1));
+  const __m256i xb0 = _mm256_blendv_epi8(lettreA, b0, _mm256_cmpgt_epi32(n2, rangs0));
+  const __m256i xb1 = _mm256_blendv_epi8(lettreA, b1, _mm256_cmpgt_epi32(n2, rangs1));
+  // A character beyond U+00FF (or a negative one) has bits above the
+  // eighth; the others are classed in lanes of 16 bits.
+  const __m256i tous = _mm256_or_si256(_mm256_or_si256(xa0, xa1), _mm256_or_si256(xb0, xb1));
+  const __m256i ca = classes16(_mm256_packus_epi32(xa0, xa1));
+  const __m256i cb = classes16(_mm256_packus_epi32(xb0, xb1));
+  const __m256i ailleurs =
+      _mm256_or_si256(_mm256_srli_epi32(tous, 8),
+                      _mm256_and_si256(_mm256_or_si256(ca, cb),
+                                       _mm256_set1_epi16(AILLEURS_D | AILLEURS_E)));
+  if (!_mm256_testz_si256(ailleurs, ailleurs)) return AUTRE_CAS;
+  const __m256i simples = _mm256_set1_epi16(SIMPLE_A | SIMPLE_B | SIMPLE_C);
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i nonSimples =
+      _mm256_or_si256(_mm256_cmpeq_epi16(_mm256_and_si256(ca, simples), zero),
+                      _mm256_cmpeq_epi16(_mm256_and_si256(cb, simples), zero));
+  return ordreDesNeutres(mot1, mot2, k, n, _mm256_testz_si256(nonSimples, nonSimples) != 0, infos);
 }
 
 const bool courtsDisponibles = [] {

@@ -924,7 +924,7 @@ TEST(DrComp, CommeSesEtapesAuxBordsDuCheminRapide) {
                            0x100,   0x152,   0x153,   0x24F,   0x250,   0x3B1};
   const std::wstring lettres = L"bcdefghijklmnopqrstuvwxyzb";
   int fautes = 0;
-  for (std::size_t longueur = 3; longueur <= 25; ++longueur) {
+  for (std::size_t longueur = 2; longueur <= 25; ++longueur) {
     const std::wstring base = lettres.substr(0, longueur);
     for (wchar_t bord : bords) {
       for (std::size_t place : {std::size_t{1}, longueur / 2, longueur - 1}) {
@@ -994,6 +994,32 @@ TEST(DrComp, CommeSesEtapesAToutePlaceDansLesLignes) {
     }
   }
   munmap(zone, 2 * page);
+}
+
+// What lies past a word's terminator is not the word's: characters of
+// every class there (beyond Latin-1, negative, accented, upper case,
+// without a base letter) leave the order of short words as the steps give
+// it, words being plain or not.
+TEST(DrComp, CeQuiSuitLeTerminateurNyFaitRien) {
+  const wchar_t apres[] = {0x3B1, static_cast<wchar_t>(-5), L'\u00e9', L'E', 0xDF, 0x85, L'a'};
+  const std::wstring mots[] = {L"abcdefghijklmnopq", L"abcdefghijklmnopr", L"\u00e9t\u00e9s",
+                               L"Etes", L"etes"};
+  int fautes = 0;
+  for (const std::wstring& m1 : mots) {
+    for (const std::wstring& m2 : mots) {
+      for (std::size_t l1 = 1; l1 <= m1.size(); ++l1) {
+        for (wchar_t x : apres) {
+          std::vector<wchar_t> a(40, x), b(40, x);
+          std::wmemcpy(a.data(), m1.c_str(), l1);
+          a[l1] = 0;
+          const std::size_t l2 = std::min(m2.size(), l1 + 1);
+          std::wmemcpy(b.data(), m2.c_str(), l2);
+          b[l2] = 0;
+          comparerPaireAuxEtapes(a.data(), b.data(), fautes);
+        }
+      }
+    }
+  }
 }
 
 // Over Debian's French word list (the tests' own list where it is not
