@@ -242,36 +242,34 @@ inline bool seizeDansLaPage(const wchar_t* p) {
   return (reinterpret_cast<std::uintptr_t>(p) & 4095u) <= 4096u - 16u * sizeof(wchar_t);
 }
 
-// The places of a word of 16 characters at most (its terminator among
-// them) as a bit each, from two loads of eight.
-__attribute__((target("avx2"))) inline std::uint32_t zeros(__m256i v0, __m256i v1) {
-  const __m256i zero = _mm256_setzero_si256();
-  return static_cast<std::uint32_t>(
-             _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpeq_epi32(v0, zero)))) |
-         (static_cast<std::uint32_t>(
-              _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpeq_epi32(v1, zero))))
-          << 8);
+// Both words' first sixteen characters as bytes, those of the first word
+// in the low half: a character beyond U+00FE (or a negative one) becomes
+// ÿ, which the quick way never reads; a terminator stays 0.
+__attribute__((target("avx2"))) inline __m256i octetsDesDeux(__m256i a0, __m256i a1, __m256i b0,
+                                                             __m256i b1) {
+  const __m256i ygrec = _mm256_set1_epi32(0xFF);
+  const __m256i a = _mm256_packus_epi32(_mm256_min_epu32(a0, ygrec), _mm256_min_epu32(a1, ygrec));
+  const __m256i b = _mm256_packus_epi32(_mm256_min_epu32(b0, ygrec), _mm256_min_epu32(b1, ygrec));
+  // The packs go by halves of 128 bits: a0 a1 a0 a1 b0 b1 b0 b1 by four
+  // characters, put back in order.
+  return _mm256_permutevar8x32_epi32(_mm256_packus_epi16(a, b),
+                                     _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7));
 }
 
-// The classes of sixteen characters below U+0100 in lanes of 16 bits.
-__attribute__((target("avx2"))) inline __m256i classes16(__m256i v) {
-  const __m256i hauts = _mm256_broadcastsi128_si256(
-      _mm_loadu_si128(reinterpret_cast<const __m128i*>(parHaut)));
-  const __m256i bas = _mm256_broadcastsi128_si256(
-      _mm_loadu_si128(reinterpret_cast<const __m128i*>(parBas)));
-  const __m256i quartet = _mm256_set1_epi8(0x0F);
-  return _mm256_and_si256(
-      _mm256_shuffle_epi8(hauts, _mm256_and_si256(_mm256_srli_epi16(v, 4), quartet)),
-      _mm256_shuffle_epi8(bas, _mm256_and_si256(v, quartet)));
+// The bit of each byte of v that is zero.
+__attribute__((target("avx2"))) inline std::uint32_t octetsNuls(__m256i v) {
+  return static_cast<std::uint32_t>(
+      _mm256_movemask_epi8(_mm256_cmpeq_epi8(v, _mm256_setzero_si256())));
 }
 
 }  // namespace
 
 // Words of fewer than 16 characters, the most of a list, are read in two
-// loads of eight each, which give their lengths and their first difference
-// at once; their characters past the terminator are replaced by an a
-// before they are classed.  (The loads may reach past the word's end, never
-// past its page, which the address sanitizer cannot know.)
+// loads of eight each; made bytes, both words' lengths, their first
+// difference and their classes come from one register.  Their characters
+// past the terminator are left out by the bits of the words' places.
+// (The loads may reach past the word's end, never past its page, which the
+// address sanitizer cannot know.)
 __attribute__((target("avx2"), no_sanitize("address"))) int comparerCourts(const wchar_t* mot1,
                                                                           const wchar_t* mot2) {
   const TableLarge& table = tableLargeCourante();
@@ -285,48 +283,36 @@ __attribute__((target("avx2"), no_sanitize("address"))) int comparerCourts(const
   if (!seizeDansLaPage(mot1) || !seizeDansLaPage(mot2)) {
     return comparerParLongueurs(mot1, mot2, infos);
   }
-  const __m256i a0 = huit(mot1), a1 = huit(mot1 + 8), b0 = huit(mot2), b1 = huit(mot2 + 8);
-  const std::uint32_t za = zeros(a0, a1), zb = zeros(b0, b1);
-  if (za == 0 || zb == 0) return comparerParLongueurs(mot1, mot2, infos);
-  const std::uint32_t l1 = static_cast<std::uint32_t>(__builtin_ctz(za));
-  const std::uint32_t l2 = static_cast<std::uint32_t>(__builtin_ctz(zb));
+  const __m256i octets = octetsDesDeux(huit(mot1), huit(mot1 + 8), huit(mot2), huit(mot2 + 8));
+  const std::uint32_t nuls = octetsNuls(octets);
+  if ((nuls & 0xFFFFu) == 0 || (nuls >> 16) == 0) return comparerParLongueurs(mot1, mot2, infos);
+  const std::uint32_t l1 = static_cast<std::uint32_t>(__builtin_ctz(nuls));
+  const std::uint32_t l2 = static_cast<std::uint32_t>(__builtin_ctz(nuls >> 16));
+  const std::uint32_t places = ((1u << l1) - 1u) | (((1u << l2) - 1u) << 16);
+  const __m256i hauts = _mm256_broadcastsi128_si256(
+      _mm_loadu_si128(reinterpret_cast<const __m128i*>(parHaut)));
+  const __m256i bas = _mm256_broadcastsi128_si256(
+      _mm_loadu_si128(reinterpret_cast<const __m128i*>(parBas)));
+  const __m256i quartet = _mm256_set1_epi8(0x0F);
+  const __m256i classes = _mm256_and_si256(
+      _mm256_shuffle_epi8(hauts, _mm256_and_si256(_mm256_srli_epi16(octets, 4), quartet)),
+      _mm256_shuffle_epi8(bas, _mm256_and_si256(octets, quartet)));
+  const std::uint32_t ordinaires = octetsNuls(
+      _mm256_and_si256(classes, _mm256_set1_epi8(AILLEURS_D | AILLEURS_E)));
+  if (~ordinaires & places) return AUTRE_CAS;
   // The places both words hold, the terminator of the shorter one counted.
+  // (Two characters alike as bytes are now alike as written: one beyond
+  // U+00FE would have been sent the general way.)
   const std::uint32_t n = std::min(l1, l2) + 1;
   const std::uint32_t egaux =
-      static_cast<std::uint32_t>(
-          _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpeq_epi32(a0, b0)))) |
-      (static_cast<std::uint32_t>(
-           _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpeq_epi32(a1, b1))))
-       << 8);
+      static_cast<std::uint32_t>(_mm256_movemask_epi8(
+          _mm256_cmpeq_epi8(octets, _mm256_permute4x64_epi64(octets, 0x4E))));
   const std::uint32_t differences = ~egaux & ((1u << n) - 1u);
   if (differences == 0) return 0;
   const std::uint32_t k = static_cast<std::uint32_t>(__builtin_ctz(differences));
-  // Each word's characters, an a past its end.
-  const __m256i rangs0 = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-  const __m256i rangs1 = _mm256_setr_epi32(8, 9, 10, 11, 12, 13, 14, 15);
-  const __m256i lettreA = _mm256_set1_epi32(L'a');
-  const __m256i n1 = _mm256_set1_epi32(static_cast<int>(l1));
-  const __m256i n2 = _mm256_set1_epi32(static_cast<int>(l2));
-  const __m256i xa0 = _mm256_blendv_epi8(lettreA, a0, _mm256_cmpgt_epi32(n1, rangs0));
-  const __m256i xa1 = _mm256_blendv_epi8(lettreA, a1, _mm256_cmpgt_epi32(n1, rangs1));
-  const __m256i xb0 = _mm256_blendv_epi8(lettreA, b0, _mm256_cmpgt_epi32(n2, rangs0));
-  const __m256i xb1 = _mm256_blendv_epi8(lettreA, b1, _mm256_cmpgt_epi32(n2, rangs1));
-  // A character beyond U+00FF (or a negative one) has bits above the
-  // eighth; the others are classed in lanes of 16 bits.
-  const __m256i tous = _mm256_or_si256(_mm256_or_si256(xa0, xa1), _mm256_or_si256(xb0, xb1));
-  const __m256i ca = classes16(_mm256_packus_epi32(xa0, xa1));
-  const __m256i cb = classes16(_mm256_packus_epi32(xb0, xb1));
-  const __m256i ailleurs =
-      _mm256_or_si256(_mm256_srli_epi32(tous, 8),
-                      _mm256_and_si256(_mm256_or_si256(ca, cb),
-                                       _mm256_set1_epi16(AILLEURS_D | AILLEURS_E)));
-  if (!_mm256_testz_si256(ailleurs, ailleurs)) return AUTRE_CAS;
-  const __m256i simples = _mm256_set1_epi16(SIMPLE_A | SIMPLE_B | SIMPLE_C);
-  const __m256i zero = _mm256_setzero_si256();
-  const __m256i nonSimples =
-      _mm256_or_si256(_mm256_cmpeq_epi16(_mm256_and_si256(ca, simples), zero),
-                      _mm256_cmpeq_epi16(_mm256_and_si256(cb, simples), zero));
-  return ordreDesNeutres(mot1, mot2, k, n, _mm256_testz_si256(nonSimples, nonSimples) != 0, infos);
+  const std::uint32_t nonSimples =
+      octetsNuls(_mm256_and_si256(classes, _mm256_set1_epi8(SIMPLE_A | SIMPLE_B | SIMPLE_C)));
+  return ordreDesNeutres(mot1, mot2, k, n, (nonSimples & places) == 0, infos);
 }
 
 const bool courtsDisponibles = [] {
