@@ -242,6 +242,14 @@ inline bool seizeDansLaPage(const wchar_t* p) {
   return (reinterpret_cast<std::uintptr_t>(p) & 4095u) <= 4096u - 16u * sizeof(wchar_t);
 }
 
+// Eight characters from p, which may lie past the word's terminator but
+// within its page (seizeDansLaPage): bytes the address sanitizer, which
+// knows only the word, must not check.
+__attribute__((target("avx2"), no_sanitize("address"))) inline __m256i huitDansLaPage(
+    const wchar_t* p) {
+  return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+}
+
 // Both words' first sixteen characters as bytes, those of the first word
 // in the low half: a character beyond U+00FE (or a negative one) becomes
 // ÿ, which the quick way never reads; a terminator stays 0.
@@ -268,10 +276,7 @@ __attribute__((target("avx2"))) inline std::uint32_t octetsNuls(__m256i v) {
 // loads of eight each; made bytes, both words' lengths, their first
 // difference and their classes come from one register.  Their characters
 // past the terminator are left out by the bits of the words' places.
-// (The loads may reach past the word's end, never past its page, which the
-// address sanitizer cannot know.)
-__attribute__((target("avx2"), no_sanitize("address"))) int comparerCourts(const wchar_t* mot1,
-                                                                          const wchar_t* mot2) {
+__attribute__((target("avx2"))) int comparerCourts(const wchar_t* mot1, const wchar_t* mot2) {
   const TableLarge& table = tableLargeCourante();
   const wchar_t premier1 = mot1[0], premier2 = mot2[0];
   if (!table.courtsRapides || static_cast<std::uint32_t>(premier1) > 0xFF ||
@@ -283,7 +288,8 @@ __attribute__((target("avx2"), no_sanitize("address"))) int comparerCourts(const
   if (!seizeDansLaPage(mot1) || !seizeDansLaPage(mot2)) {
     return comparerParLongueurs(mot1, mot2, infos);
   }
-  const __m256i octets = octetsDesDeux(huit(mot1), huit(mot1 + 8), huit(mot2), huit(mot2 + 8));
+  const __m256i octets = octetsDesDeux(huitDansLaPage(mot1), huitDansLaPage(mot1 + 8),
+                                       huitDansLaPage(mot2), huitDansLaPage(mot2 + 8));
   const std::uint32_t nuls = octetsNuls(octets);
   if ((nuls & 0xFFFFu) == 0 || (nuls >> 16) == 0) return comparerParLongueurs(mot1, mot2, infos);
   const std::uint32_t l1 = static_cast<std::uint32_t>(__builtin_ctz(nuls));
