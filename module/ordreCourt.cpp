@@ -136,15 +136,22 @@ __attribute__((target("avx2"))) inline void charger(const wchar_t* p, std::size_
   }
 }
 
-__attribute__((target("avx2"))) inline void classer(__m256i v, Lu& lu) {
+// The classes of v byte by byte: those of each byte's high half-byte and
+// of its low one.  A zero byte has none, so a character below U+0100 in a
+// lane of 16 or 32 bits has its classes in the lane's lowest byte.
+__attribute__((target("avx2"))) inline __m256i classesParQuartets(__m256i v) {
   const __m256i hauts = _mm256_broadcastsi128_si256(
       _mm_loadu_si128(reinterpret_cast<const __m128i*>(parHaut)));
   const __m256i bas = _mm256_broadcastsi128_si256(
       _mm_loadu_si128(reinterpret_cast<const __m128i*>(parBas)));
   const __m256i quartet = _mm256_set1_epi8(0x0F);
-  const __m256i classes = _mm256_and_si256(
-      _mm256_shuffle_epi8(hauts, _mm256_and_si256(_mm256_srli_epi32(v, 4), quartet)),
+  return _mm256_and_si256(
+      _mm256_shuffle_epi8(hauts, _mm256_and_si256(_mm256_srli_epi16(v, 4), quartet)),
       _mm256_shuffle_epi8(bas, _mm256_and_si256(v, quartet)));
+}
+
+__attribute__((target("avx2"))) inline void classer(__m256i v, Lu& lu) {
+  const __m256i classes = classesParQuartets(v);
   // (A character of the classes AILLEURS_D or AILLEURS_E is never read
   // the quick way, whatever its lane holds here.)
   lu.simples = _mm256_min_epu32(lu.simples, classes);
@@ -295,14 +302,7 @@ __attribute__((target("avx2"))) int comparerCourts(const wchar_t* mot1, const wc
   const std::uint32_t l1 = static_cast<std::uint32_t>(__builtin_ctz(nuls));
   const std::uint32_t l2 = static_cast<std::uint32_t>(__builtin_ctz(nuls >> 16));
   const std::uint32_t places = ((1u << l1) - 1u) | (((1u << l2) - 1u) << 16);
-  const __m256i hauts = _mm256_broadcastsi128_si256(
-      _mm_loadu_si128(reinterpret_cast<const __m128i*>(parHaut)));
-  const __m256i bas = _mm256_broadcastsi128_si256(
-      _mm_loadu_si128(reinterpret_cast<const __m128i*>(parBas)));
-  const __m256i quartet = _mm256_set1_epi8(0x0F);
-  const __m256i classes = _mm256_and_si256(
-      _mm256_shuffle_epi8(hauts, _mm256_and_si256(_mm256_srli_epi16(octets, 4), quartet)),
-      _mm256_shuffle_epi8(bas, _mm256_and_si256(octets, quartet)));
+  const __m256i classes = classesParQuartets(octets);
   const std::uint32_t ordinaires = octetsNuls(
       _mm256_and_si256(classes, _mm256_set1_epi8(AILLEURS_D | AILLEURS_E)));
   if (~ordinaires & places) return AUTRE_CAS;
