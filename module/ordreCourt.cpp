@@ -89,10 +89,11 @@ bool courtsRapides(const TableLarge& t) {
 
 namespace {
 
-// The common pair of a word list the quick way: two wide words of 4 to 23
-// characters, each read whole in two loads (of eight characters, or of
-// four for a word shorter than eight; a third for one longer than 16) and
-// classed by two table look-ups a load, with no branch on what they hold.
+// The common pair of a word list the quick way: two wide words of at most
+// 23 characters, each read whole in two loads (of eight characters; for a
+// word near the end of its page, of four for a word shorter than eight; a
+// third for one longer than 16) and classed by two table look-ups a load,
+// with no branch on what they hold.
 // When every character is one latinCourant lets through (courtsRapides has
 // checked their classes) and the neutral forms differ, the order needs no
 // more: two words of a to z and apostrophes are their own neutral forms
@@ -135,15 +136,22 @@ __attribute__((target("avx2"))) inline void charger(const wchar_t* p, std::size_
   }
 }
 
-__attribute__((target("avx2"))) inline void classer(__m256i v, Lu& lu) {
+// The classes of v byte by byte: those of each byte's high half-byte and
+// of its low one.  A zero byte has none, so a character below U+0100 in a
+// lane of 16 or 32 bits has its classes in the lane's lowest byte.
+__attribute__((target("avx2"))) inline __m256i classesParQuartets(__m256i v) {
   const __m256i hauts = _mm256_broadcastsi128_si256(
       _mm_loadu_si128(reinterpret_cast<const __m128i*>(parHaut)));
   const __m256i bas = _mm256_broadcastsi128_si256(
       _mm_loadu_si128(reinterpret_cast<const __m128i*>(parBas)));
   const __m256i quartet = _mm256_set1_epi8(0x0F);
-  const __m256i classes = _mm256_and_si256(
-      _mm256_shuffle_epi8(hauts, _mm256_and_si256(_mm256_srli_epi32(v, 4), quartet)),
+  return _mm256_and_si256(
+      _mm256_shuffle_epi8(hauts, _mm256_and_si256(_mm256_srli_epi16(v, 4), quartet)),
       _mm256_shuffle_epi8(bas, _mm256_and_si256(v, quartet)));
+}
+
+__attribute__((target("avx2"))) inline void classer(__m256i v, Lu& lu) {
+  const __m256i classes = classesParQuartets(v);
   // (A character of the classes AILLEURS_D or AILLEURS_E is never read
   // the quick way, whatever its lane holds here.)
   lu.simples = _mm256_min_epu32(lu.simples, classes);
@@ -179,18 +187,34 @@ __attribute__((target("avx2"))) inline std::size_t premiereDifference(const wcha
   return differences == 0 ? n : static_cast<std::size_t>(__builtin_ctz(differences));
 }
 
-// Both words must begin with letters, as the general way asks first.
-}  // namespace
-
-__attribute__((target("avx2"))) int comparerCourts(const wchar_t* mot1, const wchar_t* mot2) {
-  const TableLarge& table = tableLargeCourante();
-  const wchar_t premier1 = mot1[0], premier2 = mot2[0];
-  if (!table.courtsRapides || static_cast<std::uint32_t>(premier1) > 0xFF ||
-      static_cast<std::uint32_t>(premier2) > 0xFF ||
-      !(table.drapeaux[premier1] & table.drapeaux[premier2] & EST_LETTRE)) {
-    return AUTRE_CAS;
+// The order of two words the quick way has read whole, every character
+// one latinCourant lets through, which first differ as written at k (of
+// the n places both hold): the neutral forms at k, or, where they are
+// alike (an accent or a case), read on in step; two whole neutral forms
+// alike are left to the general way.  Two words of a to z and
+// apostrophes (simples) are their own neutral forms, and answer their
+// plain comparison.
+inline int ordreDesNeutres(const wchar_t* mot1, const wchar_t* mot2, std::size_t k,
+                           std::size_t n, bool simples, const InfoCar<wchar_t>* infos) {
+  wchar_t x = infos[mot1[k]].neutre, y = infos[mot2[k]].neutre;
+  if (x == y) {
+    std::size_t i = k + 1;
+    for (; i < n && (x = infos[mot1[i]].neutre) == (y = infos[mot2[i]].neutre); ++i) {
+    }
+    if (i == n) return AUTRE_CAS;
+    // The two words are not both of a to z and apostrophes.
+    return ordreCar(x, y);
   }
-  const InfoCar<wchar_t>* const infos = adresseOpaque(table.infos);
+  if (simples) return std::wcscmp(mot1, mot2);
+  return ordreCar(x, y);
+}
+
+// The same for words read by their lengths first, where one has 16
+// characters or more, or ends near the end of its page: those of 4 to 23
+// characters.
+__attribute__((target("avx2"), noinline)) int comparerParLongueurs(const wchar_t* mot1,
+                                                                   const wchar_t* mot2,
+                                                                   const InfoCar<wchar_t>* infos) {
   const std::size_t l1 = std::wcslen(mot1), l2 = std::wcslen(mot2);
   if (l1 - COURT_MIN > COURT_MAX - COURT_MIN || l2 - COURT_MIN > COURT_MAX - COURT_MIN) {
     return AUTRE_CAS;
@@ -213,23 +237,88 @@ __attribute__((target("avx2"))) int comparerCourts(const wchar_t* mot1, const wc
       _mm256_or_si256(_mm256_srli_epi32(lu.caracteres, 8),
                       _mm256_and_si256(lu.classes, _mm256_set1_epi32(AILLEURS_D | AILLEURS_E)));
   if (!_mm256_testz_si256(ailleurs, ailleurs)) return AUTRE_CAS;
-  wchar_t x = infos[mot1[k]].neutre, y = infos[mot2[k]].neutre;
-  if (x == y) {
-    // Words that first differ by an accent or a case: their neutral forms
-    // are read on, in step, up to the terminator of the shorter one.  Two
-    // whole neutral forms alike are left to the general way.
-    std::size_t i = k + 1;
-    for (; i < n && (x = infos[mot1[i]].neutre) == (y = infos[mot2[i]].neutre); ++i) {
-    }
-    if (i == n) return AUTRE_CAS;
-    // The two words are not both of a to z and apostrophes.
-    return ordreCar(x, y);
-  }
-  // Two words all in lower case without accents are their own neutral
-  // forms, and answer their plain comparison.
   const __m256i nonSimples = _mm256_cmpeq_epi32(lu.simples, _mm256_setzero_si256());
-  if (_mm256_testz_si256(nonSimples, nonSimples)) return std::wcscmp(mot1, mot2);
-  return ordreCar(x, y);
+  return ordreDesNeutres(mot1, mot2, k, n, _mm256_testz_si256(nonSimples, nonSimples) != 0, infos);
+}
+
+
+// Whether the 16 characters from p lie in p's page: they may then be read
+// whatever the word holds, past its terminator (as the string functions of
+// the C library do); what lies past it is never looked at.
+inline bool seizeDansLaPage(const wchar_t* p) {
+  return (reinterpret_cast<std::uintptr_t>(p) & 4095u) <= 4096u - 16u * sizeof(wchar_t);
+}
+
+// Eight characters from p, which may lie past the word's terminator but
+// within its page (seizeDansLaPage): bytes the address sanitizer, which
+// knows only the word, must not check.
+__attribute__((target("avx2"), no_sanitize("address"))) inline __m256i huitDansLaPage(
+    const wchar_t* p) {
+  return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+}
+
+// Both words' first sixteen characters as bytes, those of the first word
+// in the low half: a character beyond U+00FE (or a negative one) becomes
+// ÿ, which the quick way never reads; a terminator stays 0.
+__attribute__((target("avx2"))) inline __m256i octetsDesDeux(__m256i a0, __m256i a1, __m256i b0,
+                                                             __m256i b1) {
+  const __m256i ygrec = _mm256_set1_epi32(0xFF);
+  const __m256i a = _mm256_packus_epi32(_mm256_min_epu32(a0, ygrec), _mm256_min_epu32(a1, ygrec));
+  const __m256i b = _mm256_packus_epi32(_mm256_min_epu32(b0, ygrec), _mm256_min_epu32(b1, ygrec));
+  // The packs go by halves of 128 bits: a0 a1 a0 a1 b0 b1 b0 b1 by four
+  // characters, put back in order.
+  return _mm256_permutevar8x32_epi32(_mm256_packus_epi16(a, b),
+                                     _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7));
+}
+
+// The bit of each byte of v that is zero.
+__attribute__((target("avx2"))) inline std::uint32_t octetsNuls(__m256i v) {
+  return static_cast<std::uint32_t>(
+      _mm256_movemask_epi8(_mm256_cmpeq_epi8(v, _mm256_setzero_si256())));
+}
+
+}  // namespace
+
+// Words of fewer than 16 characters, the most of a list, are read in two
+// loads of eight each; made bytes, both words' lengths, their first
+// difference and their classes come from one register.  Their characters
+// past the terminator are left out by the bits of the words' places.
+__attribute__((target("avx2"))) int comparerCourts(const wchar_t* mot1, const wchar_t* mot2) {
+  const TableLarge& table = tableLargeCourante();
+  const wchar_t premier1 = mot1[0], premier2 = mot2[0];
+  if (!table.courtsRapides || static_cast<std::uint32_t>(premier1) > 0xFF ||
+      static_cast<std::uint32_t>(premier2) > 0xFF ||
+      !(table.drapeaux[premier1] & table.drapeaux[premier2] & EST_LETTRE)) {
+    return AUTRE_CAS;
+  }
+  const InfoCar<wchar_t>* const infos = adresseOpaque(table.infos);
+  if (!seizeDansLaPage(mot1) || !seizeDansLaPage(mot2)) {
+    return comparerParLongueurs(mot1, mot2, infos);
+  }
+  const __m256i octets = octetsDesDeux(huitDansLaPage(mot1), huitDansLaPage(mot1 + 8),
+                                       huitDansLaPage(mot2), huitDansLaPage(mot2 + 8));
+  const std::uint32_t nuls = octetsNuls(octets);
+  if ((nuls & 0xFFFFu) == 0 || (nuls >> 16) == 0) return comparerParLongueurs(mot1, mot2, infos);
+  const std::uint32_t l1 = static_cast<std::uint32_t>(__builtin_ctz(nuls));
+  const std::uint32_t l2 = static_cast<std::uint32_t>(__builtin_ctz(nuls >> 16));
+  const std::uint32_t places = ((1u << l1) - 1u) | (((1u << l2) - 1u) << 16);
+  const __m256i classes = classesParQuartets(octets);
+  const std::uint32_t ordinaires = octetsNuls(
+      _mm256_and_si256(classes, _mm256_set1_epi8(AILLEURS_D | AILLEURS_E)));
+  if (~ordinaires & places) return AUTRE_CAS;
+  // The places both words hold, the terminator of the shorter one counted.
+  // (Two characters alike as bytes are now alike as written: one beyond
+  // U+00FE would have been sent the general way.)
+  const std::uint32_t n = std::min(l1, l2) + 1;
+  const std::uint32_t egaux =
+      static_cast<std::uint32_t>(_mm256_movemask_epi8(
+          _mm256_cmpeq_epi8(octets, _mm256_permute4x64_epi64(octets, 0x4E))));
+  const std::uint32_t differences = ~egaux & ((1u << n) - 1u);
+  if (differences == 0) return 0;
+  const std::uint32_t k = static_cast<std::uint32_t>(__builtin_ctz(differences));
+  const std::uint32_t nonSimples =
+      octetsNuls(_mm256_and_si256(classes, _mm256_set1_epi8(SIMPLE_A | SIMPLE_B | SIMPLE_C)));
+  return ordreDesNeutres(mot1, mot2, k, n, (nonSimples & places) == 0, infos);
 }
 
 const bool courtsDisponibles = [] {

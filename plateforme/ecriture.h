@@ -18,6 +18,7 @@
 
 #include <cstdarg>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <cwchar>
@@ -101,6 +102,23 @@ void ecrireFormat(FILE* flux, const char* format, ...)
 void ecrireFormatLarge(FILE* flux, const wchar_t* format, ...);
 void ecrireFormatLargeV(FILE* flux, const wchar_t* format, va_list arguments);
 
+namespace detailEcriture {
+// The numbers below 100 as their digits (the first two bytes, in the
+// order written) and their count (the last byte); from 100 on, the same
+// numbers with two digits each ("07").
+struct Chiffres {
+  std::uint32_t deux[200];
+  constexpr Chiffres() : deux() {
+    for (unsigned v = 0; v < 100; ++v) {
+      const unsigned dizaine = '0' + v / 10, unite = '0' + v % 10;
+      deux[v] = v < 10 ? unite | 1u << 24 : dizaine | unite << 8 | 2u << 24;
+      deux[v + 100] = dizaine | unite << 8 | 2u << 24;
+    }
+  }
+};
+inline constexpr Chiffres chiffres{};
+}  // namespace detailEcriture
+
 // Output gathered in a buffer and handed to the stream in large blocks, for
 // writers that put out many small pieces (the clause elements of a whole
 // corpus).  Bytes and decimal numbers go in unchanged; wide text is encoded
@@ -148,31 +166,24 @@ class TamponSortie {
   }
   void avancer(char* apres) { pos_ = apres; }
   // Writes n in decimal at p and answers the position after it (at most 20
-  // bytes).  Numbers below 10,000 (clause and sentence numbers) take no
-  // call.
+  // bytes; p must have room for 20, and the byte after a number of one
+  // digit may be written too).  Numbers below 10,000 (clause and sentence
+  // numbers) take no call and no division: their digits go in moves of two
+  // bytes.
   static char* decimal(char* p, long n) {
-    if (n < 0 || n >= 10000) return decimalLong(p, n);
-    // The digits two at a time.
-    static constexpr char paires[] =
-        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-        "8081828384858687888990919293949596979899";
-    const int haut = static_cast<int>(n / 100), bas = static_cast<int>(n % 100);
-    if (haut == 0) {
-      if (bas < 10) {
-        *p = static_cast<char>('0' + bas);
-        return p + 1;
-      }
-      std::memcpy(p, paires + 2 * bas, 2);
-      return p + 2;
+    if (static_cast<unsigned long>(n) >= 10000) return decimalLong(p, n);
+    const unsigned v = static_cast<unsigned>(n);
+    if (v < 100) {
+      const std::uint32_t d = detailEcriture::chiffres.deux[v];
+      std::memcpy(p, &d, 2);
+      return p + (d >> 24);
     }
-    if (haut < 10) {
-      *p++ = static_cast<char>('0' + haut);
-    } else {
-      std::memcpy(p, paires + 2 * haut, 2);
-      p += 2;
-    }
-    std::memcpy(p, paires + 2 * bas, 2);
+    // v / 100 for every v below 43,699.
+    const unsigned haut = (v * 5243) >> 19, bas = v - 100 * haut;
+    const std::uint32_t d = detailEcriture::chiffres.deux[haut];
+    std::memcpy(p, &d, 2);
+    p += d >> 24;
+    std::memcpy(p, &detailEcriture::chiffres.deux[bas + 100], 2);
     return p + 2;
   }
 

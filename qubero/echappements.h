@@ -15,6 +15,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 #include "ecriture.h"
 #include "naturesProposition.h"
@@ -217,6 +220,29 @@ inline __m128i hauts16(__m128i v) { return _mm_cmplt_epi8(v, _mm_setzero_si128()
 inline int bits16(__m128i v) { return _mm_movemask_epi8(v); }
 #endif
 
+// The same on thirty-two bytes, where the processor may have AVX2: the
+// code is chosen when the program runs (avx2Disponible).
+#if defined(__x86_64__) && defined(__GNUC__)
+#define VRK2TOV_AVX2_ECHAPPEMENTS 1
+__attribute__((target("avx2"))) inline __m256i egaux32(__m256i v, char c) {
+  return _mm256_cmpeq_epi8(v, _mm256_set1_epi8(c));
+}
+__attribute__((target("avx2"))) inline __m256i controles32(__m256i v) {
+  return _mm256_cmpeq_epi8(_mm256_min_epu8(v, _mm256_set1_epi8(0x1F)), v);
+}
+__attribute__((target("avx2"))) inline __m256i hauts32(__m256i v) {
+  return _mm256_cmpgt_epi8(_mm256_setzero_si256(), v);
+}
+__attribute__((target("avx2"))) inline unsigned bits32(__m256i v) {
+  return static_cast<unsigned>(_mm256_movemask_epi8(v));
+}
+
+inline bool avx2Disponible() {
+  static const bool disponible = __builtin_cpu_supports("avx2");
+  return disponible;
+}
+#endif
+
 struct MarquesXml {
   static std::uint64_t marques(std::uint64_t v, bool utf8Valide) {
     const std::uint64_t audela = utf8Valide ? octetEgal(v, 0xEF) : v & HAUTS;
@@ -228,6 +254,14 @@ struct MarquesXml {
     return bits16(_mm_or_si128(
         _mm_or_si128(controles16(v), egaux16(v, '&')),
         _mm_or_si128(_mm_or_si128(egaux16(v, '<'), egaux16(v, '>')), audela)));
+  }
+#endif
+#ifdef VRK2TOV_AVX2_ECHAPPEMENTS
+  __attribute__((target("avx2"))) static unsigned marques32(__m256i v, bool utf8Valide) {
+    const __m256i audela = utf8Valide ? egaux32(v, static_cast<char>(0xEF)) : hauts32(v);
+    return bits32(_mm256_or_si256(
+        _mm256_or_si256(controles32(v), egaux32(v, '&')),
+        _mm256_or_si256(_mm256_or_si256(egaux32(v, '<'), egaux32(v, '>')), audela)));
   }
 #endif
 };
@@ -243,7 +277,51 @@ struct MarquesJson {
     return bits16(utf8Valide ? m : _mm_or_si128(m, hauts16(v)));
   }
 #endif
+#ifdef VRK2TOV_AVX2_ECHAPPEMENTS
+  __attribute__((target("avx2"))) static unsigned marques32(__m256i v, bool utf8Valide) {
+    const __m256i m =
+        _mm256_or_si256(controles32(v), _mm256_or_si256(egaux32(v, '"'), egaux32(v, '\\')));
+    return bits32(utf8Valide ? m : _mm256_or_si256(m, hauts32(v)));
+  }
+#endif
 };
+
+// One character of a text at p, the first of a run that needs a look,
+// written at q; p and q move past it.  fin is the end of the text.
+inline void echapperUn(char*& q, const unsigned char*& p, const unsigned char* fin,
+                       const Echappements& e, bool utf8Valide) {
+  const unsigned char c = *p;
+  if (c < 0x80) {
+    const std::size_t lg = e.longueurs[c];
+    if (lg == 0) {
+      *q++ = static_cast<char>(c);
+    } else {
+      std::memcpy(q, e.ascii[c], lg);
+      q += lg;
+    }
+    ++p;
+    return;
+  }
+  if (utf8Valide && !(c == 0xEF && e.nonCaracteres)) {
+    // A run may have ended inside a character: its other bytes go as they
+    // stand, one by one.
+    *q++ = static_cast<char>(c);
+    ++p;
+    return;
+  }
+  const std::size_t lg = utf8::longueurMultioctet(p, fin);
+  // EF BF BE and EF BF BF are U+FFFE and U+FFFF.
+  const bool nonCaractere = lg == 3 && e.nonCaracteres && p[0] == 0xEF && p[1] == 0xBF &&
+                            (p[2] == 0xBE || p[2] == 0xBF);
+  if (lg != 0 && !nonCaractere) {
+    std::memcpy(q, p, lg);
+    q += lg;
+    p += lg;
+    return;
+  }
+  q = copier(q, remplacement);
+  p += lg != 0 ? lg : 1;
+}
 
 // The escaped form of the n bytes of texte, written at q, which has room
 // for LG_ECHAPPEMENT_MAX bytes a byte; answers the position after it.  The
@@ -305,40 +383,64 @@ char* echapperVers(char* q, const char* texte, std::size_t n, const Echappements
       p += tels;
       q += tels;
     }
-    const unsigned char c = *p;
-    if (c < 0x80) {
-      const std::size_t lg = e.longueurs[c];
-      if (lg == 0) {
-        *q++ = static_cast<char>(c);
-      } else {
-        std::memcpy(q, e.ascii[c], lg);
-        q += lg;
-      }
-      ++p;
-      continue;
-    }
-    if (utf8Valide && !(c == 0xEF && e.nonCaracteres)) {
-      // A run of eight may have ended inside a character: its other bytes
-      // go as they stand, one by one.
-      *q++ = static_cast<char>(c);
-      ++p;
-      continue;
-    }
-    const std::size_t lg = utf8::longueurMultioctet(p, fin);
-    // EF BF BE and EF BF BF are U+FFFE and U+FFFF.
-    const bool nonCaractere = lg == 3 && e.nonCaracteres && p[0] == 0xEF && p[1] == 0xBF &&
-                              (p[2] == 0xBE || p[2] == 0xBF);
-    if (lg != 0 && !nonCaractere) {
-      std::memcpy(q, p, lg);
-      q += lg;
-      p += lg;
-      continue;
-    }
-    q = copier(q, remplacement);
-    p += lg != 0 ? lg : 1;
+    echapperUn(q, p, fin, e, utf8Valide);
   }
   return q;
 }
+
+#ifdef VRK2TOV_AVX2_ECHAPPEMENTS
+// The same bytes as echapperVers, thirty-two bytes looked at at once, for
+// processors that have AVX2 (avx2Disponible tells): the runs of a long
+// text go through twice as fast.  The last bytes, fewer than thirty-two,
+// go through echapperVers.
+template <class Marques>
+__attribute__((target("avx2"))) char* echapperVers32(char* q, const char* texte,
+                                                     std::size_t n, const Echappements& e,
+                                                     bool utf8Valide) {
+  const unsigned char* p = reinterpret_cast<const unsigned char*>(texte);
+  const unsigned char* const fin = p + n;
+  while (fin - p >= 32) {
+    const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+    const unsigned m = Marques::marques32(v, utf8Valide);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(q), v);
+    if (m == 0) {
+      p += 32;
+      q += 32;
+      continue;
+    }
+    const int tels = __builtin_ctz(m);
+    p += tels;
+    q += tels;
+    echapperUn(q, p, fin, e, utf8Valide);
+  }
+  if (p == fin) return q;
+  if (n >= 32) {
+    // The last bytes within the last thirty-two of the text: when they need
+    // nothing, they go in two moves.
+    const unsigned char* const trenteDeux = fin - 32;
+    const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(trenteDeux));
+    const unsigned deja = static_cast<unsigned>(p - trenteDeux);
+    if ((Marques::marques32(v, utf8Valide) >> deja) == 0) {
+      const std::size_t reste = static_cast<std::size_t>(fin - p);
+      if (reste >= 16) {
+        std::memcpy(q, p, 16);
+        std::memcpy(q + reste - 16, fin - 16, 16);
+      } else if (reste >= 8) {
+        std::memcpy(q, p, 8);
+        std::memcpy(q + reste - 8, fin - 8, 8);
+      } else if (reste >= 4) {
+        std::memcpy(q, p, 4);
+        std::memcpy(q + reste - 4, fin - 4, 4);
+      } else {
+        for (std::size_t k = 0; k < reste; ++k) q[k] = static_cast<char>(p[k]);
+      }
+      return q + reste;
+    }
+  }
+  return echapperVers<Marques>(q, reinterpret_cast<const char*>(p),
+                               static_cast<std::size_t>(fin - p), e, utf8Valide);
+}
+#endif
 
 }  // namespace echappements
 

@@ -98,11 +98,11 @@ constexpr bool etiquettesTelles() {
 static_assert(etiquettesTelles(), "a label that xml or JSON escapes needs echapper");
 
 // The room for a narrow clause's element: five numbers of at most 20
-// digits, a separator of two bytes after each child, the fixed parts, and
-// the text, escaped or not, at its longest.
-std::size_t borneElement(const PROPOSITION<char>& p, std::size_t lgTexte, const Etiquette& e,
-                         bool echapper) {
-  return 5 * 20 + 22 * static_cast<std::size_t>(p.fils.Longueur()) + 100 + e.longueur +
+// digits, a separator of two bytes after each child, the fixed parts, the
+// label with its own (the move of a Milieu, below), and the text, escaped
+// or not, at its longest.
+std::size_t borneElement(const PROPOSITION<char>& p, std::size_t lgTexte, bool echapper) {
+  return 5 * 20 + 22 * static_cast<std::size_t>(p.fils.Longueur()) + 100 + 48 +
          (echapper ? LG_ECHAPPEMENT_MAX : 1) * lgTexte;
 }
 
@@ -114,15 +114,123 @@ std::size_t longueurTexte(const PROPOSITION<char>& p, bool connue) {
   return std::strlen(p.txtProp());
 }
 
+// What an element holds between its children's numbers and its last
+// number or its text, by type: the label between its fixed parts, made
+// once, so that it goes out in a move of fixed length (its bytes past the
+// piece are rewritten by what follows).
+struct Milieu {
+  alignas(16) char octets[48];
+  std::size_t longueur;
+};
+
+template <std::size_t A, std::size_t B>
+Milieu faireMilieu(const char (&avant)[A], const Etiquette& e, const char (&apres)[B]) {
+  Milieu m{};
+  std::memcpy(m.octets, avant, A - 1);
+  std::memcpy(m.octets + A - 1, e.texte, e.longueur);
+  std::memcpy(m.octets + A - 1 + e.longueur, apres, B - 1);
+  m.longueur = A - 1 + e.longueur + B - 1;
+  return m;
+}
+
+// By type, in the order of naturesProposition, and one more for the values
+// outside the enumeration; in tov and xml, "' etq='racine' phrid='", in
+// jsonl, "], "etq": "racine", "texte": "".
+struct Milieux {
+  Milieu tov[nbNatures + 1];
+  Milieu json[nbNatures + 1];
+  Milieux() {
+    for (int t = 0; t <= nbNatures; ++t) {
+      const Etiquette e = etiquetteDe(static_cast<TYPEPROP>(t < nbNatures ? t : -1));
+      tov[t] = faireMilieu("' etq='", e, "' phrid='");
+      json[t] = faireMilieu("], \"etq\": \"", e, "\", \"texte\": \"");
+    }
+  }
+  static std::size_t indice(TYPEPROP type) {
+    const unsigned t = static_cast<unsigned>(type);
+    return t < static_cast<unsigned>(nbNatures) ? t : nbNatures;
+  }
+};
+const Milieux milieux;
+static_assert(sizeof Milieu::octets >= 7 + 15 + 13 + 13, "the longest label is 15 bytes");
+
+inline char* copierMilieu(char* q, const Milieu& m) {
+  std::memcpy(q, m.octets, sizeof m.octets);
+  return q + m.longueur;
+}
+
+// A text of n bytes copied at q: the short texts of a clause in moves of
+// eight or sixteen bytes, never read or written past their end.
+inline char* copierTexte(char* q, const char* t, std::size_t n) {
+  if (n < 16) {
+    if (n >= 8) {
+      std::uint64_t a, b;
+      std::memcpy(&a, t, 8);
+      std::memcpy(&b, t + n - 8, 8);
+      std::memcpy(q, &a, 8);
+      std::memcpy(q + n - 8, &b, 8);
+    } else {
+      for (std::size_t k = 0; k < n; ++k) q[k] = t[k];
+    }
+    return q + n;
+  }
+  if (n > 128) {
+    std::memcpy(q, t, n);
+    return q + n;
+  }
+  char tampon[16];
+  std::memcpy(tampon, t + n - 16, 16);
+  for (std::size_t k = 0; k + 16 < n; k += 16) std::memcpy(q + k, t + k, 16);
+  std::memcpy(q + n - 16, tampon, 16);
+  return q + n;
+}
+
+// What follows the label in tov and xml, "12'>\n\t<txt1>" for sentence 12,
+// made once for the clauses of a sentence, which share its number.
+struct SuitePhrase {
+  // At most 20 digits and 10 bytes.
+  alignas(16) char octets[32];
+  std::size_t longueur = 0;
+  int numero = -1;
+
+  char* copier(char* q, int phrase) {
+    if (phrase != numero) {
+      char* fin = TamponSortie::decimal(octets, phrase);
+      fin = echappements::copier(fin, "'>\n\t<txt1>");
+      longueur = static_cast<std::size_t>(fin - octets);
+      numero = phrase;
+    }
+    std::memcpy(q, octets, sizeof octets);
+    return q + longueur;
+  }
+};
+
+// How the text of an element goes out: as it stands (tov), escaped for
+// xml or for JSON, sixteen or thirty-two bytes looked at at once.
+enum class Texte { TEL, XML, JSON };
+
+template <Texte TEXTE, bool AVX2>
+char* ecrireTexteVers(char* q, const char* t, std::size_t n, bool valide) {
+  if (TEXTE == Texte::TEL) return copierTexte(q, t, n);
+#ifdef VRK2TOV_AVX2_ECHAPPEMENTS
+  if (AVX2) {
+    return TEXTE == Texte::XML ? echapperVers32<MarquesXml>(q, t, n, xmlTexte, valide)
+                               : echapperVers32<MarquesJson>(q, t, n, json, valide);
+  }
+#endif
+  return TEXTE == Texte::XML ? echapperVers<MarquesXml>(q, t, n, xmlTexte, valide)
+                             : echapperVers<MarquesJson>(q, t, n, json, valide);
+}
+
 // The element of tov or xml for a narrow record, written at once into room
 // reserved for it: the hot path of a conversion.  The text is escaped in
 // xml; VALIDE for texts known to be UTF-8, whose length the record knows
 // (lgTxt, which tov always takes).
-template <bool ECHAPPER, bool VALIDE>
-void propositionOctets(TamponSortie& t, const PROPOSITION<char>& p, bool premiere) {
+template <bool ECHAPPER, bool VALIDE, bool AVX2 = false>
+__attribute__((always_inline)) inline void propositionOctets(TamponSortie& t, const PROPOSITION<char>& p, bool premiere,
+                       SuitePhrase& suite) {
   const std::size_t lgTexte = longueurTexte(p, VALIDE || !ECHAPPER);
-  const Etiquette e = etiquetteDe(p.type);
-  char* q = t.reserver(borneElement(p, lgTexte, e, ECHAPPER));
+  char* q = t.reserver(borneElement(p, lgTexte, ECHAPPER));
   if (q == nullptr) {
     propositionTov<ECHAPPER, char>(t, p, premiere);
     return;
@@ -136,18 +244,10 @@ void propositionOctets(TamponSortie& t, const PROPOSITION<char>& p, bool premier
     q = TamponSortie::decimal(q, f->valeur->indice());
     *q++ = ';';
   }
-  q = copier(q, "' etq='");
-  std::memcpy(q, e.texte, e.longueur);
-  q += e.longueur;
-  q = copier(q, "' phrid='");
-  q = TamponSortie::decimal(q, p.indicephr());
-  q = copier(q, "'>\n\t<txt1>");
-  if (ECHAPPER && lgTexte > 0) {
-    q = echapperVers<MarquesXml>(q, p.txtProp(), lgTexte, xmlTexte, VALIDE);
-  } else if (lgTexte > 0) {
-    std::memcpy(q, p.txtProp(), lgTexte);
-    q += lgTexte;
-  }
+  q = copierMilieu(q, milieux.tov[Milieux::indice(p.type)]);
+  q = suite.copier(q, p.indicephr());
+  constexpr Texte texte = ECHAPPER ? Texte::XML : Texte::TEL;
+  if (lgTexte > 0) q = ecrireTexteVers<texte, AVX2>(q, p.txtProp(), lgTexte, VALIDE);
   q = copier(q, "</txt1>\n</prop>\n");
   t.avancer(q);
 }
@@ -186,11 +286,11 @@ void propositionJson(TamponSortie& t, const PROPOSITION<Car>& p, bool premiere) 
 
 // The object of jsonl for a narrow record, written at once as
 // propositionOctets writes its element.
-template <bool VALIDE>
-void propositionJsonOctets(TamponSortie& t, const PROPOSITION<char>& p, bool premiere) {
+template <bool VALIDE, bool AVX2 = false>
+__attribute__((always_inline)) inline void propositionJsonOctets(TamponSortie& t, const PROPOSITION<char>& p, bool premiere,
+                           SuitePhrase&) {
   const std::size_t lgTexte = longueurTexte(p, VALIDE);
-  const Etiquette e = etiquetteDe(p.type);
-  char* q = t.reserver(borneElement(p, lgTexte, e, true));
+  char* q = t.reserver(borneElement(p, lgTexte, true));
   if (q == nullptr) {
     propositionJson<char>(t, p, premiere);
     return;
@@ -205,13 +305,29 @@ void propositionJsonOctets(TamponSortie& t, const PROPOSITION<char>& p, bool pre
     if (f != p.fils.Premier()) q = copier(q, ", ");
     q = TamponSortie::decimal(q, f->valeur->indice());
   }
-  q = copier(q, "], \"etq\": \"");
-  std::memcpy(q, e.texte, e.longueur);
-  q += e.longueur;
-  q = copier(q, "\", \"texte\": \"");
-  if (lgTexte > 0) q = echapperVers<MarquesJson>(q, p.txtProp(), lgTexte, json, VALIDE);
+  q = copierMilieu(q, milieux.json[Milieux::indice(p.type)]);
+  if (lgTexte > 0) q = ecrireTexteVers<Texte::JSON, AVX2>(q, p.txtProp(), lgTexte, VALIDE);
   q = copier(q, "\"}");
   t.avancer(q);
+}
+
+// One clause alone, and the clauses of a list, one writer for all: the
+// loop holds the writer inlined.
+using Ecrivain = void (*)(TamponSortie&, const PROPOSITION<char>&, bool, SuitePhrase&);
+
+template <Ecrivain Une>
+void une(TamponSortie& t, const PROPOSITION<char>& p, bool premiere) {
+  SuitePhrase suite;
+  Une(t, p, premiere, suite);
+}
+
+template <Ecrivain Une>
+void toutes(TamponSortie& t, const ListeG<PROPOSITION<char>*>& propositions) {
+  SuitePhrase suite;
+  for (const NoeudG<PROPOSITION<char>*>* n = propositions.Premier(); n != nullptr;
+       n = n->suivant) {
+    Une(t, *n->valeur, n == propositions.Premier(), suite);
+  }
 }
 
 struct Format {
@@ -219,22 +335,51 @@ struct Format {
   void (*debutDocument)(TamponSortie&, const char*);
   void (*debutPhrase)(TamponSortie&, int, int);
   void (*propositionLarge)(TamponSortie&, const PROPOSITION<wchar_t>&, bool);
-  void (*propositionEtroite)(TamponSortie&, const PROPOSITION<char>&, bool);
-  // The same for texts known to be UTF-8.
-  void (*propositionUtf8)(TamponSortie&, const PROPOSITION<char>&, bool);
+  // By the processor, [1] where it has AVX2.
+  void (*propositionEtroite[2])(TamponSortie&, const PROPOSITION<char>&, bool);
+  // The same for texts known to be UTF-8, one and a whole list.
+  void (*propositionUtf8[2])(TamponSortie&, const PROPOSITION<char>&, bool);
+  void (*propositionsUtf8[2])(TamponSortie&, const ListeG<PROPOSITION<char>*>&);
   void (*finPhrase)(TamponSortie&);
   void (*finDocument)(TamponSortie&);
 };
 
 // In FormatSortie order.
 const Format formats[] = {
-    {"tov", debutTov, phraseTov, propositionTov<false, wchar_t>, propositionOctets<false, true>,
-     propositionOctets<false, true>, finPhraseTov, rien},
-    {"xml", debutXml, phraseTov, propositionTov<true, wchar_t>, propositionOctets<true, false>,
-     propositionOctets<true, true>, finPhraseTov, finXml},
-    {"jsonl", debutTov, phraseJson, propositionJson<wchar_t>, propositionJsonOctets<false>,
-     propositionJsonOctets<true>, finPhraseJson, rien},
+    {"tov",
+     debutTov,
+     phraseTov,
+     propositionTov<false, wchar_t>,
+     {une<propositionOctets<false, true>>, une<propositionOctets<false, true>>},
+     {une<propositionOctets<false, true>>, une<propositionOctets<false, true>>},
+     {toutes<propositionOctets<false, true>>, toutes<propositionOctets<false, true>>},
+     finPhraseTov,
+     rien},
+    {"xml",
+     debutXml,
+     phraseTov,
+     propositionTov<true, wchar_t>,
+     {une<propositionOctets<true, false>>, une<propositionOctets<true, false, true>>},
+     {une<propositionOctets<true, true>>, une<propositionOctets<true, true, true>>},
+     {toutes<propositionOctets<true, true>>, toutes<propositionOctets<true, true, true>>},
+     finPhraseTov,
+     finXml},
+    {"jsonl",
+     debutTov,
+     phraseJson,
+     propositionJson<wchar_t>,
+     {une<propositionJsonOctets<false>>, une<propositionJsonOctets<false, true>>},
+     {une<propositionJsonOctets<true>>, une<propositionJsonOctets<true, true>>},
+     {toutes<propositionJsonOctets<true>>, toutes<propositionJsonOctets<true, true>>},
+     finPhraseJson,
+     rien},
 };
+
+#ifdef VRK2TOV_AVX2_ECHAPPEMENTS
+int processeur = avx2Disponible() ? 1 : 0;
+#else
+int processeur = 0;
+#endif
 
 }  // namespace
 
@@ -263,12 +408,27 @@ void ecrireProposition(TamponSortie& tampon, FormatSortie format, const PROPOSIT
 
 void ecrireProposition(TamponSortie& tampon, FormatSortie format, const PROPOSITION<char>& p,
                        bool premiere) {
-  formats[format].propositionEtroite(tampon, p, premiere);
+  formats[format].propositionEtroite[processeur](tampon, p, premiere);
 }
 
 void ecrirePropositionUtf8(TamponSortie& tampon, FormatSortie format,
                            const PROPOSITION<char>& p, bool premiere) {
-  formats[format].propositionUtf8(tampon, p, premiere);
+  formats[format].propositionUtf8[processeur](tampon, p, premiere);
+}
+
+void ecrirePropositionsUtf8(TamponSortie& tampon, FormatSortie format,
+                            const ListeG<PROPOSITION<char>*>& propositions) {
+  formats[format].propositionsUtf8[processeur](tampon, propositions);
+}
+
+bool ecrireAvecAvx2(bool oui) {
+#ifdef VRK2TOV_AVX2_ECHAPPEMENTS
+  if (oui && !avx2Disponible()) return false;
+  processeur = oui ? 1 : 0;
+  return true;
+#else
+  return !oui;
+#endif
 }
 
 void ecrireFinPhrase(TamponSortie& tampon, FormatSortie format) { formats[format].finPhrase(tampon); }

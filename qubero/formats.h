@@ -48,7 +48,18 @@ void ecrireProposition(TamponSortie& tampon, FormatSortie format, const PROPOSIT
 // again.
 void ecrirePropositionUtf8(TamponSortie& tampon, FormatSortie format,
                            const PROPOSITION<char>& p, bool premiere);
+// The same for each clause of a list in turn, the first one marked as
+// the first of its sentence.
+void ecrirePropositionsUtf8(TamponSortie& tampon, FormatSortie format,
+                            const ListeG<PROPOSITION<char>*>& propositions);
 void ecrireFinPhrase(TamponSortie& tampon, FormatSortie format);
+
+// The escapes of xml and jsonl look at thirty-two bytes at once where the
+// processor has AVX2, sixteen elsewhere, with the same bytes out.  For
+// tests: true asks for the first way (false when the processor has no
+// AVX2, the way unchanged), false for the second.  Not for a program that
+// writes on other threads meanwhile.
+bool ecrireAvecAvx2(bool oui);
 void ecrireFinDocument(TamponSortie& tampon, FormatSortie format);
 
 #endif

@@ -924,7 +924,7 @@ TEST(DrComp, CommeSesEtapesAuxBordsDuCheminRapide) {
                            0x100,   0x152,   0x153,   0x24F,   0x250,   0x3B1};
   const std::wstring lettres = L"bcdefghijklmnopqrstuvwxyzb";
   int fautes = 0;
-  for (std::size_t longueur = 3; longueur <= 25; ++longueur) {
+  for (std::size_t longueur = 2; longueur <= 25; ++longueur) {
     const std::wstring base = lettres.substr(0, longueur);
     for (wchar_t bord : bords) {
       for (std::size_t place : {std::size_t{1}, longueur / 2, longueur - 1}) {
@@ -990,6 +990,44 @@ TEST(DrComp, CommeSesEtapesAToutePlaceDansLesLignes) {
         std::wmemcpy(b, voisin.c_str(), voisin.size() + 1);
         comparerPaireAuxEtapes(a, b, fautes);
         comparerPaireAuxEtapes(a, a, fautes);
+      }
+    }
+  }
+  munmap(zone, 2 * page);
+}
+
+// What lies past a word's terminator is not the word's: characters of
+// every class there (beyond Latin-1, negative, accented, upper case,
+// without a base letter) leave the order of short words as the steps give
+// it, words being plain or not.  The words end a little before the end of
+// their pages, where the C library's wcscmp answers other values than -1
+// and 1.
+TEST(DrComp, CeQuiSuitLeTerminateurNyFaitRien) {
+  const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+  char* zone = static_cast<char*>(
+      mmap(nullptr, 2 * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+  ASSERT_NE(zone, MAP_FAILED);
+  const wchar_t apres[] = {0x3B1, static_cast<wchar_t>(-5), L'\u00e9', L'E', 0xDF, 0x85, L'a'};
+  const std::wstring mots[] = {L"abcdefghijklmnopq", L"abcdefghijklmnopr", L"\u00e9t\u00e9s",
+                               L"Etes", L"etes", L"ab'c"};
+  int fautes = 0;
+  for (std::size_t recul : {64, 96, 128}) {
+    wchar_t* a = reinterpret_cast<wchar_t*>(zone + page - recul);
+    wchar_t* b = reinterpret_cast<wchar_t*>(zone + 2 * page - recul - 8);
+    for (const std::wstring& m1 : mots) {
+      for (const std::wstring& m2 : mots) {
+        for (std::size_t l1 = 1; l1 <= m1.size(); ++l1) {
+          for (wchar_t x : apres) {
+            std::wmemset(a, x, recul / sizeof(wchar_t));
+            std::wmemset(b, x, recul / sizeof(wchar_t));
+            std::wmemcpy(a, m1.c_str(), l1);
+            a[l1] = 0;
+            const std::size_t l2 = std::min(m2.size(), l1 + 1);
+            std::wmemcpy(b, m2.c_str(), l2);
+            b[l2] = 0;
+            comparerPaireAuxEtapes(a, b, fautes);
+          }
+        }
       }
     }
   }

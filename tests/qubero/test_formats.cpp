@@ -143,8 +143,10 @@ std::string ecrireElement(FormatSortie format, const std::string& texte, std::si
   });
 }
 
-// The text of each escape case at every place in a run of eight or sixteen
-// bytes and in the last bytes of a text, through both kinds of writer.
+// The text of each escape case at every place in a run of eight, sixteen
+// or thirty-two bytes and in the last bytes of a text, through both kinds
+// of writer, with the escapes that look at sixteen bytes at once and, where
+// the processor has AVX2, with those that look at thirty-two.
 TEST(Formats, TheElementWrittenAtOnceIsTheOneWrittenPieceByPiece) {
   const struct {
     std::string texte;
@@ -162,29 +164,87 @@ TEST(Formats, TheElementWrittenAtOnceIsTheOneWrittenPieceByPiece) {
       {"\xEA", "\xEF\xBF\xBD", "\xEF\xBF\xBD", false},
       {"\xE5\xAD", "\xEF\xBF\xBD\xEF\xBF\xBD", "\xEF\xBF\xBD\xEF\xBF\xBD", false},
   };
-  for (const auto& c : cas) {
-    // Short texts, and texts of more than sixteen bytes whatever the place.
-    for (std::size_t avant = 0; avant <= 16; ++avant) {
-      for (std::size_t apres : {avant % 9, std::size_t{24}}) {
-        const std::string debut(avant, 'a'), fin(apres, 'b');
-        const std::string texte = debut + c.texte + fin;
-        SCOPED_TRACE(texte);
-        for (bool utf8 : {false, true}) {
-          if (utf8 && !c.utf8) continue;
-          const std::string xml = ecrireElement(FORMAT_XML, texte, 1 << 16, utf8);
-          EXPECT_EQ(xml, "<prop id='3' pere='0' fils='' etq='subR' phrid='7'>\n\t<txt1>" + debut +
-                             c.xml + fin + "</txt1>\n</prop>\n");
-          EXPECT_EQ(xml, ecrireElement(FORMAT_XML, texte, 64, utf8));
-          const std::string json = ecrireElement(FORMAT_JSONL, texte, 1 << 16, utf8);
-          EXPECT_EQ(json, ", {\"id\": 3, \"pere\": 0, \"fils\": [], \"etq\": \"subR\", \"texte\": \"" +
-                              debut + c.json + fin + "\"}");
-          EXPECT_EQ(json, ecrireElement(FORMAT_JSONL, texte, 64, utf8));
-          const std::string tov = ecrireElement(FORMAT_TOV, texte, 1 << 16, utf8);
-          EXPECT_EQ(tov, ecrireElement(FORMAT_TOV, texte, 64, utf8));
+  for (bool avx2 : {false, true}) {
+    if (!ecrireAvecAvx2(avx2)) continue;
+    SCOPED_TRACE(avx2 ? "32 bytes at once" : "16 bytes at once");
+    for (const auto& c : cas) {
+      // Short texts, and texts of more than thirty-two bytes whatever the
+      // place.
+      for (std::size_t avant = 0; avant <= 33; ++avant) {
+        for (std::size_t apres : {avant % 9, avant % 17 + 16, std::size_t{40}}) {
+          const std::string debut(avant, 'a'), fin(apres, 'b');
+          const std::string texte = debut + c.texte + fin;
+          SCOPED_TRACE(texte);
+          for (bool utf8 : {false, true}) {
+            if (utf8 && !c.utf8) continue;
+            const std::string xml = ecrireElement(FORMAT_XML, texte, 1 << 16, utf8);
+            EXPECT_EQ(xml, "<prop id='3' pere='0' fils='' etq='subR' phrid='7'>\n\t<txt1>" +
+                               debut + c.xml + fin + "</txt1>\n</prop>\n");
+            EXPECT_EQ(xml, ecrireElement(FORMAT_XML, texte, 64, utf8));
+            const std::string json = ecrireElement(FORMAT_JSONL, texte, 1 << 16, utf8);
+            EXPECT_EQ(json,
+                      ", {\"id\": 3, \"pere\": 0, \"fils\": [], \"etq\": \"subR\", \"texte\": \"" +
+                          debut + c.json + fin + "\"}");
+            EXPECT_EQ(json, ecrireElement(FORMAT_JSONL, texte, 64, utf8));
+            const std::string tov = ecrireElement(FORMAT_TOV, texte, 1 << 16, utf8);
+            EXPECT_EQ(tov, ecrireElement(FORMAT_TOV, texte, 64, utf8));
+          }
         }
       }
     }
   }
+  ecrireAvecAvx2(true);
+}
+
+// A list of clauses written at once is each of its clauses written alone,
+// in turn: every label, numbers of every length, sentence numbers that
+// change within the list, texts of every length up to past a hundred and
+// twenty-eight bytes.
+TEST(Formats, AListWrittenAtOnceIsItsClausesWrittenOneByOne) {
+  const long numeros[] = {0, 7, 10, 99, 100, 999, 1000, 9999, 10000, 123456789};
+  std::vector<PROPOSITION<char>*> records;
+  ListeG<PROPOSITION<char>*> liste, aucun;
+  for (int t = 0; t <= nbNatures; ++t) {
+    const long n = numeros[t % 10];
+    const std::string texte(static_cast<std::size_t>(t * 11 % 150), static_cast<char>('a' + t % 26));
+    // A value outside the enumeration reads as text outside clauses.
+    const TYPEPROP type = static_cast<TYPEPROP>(t < nbNatures ? t : 99);
+    records.push_back(new PROPOSITION<char>(static_cast<int>(n), texte.c_str(), type,
+                                            records.empty() ? nullptr : records.back(), aucun,
+                                            static_cast<int>(numeros[t / 3 % 10])));
+    if (records.size() > 1) records[records.size() - 2]->ajoutFils(records.back());
+    if (t % 4 == 0) records.front()->ajoutFils(records.back());
+    liste.ajout(records.back());
+  }
+  for (FormatSortie format : {FORMAT_TOV, FORMAT_XML, FORMAT_JSONL}) {
+    SCOPED_TRACE(format);
+    const auto ecrire = [&](bool ensemble) {
+      return ecritDansFichier([&](FILE* f) {
+        char stockage[1 << 12];
+        TamponSortie t(f, stockage, sizeof stockage);
+        if (ensemble) {
+          ecrirePropositionsUtf8(t, format, liste);
+          return;
+        }
+        for (std::size_t i = 0; i < records.size(); ++i) {
+          ecrireProposition(t, format, *records[i], i == 0);
+        }
+      });
+    };
+    const std::string ensemble = ecrire(true);
+    EXPECT_EQ(ensemble, ecrire(false));
+    if (format == FORMAT_TOV) {
+      EXPECT_NE(ensemble.find("<prop id='123456789' pere='10000' fils='' etq='non_proposition' "
+                              "phrid='1000'>"),
+                std::string::npos)
+          << ensemble;
+    }
+  }
+  for (PROPOSITION<char>* p : records) {
+    p->fils.vider();
+    delete p;
+  }
+  liste.vider();
 }
 
 // What has no UTF-8 form: a narrow text's bytes that are not UTF-8, a lone

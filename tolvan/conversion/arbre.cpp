@@ -12,10 +12,12 @@
 #include <cstring>
 #include <cwchar>
 #include <new>
+#include <type_traits>
 #include <string>
 #include <vector>
 
 #include "arret.h"
+#include "balisesArbre.h"
 #include "conversion.h"
 #include "ecouteConstruction.h"
 #include "ecriture.h"
@@ -29,6 +31,8 @@ namespace pretolvan {
 
 namespace {
 
+using namespace balisesArbre;
+
 // Text on a tag line is never part of a clause: only whole text lines are.
 // The line's tags tell it, so that the builder does not go back to its
 // text.
@@ -37,110 +41,14 @@ bool estBalise(const LignePhrase<Car>& ligne) {
   return (ligne.balises & LIGNE_DE_BALISE) != 0;
 }
 
-// The tags that open a clause nested in another one, in the order in which
-// they are tried on a tag line (naturesProposition.h).  After a clause whose
-// tag stays on the line closes, the remaining tags are tried on its closing
-// line; after the others, the scan goes on with the next line.  A tag opens
-// nothing directly inside the clause type it coordinates (a "<subP>" in a
-// SUBPCRD clause).
-struct BaliseInterne {
-  std::uint32_t ouvrante;
-  const wchar_t* texte;
-  TYPEPROP type;
-  const char* marqueur;
-  const wchar_t* marqueurLarge;
-  std::size_t longueurMarqueur;
-  bool resteSurLaLigne;
-  int typeExclu;
-};
-
-// The kinds whose rank, in the column rang, is not 0, in the order of that
-// rank.
-template <class Ligne, class Faire>
-std::vector<Ligne> parRang(int NatureProposition::*rang, Faire faire) {
-  std::vector<Ligne> v;
-  for (int r = 1; r <= nbNatures; ++r) {
-    for (const NatureProposition& n : naturesProposition) {
-      if (n.*rang == r) v.push_back(faire(n));
-    }
-  }
-  return v;
-}
-
-const std::vector<BaliseInterne> balisesInternes =
-    parRang<BaliseInterne>(&NatureProposition::rangInterne, [](const NatureProposition& n) {
-      return BaliseInterne{bitOuvrante(n.type), n.ouvrante,      n.type,
-                           n.marqueur,          n.marqueurLarge, n.longueurMarqueur,
-                           n.resteSurLaLigne,   n.exclueDans};
-    });
-
-// The tags that open the nested clauses, read from a line's bits in the
-// order in which they are tried: for each rank b, those of ranks b and
-// after; for each bit, its rank.  A line nearly always holds one tag, which
-// is then found at once rather than after the tags tried before it.
-const struct OrdreInternes {
-  std::vector<std::uint32_t> restantes;
-  unsigned char rangDuBit[32] = {};
-
-  OrdreInternes() : restantes(balisesInternes.size() + 1, 0) {
-    for (std::size_t b = balisesInternes.size(); b-- > 0;) {
-      restantes[b] = restantes[b + 1] | balisesInternes[b].ouvrante;
-      rangDuBit[__builtin_ctz(balisesInternes[b].ouvrante)] = static_cast<unsigned char>(b);
-    }
-  }
-
-  // The first rank from b on whose tag the line's bits hold, or the number
-  // of ranks.
-  std::size_t suivante(std::uint32_t balises, std::size_t b) const {
-    std::uint32_t bits = balises & restantes[b];
-    std::size_t premier = restantes.size() - 1;
-    for (; bits != 0; bits &= bits - 1) {
-      const std::size_t r = rangDuBit[__builtin_ctz(bits)];
-      if (r < premier) premier = r;
-    }
-    return premier;
-  }
-} ordreInternes;
-static_assert(sizeof(std::uint32_t) * 8 == 32, "a line's tags are 32 bits");
-
-template <class Car>
-const Car* marqueur(std::size_t i);
-
-template <>
-const char* marqueur<char>(std::size_t i) {
-  return balisesInternes[i].marqueur;
-}
-
-template <>
-const wchar_t* marqueur<wchar_t>(std::size_t i) {
-  return balisesInternes[i].marqueurLarge;
-}
-
-// The tags that open a clause at sentence level, in the order tried, on
-// every line (text lines included).  "<prop>" is handled apart: its type
-// depends on whether the sentence already has a root.
-struct BalisePhrase {
-  std::uint32_t ouvrante;
-  const wchar_t* texte;
-  TYPEPROP type;
-};
-const std::vector<BalisePhrase> balisesPhrase =
-    parRang<BalisePhrase>(&NatureProposition::rangPhrase, [](const NatureProposition& n) {
-      return BalisePhrase{bitOuvrante(n.type), n.ouvrante, n.type};
-    });
-
-// The tag that closes each type of clause, by type, made before main.
-const struct Fermantes {
-  std::uint32_t parType[nbNatures] = {};
-  Fermantes() {
-    for (int t = 0; t < nbNatures; ++t) parType[t] = bitFermante(static_cast<TYPEPROP>(t));
-  }
-} fermantes;
-
-std::uint32_t baliseFermante(TYPEPROP type) {
-  const int i = static_cast<int>(type);
-  return i >= 0 && i < nbNatures ? fermantes.parType[i] : 0;
-}
+// Whether the context lifts the ceiling on a clause's text once for all
+// (ReservePropositions::sansPlafond): the builder then counts no
+// characters.
+template <class Contexte, class = void>
+struct SansPlafond : std::false_type {};
+template <class Contexte>
+struct SansPlafond<Contexte, std::void_t<decltype(Contexte::sansPlafond)>>
+    : std::integral_constant<bool, Contexte::sansPlafond> {};
 
 // One sentence being built.  The text of each open clause is gathered as
 // pieces (its text lines and the markers of its nested clauses) on one
@@ -163,18 +71,37 @@ class Construction {
         numeroPhrase_(numeroPhrase),
         contexte_(contexte),
         morceaux_(contexte.morceaux),
-        ecoute_(ecoute) {}
+        ecoute_(ecoute) {
+    // The vector is the stack's storage, all of it in use; the top is
+    // kept here.
+    if (morceaux_.size() < 64) morceaux_.resize(64);
+    pile_ = morceaux_.data();
+    haut_ = pile_;
+    finPile_ = pile_ + morceaux_.size();
+  }
 
   void phrase(PROPOSITION<Car>*& racine);
+  // The clause whose record propre was opened on line iLigne: iLigne is
+  // left on its closing line, and compteur counts the records opened.
   void proposition(TYPEPROP type, PROPOSITION<Car>* pere, PROPOSITION<Car>* propre, int& iLigne,
-                   int& compteur, const Cadre* englobant);
+                   int& compteur, const Cadre* englobant) {
+    compteur_ = compteur;
+    iLigne = construire(type, pere, propre, iLigne, englobant);
+    compteur = compteur_;
+  }
 
  private:
+  // The same, answering the index of the closing line; the records are
+  // counted in compteur_.  The index is passed and answered rather than
+  // shared, so that each clause keeps it in a register.
+  int construire(TYPEPROP type, PROPOSITION<Car>* pere, PROPOSITION<Car>* propre, int iLigne,
+                 const Cadre* englobant);
+
   // Appends a new default record to the list and counts it.
-  PROPOSITION<Car>* ouvrir(int& compteur) {
+  PROPOSITION<Car>* ouvrir() {
     PROPOSITION<Car>* p = contexte_.nouvelle();
     liste_.ajout() = p;
-    ++compteur;
+    ++compteur_;
     return p;
   }
 
@@ -183,8 +110,8 @@ class Construction {
   // the conversion with a message that names the clause, rather than being
   // cut.
   void ajouter(const Car* texte, std::size_t unites, std::size_t caracteres,
-               std::size_t& nbCaracteres, int numero) {
-    if (nbCaracteres + caracteres > contexte_.plafondTexte) {
+               std::size_t& nbCaracteres, std::size_t& nbUnites, int numero) {
+    if (!SansPlafond<Contexte>::value && nbCaracteres + caracteres > contexte_.plafondTexte) {
       if (!contexte_.texteLong) {
         contexte_.texteLong = true;
         contexte_.proposition = numero;
@@ -194,47 +121,65 @@ class Construction {
       return;
     }
     nbCaracteres += caracteres;
-    morceaux_.emplace_back();
-    morceaux_.back().texte = texte;
-    morceaux_.back().unites = unites;
+    nbUnites += unites;
+    if (haut_ == finPile_) agrandirPile();
+    haut_->texte = texte;
+    haut_->unites = unites;
+    ++haut_;
   }
+
+  void agrandirPile() {
+    const std::size_t pris = static_cast<std::size_t>(haut_ - pile_);
+    morceaux_.resize(2 * morceaux_.size());
+    pile_ = morceaux_.data();
+    finPile_ = pile_ + morceaux_.size();
+    haut_ = pile_ + pris;
+  }
+
+  using Morceau = typename ContexteConstruction<Car>::Morceau;
 
   const LignePhrase<Car>* lignes_;
   ListeG<PROPOSITION<Car>*>& liste_;
   int numeroPhrase_;
   Contexte& contexte_;
   std::vector<typename ContexteConstruction<Car>::Morceau>& morceaux_;
+  // The stack of pieces: its storage, its top, the end of its storage.
+  Morceau* pile_;
+  Morceau* haut_;
+  Morceau* finPile_;
+  // The records of the sentence opened so far: the number of the last.
+  int compteur_ = 0;
   Ecoute& ecoute_;
 };
 
 template <class Car, class Ecoute, class Contexte>
 void Construction<Car, Ecoute, Contexte>::phrase(PROPOSITION<Car>*& racine) {
   int i = 0;
-  int compteur = liste_.Longueur();
+  compteur_ = liste_.Longueur();
   while (lignes_[i].texte != nullptr) {
     const std::uint32_t balises = lignes_[i].balises;
     if (balises & bitOuvrante(RACINE)) {
       ecoute_.ouverture(i, natureProposition(RACINE).ouvrante, nullptr);
-      PROPOSITION<Car>* propre = ouvrir(compteur);
+      PROPOSITION<Car>* propre = ouvrir();
       PROPOSITION<Car>* pere = racine;
       if (racine == nullptr) racine = propre;
-      proposition(RACINE, pere, propre, i, compteur, nullptr);
+      i = construire(RACINE, pere, propre, i, nullptr);
     } else {
       bool ouverte = false;
       for (const auto& balise : balisesPhrase) {
+        if ((balises & ouvrantesPhrase) == 0) break;  // none of them: no need to try each
         if (balises & balise.ouvrante) {
           ecoute_.ouverture(i, balise.texte, nullptr);
-          PROPOSITION<Car>* propre = ouvrir(compteur);
-          proposition(balise.type, nullptr, propre, i, compteur, nullptr);
+          PROPOSITION<Car>* propre = ouvrir();
+          i = construire(balise.type, nullptr, propre, i, nullptr);
           ouverte = true;
           break;
         }
       }
       if (!ouverte && !estBalise(lignes_[i])) {
         // The clause's own scan starts one line forward: on this text line.
-        PROPOSITION<Car>* propre = ouvrir(compteur);
-        --i;
-        proposition(NON_PROPOSITION, nullptr, propre, i, compteur, nullptr);
+        PROPOSITION<Car>* propre = ouvrir();
+        i = construire(NON_PROPOSITION, nullptr, propre, i - 1, nullptr);
       } else if (!ouverte) {
         ecoute_.ligneIgnoree(i, nullptr);
       }
@@ -263,13 +208,14 @@ void copier(Car* vers, const Car* depuis, std::size_t n) {
 }
 
 template <class Car, class Ecoute, class Contexte>
-void Construction<Car, Ecoute, Contexte>::proposition(TYPEPROP type, PROPOSITION<Car>* pere,
-                                            PROPOSITION<Car>* propre, int& iLigne, int& compteur,
-                                            const Cadre* englobant) {
-  const int k = compteur;
-  int local = compteur;
-  const std::size_t premierMorceau = morceaux_.size();
+int Construction<Car, Ecoute, Contexte>::construire(TYPEPROP type, PROPOSITION<Car>* pere,
+                                                    PROPOSITION<Car>* propre, int iLigne,
+                                                    const Cadre* englobant) {
+  const int k = compteur_;
+  const std::size_t premierMorceau = static_cast<std::size_t>(haut_ - pile_);
   std::size_t nbCaracteres = 0;
+  // The code units of the clause's pieces, its text's length.
+  std::size_t nbUnites = 0;
   const std::uint32_t fermante = baliseFermante(type);
   Cadre cadre = ecoute_.ouvrirCadre(type, iLigne, k, englobant);
   // Whether the clause ended at its own closing tag, and whether a clause
@@ -280,16 +226,18 @@ void Construction<Car, Ecoute, Contexte>::proposition(TYPEPROP type, PROPOSITION
   // The tables, read through locals: the records written in between might,
   // as far as the compiler knows, change the vectors that hold them.
   const BaliseInterne* const internes = balisesInternes.data();
-  const std::size_t nbInternes = balisesInternes.size();
   const OrdreInternes& ordre = ordreInternes;
+  const std::size_t nbInternes = ordre.nbRangs;
 
-  // The index is shared with the nested clauses, which leave it on their
-  // closing line; a copy of it is kept here in between.
+  // The nested clauses answer the index of their closing line, where the
+  // scan goes on.
   int i = iLigne + 1;
-  while (lignes_[i].texte != nullptr) {
-    if (!estBalise(lignes_[i])) {
+  const LignePhrase<Car>* const lignes = lignes_;
+  while (lignes[i].texte != nullptr) {
+    if (!estBalise(lignes[i])) {
       ecoute_.ligneDeTexte(i, cadre);
-      ajouter(lignes_[i].texte, lignes_[i].unites, lignes_[i].caracteres, nbCaracteres, k);
+      ajouter(lignes[i].texte, lignes[i].unites, lignes[i].caracteres, nbCaracteres, nbUnites,
+              k);
       ++i;
       continue;
     }
@@ -301,14 +249,15 @@ void Construction<Car, Ecoute, Contexte>::proposition(TYPEPROP type, PROPOSITION
     // Each rank whose tag is on the line, in order; the line is the nested
     // clause's closing line once it has been built.  The entry after the
     // last line holds no tag.
-    for (std::size_t b = ordre.suivante(lignes_[i].balises, 0); b < nbInternes;
-         b = ordre.suivante(lignes_[i].balises, b + 1)) {
+    for (std::size_t b = ordre.suivante(lignes[i].balises, 0); b < nbInternes;
+         b = ordre.suivante(lignes[i].balises, b + 1)) {
       const BaliseInterne& balise = internes[b];
       if (balise.typeExclu == static_cast<int>(type)) continue;
       if (!imbriquee) ecoute_.ouverture(i, balise.texte, &cadre);
-      PROPOSITION<Car>* enfant = ouvrir(local);
-      proposition(balise.type, propre, enfant, i, local, &cadre);
-      ajouter(marqueur<Car>(b), balise.longueurMarqueur, balise.longueurMarqueur, nbCaracteres, k);
+      PROPOSITION<Car>* enfant = ouvrir();
+      i = construire(balise.type, propre, enfant, i, &cadre);
+      ajouter(marqueur<Car>(b), balise.longueurMarqueur, balise.longueurMarqueur, nbCaracteres,
+              nbUnites, k);
       propre->fils.ajout(enfant);
       imbriquee = true;
       typeImbrique = balise.type;
@@ -318,11 +267,11 @@ void Construction<Car, Ecoute, Contexte>::proposition(TYPEPROP type, PROPOSITION
       }
     }
     // The end of the lines closes every clause still open.
-    if (lignes_[i].texte == nullptr) {
+    if (lignes[i].texte == nullptr) {
       finDansUnEnfant = true;
       break;
     }
-    if (!ligneSuivante && (lignes_[i].balises & fermante)) {
+    if (!ligneSuivante && (lignes[i].balises & fermante)) {
       if (!imbriquee) {
         ecoute_.fermeture(i, cadre);
       } else if (typeImbrique == type) {
@@ -334,30 +283,25 @@ void Construction<Car, Ecoute, Contexte>::proposition(TYPEPROP type, PROPOSITION
     if (!imbriquee) ecoute_.ligneIgnoree(i, &cadre);
     ++i;
   }
-  iLigne = i;
   ecoute_.fin(cadre, !fermee && !finDansUnEnfant);
 
   // The record, default until now, takes its content; its children were
   // added to it as they closed.  The pieces are walked through plain
   // pointers: the text written may, as far as the compiler knows, alias the
   // stack's own bookkeeping.
-  const typename ContexteConstruction<Car>::Morceau* const premier =
-      morceaux_.data() + premierMorceau;
-  const typename ContexteConstruction<Car>::Morceau* const dernier =
-      morceaux_.data() + morceaux_.size();
+  const Morceau* const premier = pile_ + premierMorceau;
+  const Morceau* const dernier = haut_;
   // A text of one piece (a clause of one line, nearly every subordinate
   // clause) may need no copy: a line ends with its terminator, a marker
   // too, and both last as long as the sentence's records.
   if (dernier - premier != 1 || !contexte_.texteEnPlace(propre, premier->texte, premier->unites)) {
-    std::size_t unites = 0;
-    for (auto* m = premier; m != dernier; ++m) unites += m->unites;
-    Car* texte = contexte_.texte(propre, unites);
+    Car* texte = contexte_.texte(propre, nbUnites);
     for (auto* m = premier; m != dernier; ++m) {
       copier(texte, m->texte, m->unites);
       texte += m->unites;
     }
   }
-  morceaux_.resize(premierMorceau);
+  haut_ = pile_ + premierMorceau;
   // A later "<prop>" of the sentence is finished as a SUBP child of the root.
   const bool sousRacine = type == RACINE && pere != nullptr;
   propre->ind = k;
@@ -365,7 +309,7 @@ void Construction<Car, Ecoute, Contexte>::proposition(TYPEPROP type, PROPOSITION
   propre->pere = pere;
   propre->indPhr = numeroPhrase_;
   if (sousRacine) pere->ajoutFils(propre);
-  compteur = local;
+  return i;
 }
 
 // The wide lines of the library's interface, as the builder reads them.

@@ -11,18 +11,26 @@ namespace pretolvan {
 
 namespace {
 
-void ecrireUne(TamponSortie& tampon, FormatSortie format, const PROPOSITION<char>& p,
-               bool premiere, bool textesUtf8) {
-  if (textesUtf8) {
-    ecrirePropositionUtf8(tampon, format, p, premiere);
-  } else {
-    ecrireProposition(tampon, format, p, premiere);
+template <class Car>
+void uneParUne(TamponSortie& tampon, FormatSortie format,
+               const ListeG<PROPOSITION<Car>*>& propositions) {
+  for (NoeudG<PROPOSITION<Car>*>* p = propositions.Premier(); p != nullptr; p = p->suivant) {
+    ecrireProposition(tampon, format, *p->valeur, p == propositions.Premier());
   }
 }
 
-void ecrireUne(TamponSortie& tampon, FormatSortie format, const PROPOSITION<wchar_t>& p,
-               bool premiere, bool) {
-  ecrireProposition(tampon, format, p, premiere);
+void ecrireToutes(TamponSortie& tampon, FormatSortie format,
+                  const ListeG<PROPOSITION<char>*>& propositions, bool textesUtf8) {
+  if (textesUtf8) {
+    ecrirePropositionsUtf8(tampon, format, propositions);
+  } else {
+    uneParUne(tampon, format, propositions);
+  }
+}
+
+void ecrireToutes(TamponSortie& tampon, FormatSortie format,
+                  const ListeG<PROPOSITION<wchar_t>*>& propositions, bool) {
+  uneParUne(tampon, format, propositions);
 }
 
 }  // namespace
@@ -37,9 +45,7 @@ void ecrirePhrase(TamponSortie& tampon, FormatSortie format, int numero,
     ++nbProp;
   }
   ecrireDebutPhrase(tampon, format, numero, nbProp);
-  for (NoeudG<PROPOSITION<Car>*>* p = propositions.Premier(); p != nullptr; p = p->suivant) {
-    ecrireUne(tampon, format, *p->valeur, p == propositions.Premier(), textesUtf8);
-  }
+  ecrireToutes(tampon, format, propositions, textesUtf8);
   ecrireFinPhrase(tampon, format);
 }
 

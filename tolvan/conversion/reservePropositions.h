@@ -20,6 +20,11 @@ namespace pretolvan {
 // and their texts are not theirs to release.
 class ReservePropositions final : public ContexteConstruction<char> {
  public:
+  // A conversion that reads a sentence at a time has no ceiling on a
+  // clause's text: the builder does not count its characters.
+  static constexpr bool sansPlafond = true;
+  ReservePropositions() { plafondTexte = ~std::size_t{0}; }
+
   ~ReservePropositions() {
     for (PROPOSITION<char>* p : toutes_) {
       p->txt = nullptr;
@@ -27,16 +32,13 @@ class ReservePropositions final : public ContexteConstruction<char> {
     }
   }
 
+  // A record taken again keeps the values of its last sentence until the
+  // builder gives it its own: it writes every field of every record it
+  // takes (number, text, type, father, sentence) before the sentence is
+  // read, and its lists come back empty (rendre).
   PROPOSITION<char>* nouvelle() override {
     if (prises_ == toutes_.size()) toutes_.push_back(new PROPOSITION<char>());
-    PROPOSITION<char>* p = toutes_[prises_++];
-    p->ind = 0;
-    p->txt = nullptr;
-    p->lgTxt = 0;
-    p->type = RACINE;
-    p->pere = nullptr;
-    p->indPhr = 0;
-    return p;
+    return toutes_[prises_++];
   }
 
   char* texte(PROPOSITION<char>* p, std::size_t n) override {
