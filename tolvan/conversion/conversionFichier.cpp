@@ -31,7 +31,7 @@ class ConversionPhrases final : public ConstructionPhrases {
  public:
   // Nothing of the conversion reads a line's length in characters: a clause
   // text has no ceiling here.
-  static constexpr bool caracteresLus = false;
+  bool caracteresLus() const override { return false; }
 
   ConversionPhrases(TamponSortie& tampon, FormatSortie format, const char* nom)
       : tampon_(tampon), format_(format), nom_(nom) {}

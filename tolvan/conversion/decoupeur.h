@@ -37,7 +37,7 @@ struct DecoupageMuet {
 template <class Ecoute, class Receveur>
 int decouper(FILE* fin, const char* nomFichier, Receveur& receveur, const Plafonds& plafonds,
              Ecoute& ecoute) {
-  LecteurLignes lecteur(fin, plafonds.caracteresLigne, '<', Receveur::caracteresLus);
+  LecteurLignes lecteur(fin, plafonds.caracteresLigne, '<', receveur.caracteresLus());
   // Some editors write a byte order mark at the very start: it is then
   // neither text of the first sentence nor a character of its line.
   lecteur.sauterMarqueInitiale();

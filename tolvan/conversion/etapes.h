@@ -156,9 +156,10 @@ class LignesLarges {
 class ReceveurPhrases {
  public:
   // Whether the receiver reads the lines' lengths in characters (nbCaracteres
-  // of ligne); one run for its own type (decoupeur.h) may say it does not,
-  // and is then given those of the lines its reader counts anyway.
-  static constexpr bool caracteresLus = true;
+  // of ligne); one that says it does not is given them only for the lines
+  // its reader counts anyway, their lengths in bytes for the others.  Asked
+  // of a final receiver, the answer is known where the splitter is compiled.
+  virtual bool caracteresLus() const { return true; }
 
   virtual void ligne(const char* octets, std::size_t nbOctets, std::size_t nbCaracteres,
                      std::uint32_t balises, int rang, std::size_t decalage) = 0;

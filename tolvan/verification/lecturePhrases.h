@@ -29,6 +29,9 @@ class LecturePhrases final : public ReceveurPhrases {
              std::uint32_t balises, int rang, std::size_t decalage) override;
   void phrase(int indice, int nbLignes, const char* debut, long premiereLigne) override;
   LignesVues* lignesVues() override { return &lignes_; }
+  // Nothing of the checker reads a line's length in characters: it keeps
+  // the lines' bytes, and its clause texts have no ceiling.
+  bool caracteresLus() const override { return false; }
 
  private:
   Observateur& observateur_;
