@@ -195,7 +195,9 @@ namespace avx512 {
 #define VRK2TOV_CIBLE_AVX512 __attribute__((target("avx512f,avx512bw")))
 
 VRK2TOV_CIBLE_AVX512 inline __m512i table(const std::uint8_t (&t)[16]) {
-  return _mm512_broadcast_i32x4(_mm_loadu_si128(reinterpret_cast<const __m128i*>(t)));
+  // (The masked forms: GCC 12 warns of the unmasked ones' undefined lanes.)
+  return _mm512_maskz_broadcast_i32x4(0xFFFF,
+                                      _mm_loadu_si128(reinterpret_cast<const __m128i*>(t)));
 }
 
 VRK2TOV_CIBLE_AVX512 inline __m512i hautes(__m512i v) {
@@ -206,7 +208,7 @@ VRK2TOV_CIBLE_AVX512 inline __m512i hautes(__m512i v) {
 // vector: each 16-byte lane follows the one before it, the first p's last.
 template <int N>
 VRK2TOV_CIBLE_AVX512 inline __m512i avant(__m512i v, __m512i p) {
-  return _mm512_alignr_epi8(v, _mm512_alignr_epi64(v, p, 6), 16 - N);
+  return _mm512_alignr_epi8(v, _mm512_maskz_alignr_epi64(0xFF, v, p, 6), 16 - N);
 }
 
 VRK2TOV_ERREURS_UTF8(VRK2TOV_CIBLE_AVX512, __m512i, _mm512, si512)

@@ -90,7 +90,9 @@ std::vector<Listee> lister(const std::string& s, std::size_t position, const Cho
       lignes.push_back({fins[k], c.caracteres ? caracteres[k] : 0, c.reperes && reperes[k] != 0});
     }
     // A batch ends after its last line, or at the end with no line feed left.
-    if (nb > 0) EXPECT_TRUE(suite == fins[nb - 1] + 1u || suite == s.size()) << suite;
+    if (nb > 0) {
+      EXPECT_TRUE(suite == fins[nb - 1] + 1u || suite == s.size()) << suite;
+    }
     if (nb == 0 || suite >= s.size()) break;
     position = suite;
   }
