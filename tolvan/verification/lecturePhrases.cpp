@@ -3,6 +3,7 @@
 #include "lecturePhrases.h"
 
 #include "balises.h"
+#include "decoupeur.h"
 #include "rapporteur.h"
 #include "suiviDecoupage.h"
 
@@ -15,6 +16,11 @@ LecturePhrases::LecturePhrases(Observateur& observateur) : observateur_(observat
 LecturePhrases::~LecturePhrases() {
   reserve_.rendre(propositions_);
   propositions_.vider();
+}
+
+int LecturePhrases::lire(FILE* flux, const char* nomFichier) {
+  suiviDecoupage::EcouteDecoupage ecoute(&observateur_, lignes_);
+  return decouper(flux, nomFichier, *this, sansPlafond, ecoute);
 }
 
 void LecturePhrases::ligne(const char* octets, std::size_t nbOctets, std::size_t nbCaracteres,

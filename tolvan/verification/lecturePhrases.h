@@ -11,6 +11,8 @@
 // of any length).  The library's sentence table (lireTablePhrases) serves
 // the page, which keeps what it read.
 
+#include <cstdio>
+
 #include "etapes.h"
 #include "lignesPhrase.h"
 #include "observateur.h"
@@ -21,6 +23,9 @@ namespace pretolvan {
 class LecturePhrases final : public ReceveurPhrases {
  public:
   explicit LecturePhrases(Observateur& observateur);
+  // Reads the file through the splitter as decouperPhrases does for this
+  // receiver and its observer, with the calls made directly.
+  int lire(FILE* flux, const char* nomFichier);
   ~LecturePhrases();
   LecturePhrases(const LecturePhrases&) = delete;
   LecturePhrases& operator=(const LecturePhrases&) = delete;

@@ -9,33 +9,30 @@
 
 namespace pretolvan {
 
-void LignesPhrase::ajouter(const char* octets, std::size_t nbOctets, std::size_t nbCaracteres,
-                           std::uint32_t balises) {
-  if (taille_ + nbOctets + 1 > capacite_) {
-    const std::size_t capacite = std::max(2 * capacite_, taille_ + nbOctets + 1 + 4096);
-    std::unique_ptr<char[]> octetsPlusGrands(new char[capacite]);
-    if (taille_ > 0) std::memcpy(octetsPlusGrands.get(), octets_.get(), taille_);
-    octets_ = std::move(octetsPlusGrands);
-    capacite_ = capacite;
-  }
-  // Each line ends with a NUL byte, as in the reader's buffer.
-  std::memcpy(octets_.get() + taille_, octets, nbOctets);
-  octets_[taille_ + nbOctets] = '\0';
-  vues_.push_back({nullptr, nbOctets, nbCaracteres, balises});
-  lignes_.push_back({taille_, false});
-  taille_ += nbOctets + 1;
+void LignesPhrase::agrandirOctets(std::size_t nbOctets) {
+  const std::size_t capacite = std::max(2 * capacite_, taille_ + nbOctets + 1 + 4096);
+  std::unique_ptr<char[]> octetsPlusGrands(new char[capacite]);
+  if (taille_ > 0) std::memcpy(octetsPlusGrands.get(), octets_.get(), taille_);
+  octets_ = std::move(octetsPlusGrands);
+  capacite_ = capacite;
+}
+
+void LignesPhrase::agrandirLignes() {
+  const std::size_t n = std::max<std::size_t>(64, 2 * lignes_.size());
+  vues_.resize(n + 1);
+  lignes_.resize(n);
 }
 
 const LignePhrase<char>* LignesPhrase::pourConstruction(int premiere) {
-  for (std::size_t r = 0; r < lignes_.size(); ++r) vues_[r].texte = texte(r);
-  vues_.resize(lignes_.size());
-  vues_.push_back({nullptr, 0, 0, 0});
+  for (std::size_t r = 0; r < nombre_; ++r) vues_[r].texte = texte(r);
+  // (vues_ has an entry more than lignes_.)
+  vues_[nombre_] = {nullptr, 0, 0, 0};
   return vues_.data() + premiere;
 }
 
 std::size_t LignesPhrase::octets(int premiere) const {
   std::size_t n = 0;
-  for (std::size_t r = static_cast<std::size_t>(premiere); r < lignes_.size(); ++r) {
+  for (std::size_t r = static_cast<std::size_t>(premiere); r < nombre_; ++r) {
     n += vues_[r].unites;
   }
   return n;
@@ -43,8 +40,7 @@ std::size_t LignesPhrase::octets(int premiere) const {
 
 void LignesPhrase::vider() {
   taille_ = 0;
-  vues_.clear();
-  lignes_.clear();
+  nombre_ = 0;
 }
 
 // A rank past the last line, which the builder's null entry stands for,
@@ -75,11 +71,12 @@ bool LignesPhrase::seule(int rang, const wchar_t* balise) {
   const std::size_t r = static_cast<std::size_t>(rang);
   const char* t = texte(r);
   const std::size_t n = vues_[r].unites;
-  std::size_t k = 0;
-  for (; k < n && balise[k] != L'\0'; ++k) {
+  // The line's bytes end with a NUL byte, and hold none before it: both
+  // are read up to the end of the shorter one.
+  for (std::size_t k = 0;; ++k) {
     if (static_cast<wchar_t>(static_cast<unsigned char>(t[k])) != balise[k]) return false;
+    if (balise[k] == L'\0') return k == n;
   }
-  return k == n && balise[k] == L'\0';
 }
 
 const wchar_t* LignesPhrase::large(int rang) {

@@ -291,7 +291,7 @@ Verification verifierFluxSansMessages(FILE* flux, const char* nom, LectureVerifi
     // sentence and the findings.
     LecturePhrases phrases(collecteur);
     try {
-      decouperPhrases(flux, nom, phrases, sansPlafond, &collecteur);
+      phrases.lire(flux, nom);
     } catch (const ArretVerification&) {
       // The sentences read before the stop were checked.
       verification.lisible = false;
