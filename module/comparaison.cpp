@@ -402,7 +402,8 @@ int drCompLarge(const wchar_t* mot1, const wchar_t* mot2) {
   __builtin_prefetch(reinterpret_cast<const char*>(mot1) + 64);
   __builtin_prefetch(reinterpret_cast<const char*>(mot2) + 64);
   if (courtsDisponibles) {
-    const int r = comparerCourts(mot1, mot2);
+    // The thread's table, found here where it is defined, without a call.
+    const int r = comparerCourts(mot1, mot2, tableLargeCourante());
     if (r != AUTRE_CAS) return r;
   }
   return drCompGeneral(mot1, mot2);

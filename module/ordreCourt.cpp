@@ -283,8 +283,8 @@ __attribute__((target("avx2"))) inline std::uint32_t octetsNuls(__m256i v) {
 // loads of eight each; made bytes, both words' lengths, their first
 // difference and their classes come from one register.  Their characters
 // past the terminator are left out by the bits of the words' places.
-__attribute__((target("avx2"))) int comparerCourts(const wchar_t* mot1, const wchar_t* mot2) {
-  const TableLarge& table = tableLargeCourante();
+__attribute__((target("avx2"))) int comparerCourts(const wchar_t* mot1, const wchar_t* mot2,
+                                                    const TableLarge& table) {
   const wchar_t premier1 = mot1[0], premier2 = mot2[0];
   if (!table.courtsRapides || static_cast<std::uint32_t>(premier1) > 0xFF ||
       static_cast<std::uint32_t>(premier2) > 0xFF ||

@@ -200,11 +200,12 @@ inline int ordreCar(wchar_t x, wchar_t y) { return x < y ? -1 : 1; }
 // is made):
 bool courtsRapides(const TableLarge& t);
 #if defined(__x86_64__) && defined(__GNUC__)
-// The order of two wide words, or AUTRE_CAS for a pair it leaves to the
-// general way; only where the processor has AVX2, which courtsDisponibles
+// The order of two wide words by the calling thread's table, or AUTRE_CAS
+// for a pair it leaves to the general way; only where the processor has AVX2, which courtsDisponibles
 // tells (false until the library's start-up has asked).
 constexpr int AUTRE_CAS = 2;
-__attribute__((target("avx2"))) int comparerCourts(const wchar_t* mot1, const wchar_t* mot2);
+__attribute__((target("avx2"))) int comparerCourts(const wchar_t* mot1, const wchar_t* mot2,
+                                                    const TableLarge& table);
 extern const bool courtsDisponibles;
 #endif
 
