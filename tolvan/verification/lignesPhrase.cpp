@@ -24,6 +24,8 @@ void LignesPhrase::agrandirLignes() {
 }
 
 const LignePhrase<char>* LignesPhrase::pourConstruction(int premiere) {
+  // A sentence of no line (an empty file) still has its ending entry.
+  if (vues_.empty()) agrandirLignes();
   for (std::size_t r = 0; r < nombre_; ++r) vues_[r].texte = texte(r);
   // (vues_ has an entry more than lignes_.)
   vues_[nombre_] = {nullptr, 0, 0, 0};

@@ -105,3 +105,21 @@ TEST(LignesPhrase, WidenedLinesStayUntilTheSentenceEnds) {
   ajouter(l, "autre, plus longue que la première");
   EXPECT_EQ(std::wstring(l.large(0)), L"autre, plus longue que la première");
 }
+
+// The builder's view: the lines from a rank on, then the entry that ends
+// them; a sentence of no line (an empty file) has that entry alone, before
+// any line was ever kept and after a sentence of many.
+TEST(LignesPhrase, TheBuildersViewEndsWithANullEntry) {
+  LignesPhrase l;
+  const pretolvan::LignePhrase<char>* vue = l.pourConstruction(0);
+  EXPECT_EQ(vue[0].texte, nullptr);
+  for (int i = 0; i < 100; ++i) ajouter(l, i % 2 ? "<prop>" : "texte");
+  vue = l.pourConstruction(98);
+  EXPECT_STREQ(vue[0].texte, "texte");
+  EXPECT_STREQ(vue[1].texte, "<prop>");
+  EXPECT_EQ(vue[2].texte, nullptr);
+  l.vider();
+  vue = l.pourConstruction(0);
+  EXPECT_EQ(vue[0].texte, nullptr);
+  EXPECT_EQ(vue[0].unites, 0u);
+}
