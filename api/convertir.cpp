@@ -11,6 +11,7 @@
 #include "constructionPhrases.h"
 #include "conversion.h"
 #include "corpusInterne.h"
+#include "decoupeur.h"
 #include "fichier.h"
 
 namespace vrk2tov {
@@ -28,6 +29,10 @@ class ConstructionCorpus final : public pretolvan::ConstructionPhrases {
       : d_(d), contexte_(contexte) {
     contexte_.ligneMemoire = 1;
   }
+
+  // Nothing of the corpus reads a line's length in characters: its clause
+  // texts have no ceiling, and are kept as bytes.
+  bool caracteresLus() const override { return false; }
 
   void ligne(const char* octets, std::size_t nbOctets, std::size_t nbCaracteres,
              std::uint32_t balises, int rang, std::size_t decalage) override {
@@ -70,7 +75,10 @@ Corpus convertirFlux(FILE* flux, const char* nom, const std::string& source, std
   // A clause for about every 80 bytes of the annotated text.
   d->clauses.reserve(taille / 64);
   ConstructionCorpus construction(*d, contexte);
-  pretolvan::decouperPhrases(flux, nom, construction, pretolvan::sansPlafond);
+  // The splitter of decouperPhrases, run for this receiver itself: its
+  // calls are made directly.
+  pretolvan::DecoupageMuet muet;
+  pretolvan::decouper(flux, nom, construction, pretolvan::sansPlafond, muet);
   return AccesCorpus::faire(std::move(d));
 }
 
