@@ -87,32 +87,16 @@ class LecteurLignes {
       }
       // Nothing f may call moves the buffer or changes the list; the list
       // has put the NUL byte at the end of each line.
-      unsigned char* const tampon = tampon_;
-      const std::uint32_t* const fins = finsBloc_;
       const std::size_t premiere = prochaine_;
       const std::size_t n = nbLignesBloc_;
       prochaine_ = n;
       lignesLues_ += static_cast<long>(n - premiere);
+      // Without counts, a line holds the byte looked for where it starts
+      // with it: the loop is made for that case apart.
       if (!caracteres_ && !reperesBloc_) {
-        // A line holds the byte looked for where it starts with it.
-        const unsigned char repere = repere_;
-        for (std::size_t k = premiere; k < n; ++k) {
-          unsigned char* const ligne = debut_;
-          unsigned char* const finLigne = tampon + fins[k];
-          debut_ = finLigne + 1;
-          const std::size_t nbOctets = static_cast<std::size_t>(finLigne - ligne);
-          f(reinterpret_cast<const char*>(ligne), nbOctets, nbOctets, ligne[0] == repere);
-        }
+        passerListees<false>(premiere, n, f);
       } else {
-        for (std::size_t k = premiere; k < n; ++k) {
-          unsigned char* const ligne = debut_;
-          unsigned char* const finLigne = tampon + fins[k];
-          debut_ = finLigne + 1;
-          const std::size_t nbOctets = static_cast<std::size_t>(finLigne - ligne);
-          f(reinterpret_cast<const char*>(ligne), nbOctets,
-            caracteres_ ? std::size_t{caracteresBloc_[k]} : nbOctets,
-            reperesBloc_ ? reperesLigne_[k] != 0 : ligne[0] == repere_);
-        }
+        passerListees<true>(premiere, n, f);
       }
     }
   }
@@ -144,14 +128,32 @@ class LecteurLignes {
   long ligne() const { return lignesLues_ + 1; }
 
  private:
+  // Line k of the list, which starts at debut_: its bytes, characters and
+  // presence of the byte looked for, as lireLigne gives them; debut_ moves
+  // on to the next line.  Without AvecComptes, the reader counts nothing
+  // and the zone holds the byte looked for at lines' starts only.
+  template <bool AvecComptes>
+  const char* ligneListee(std::size_t k, std::size_t& nbOctets, std::size_t& nbCaracteres,
+                          bool& repere) {
+    unsigned char* const ligne = debut_;
+    unsigned char* const finLigne = tampon_ + finsBloc_[k];
+    debut_ = finLigne + 1;
+    nbOctets = static_cast<std::size_t>(finLigne - ligne);
+    nbCaracteres = AvecComptes && caracteres_ ? std::size_t{caracteresBloc_[k]} : nbOctets;
+    repere = AvecComptes && reperesBloc_ ? reperesLigne_[k] != 0 : ligne[0] == repere_;
+    return reinterpret_cast<const char*>(ligne);
+  }
+  template <bool AvecComptes, class F>
+  void passerListees(std::size_t premiere, std::size_t n, F& f) {
+    for (std::size_t k = premiere; k < n; ++k) {
+      std::size_t nbOctets, nbCaracteres;
+      bool repere;
+      const char* const ligne = ligneListee<AvecComptes>(k, nbOctets, nbCaracteres, repere);
+      f(ligne, nbOctets, nbCaracteres, repere);
+    }
+  }
   void prendre() {
-    const std::size_t k = prochaine_++;
-    const std::uint32_t fin = finsBloc_[k];
-    ligne_ = reinterpret_cast<const char*>(debut_);
-    nbOctets_ = static_cast<std::size_t>(tampon_ + fin - debut_);
-    nbCaracteres_ = caracteres_ ? caracteresBloc_[k] : nbOctets_;
-    contientRepere_ = reperesBloc_ ? reperesLigne_[k] != 0 : debut_[0] == repere_;
-    debut_ = tampon_ + fin + 1;
+    ligne_ = ligneListee<true>(prochaine_++, nbOctets_, nbCaracteres_, contientRepere_);
     ++lignesLues_;
   }
   int lireLigneOctetParOctet();
