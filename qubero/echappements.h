@@ -179,6 +179,25 @@ char* copier(char* q, const char (&s)[N]) {
   return q + N - 1;
 }
 
+// The n bytes at p (n under 32) written at q in two moves that may
+// overlap, neither reading nor writing past their end; answers q + n.
+inline char* copierCourt(char* q, const void* source, std::size_t n) {
+  const char* const p = static_cast<const char*>(source);
+  if (n >= 16) {
+    std::memcpy(q, p, 16);
+    std::memcpy(q + n - 16, p + n - 16, 16);
+  } else if (n >= 8) {
+    std::memcpy(q, p, 8);
+    std::memcpy(q + n - 8, p + n - 8, 8);
+  } else if (n >= 4) {
+    std::memcpy(q, p, 4);
+    std::memcpy(q + n - 4, p + n - 4, 4);
+  } else {
+    for (std::size_t k = 0; k < n; ++k) q[k] = p[k];
+  }
+  return q + n;
+}
+
 // ---------------------------------------------------------------------------
 // Escapes written at once into reserved room: the hot path of the xml and
 // jsonl conversions.  The text is looked at eight bytes at a time, and a
@@ -353,14 +372,7 @@ char* echapperVers(char* q, const char* texte, std::size_t n, const Echappements
       const unsigned deja = static_cast<unsigned>(p - seize);
       const unsigned m = static_cast<unsigned>(Marques::marques16(v, utf8Valide)) >> deja;
       if (m == 0) {
-        const std::size_t reste = static_cast<std::size_t>(fin - p);
-        if (reste >= 8) {
-          std::memcpy(q, p, 8);
-          std::memcpy(q + reste - 8, fin - 8, 8);
-        } else {
-          for (std::size_t k = 0; k < reste; ++k) q[k] = static_cast<char>(p[k]);
-        }
-        return q + reste;
+        return copierCourt(q, p, static_cast<std::size_t>(fin - p));
       }
       const int tels = __builtin_ctz(m);
       for (int k = 0; k < tels; ++k) q[k] = static_cast<char>(p[k]);
@@ -421,20 +433,7 @@ __attribute__((target("avx2"))) char* echapperVers32(char* q, const char* texte,
     const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(trenteDeux));
     const unsigned deja = static_cast<unsigned>(p - trenteDeux);
     if ((Marques::marques32(v, utf8Valide) >> deja) == 0) {
-      const std::size_t reste = static_cast<std::size_t>(fin - p);
-      if (reste >= 16) {
-        std::memcpy(q, p, 16);
-        std::memcpy(q + reste - 16, fin - 16, 16);
-      } else if (reste >= 8) {
-        std::memcpy(q, p, 8);
-        std::memcpy(q + reste - 8, fin - 8, 8);
-      } else if (reste >= 4) {
-        std::memcpy(q, p, 4);
-        std::memcpy(q + reste - 4, fin - 4, 4);
-      } else {
-        for (std::size_t k = 0; k < reste; ++k) q[k] = static_cast<char>(p[k]);
-      }
-      return q + reste;
+      return copierCourt(q, p, static_cast<std::size_t>(fin - p));
     }
   }
   return echapperVers<Marques>(q, reinterpret_cast<const char*>(p),

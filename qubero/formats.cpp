@@ -159,21 +159,10 @@ inline char* copierMilieu(char* q, const Milieu& m) {
   return q + m.longueur;
 }
 
-// A text of n bytes copied at q: the short texts of a clause in moves of
-// eight or sixteen bytes, never read or written past their end.
+// A text of n bytes copied at q: the short texts of a clause in a few
+// moves of up to sixteen bytes, never read or written past their end.
 inline char* copierTexte(char* q, const char* t, std::size_t n) {
-  if (n < 16) {
-    if (n >= 8) {
-      std::uint64_t a, b;
-      std::memcpy(&a, t, 8);
-      std::memcpy(&b, t + n - 8, 8);
-      std::memcpy(q, &a, 8);
-      std::memcpy(q + n - 8, &b, 8);
-    } else {
-      for (std::size_t k = 0; k < n; ++k) q[k] = t[k];
-    }
-    return q + n;
-  }
+  if (n < 16) return echappements::copierCourt(q, t, n);
   if (n > 128) {
     std::memcpy(q, t, n);
     return q + n;
@@ -227,8 +216,9 @@ char* ecrireTexteVers(char* q, const char* t, std::size_t n, bool valide) {
 // xml; VALIDE for texts known to be UTF-8, whose length the record knows
 // (lgTxt, which tov always takes).
 template <bool ECHAPPER, bool VALIDE, bool AVX2 = false>
-__attribute__((always_inline)) inline void propositionOctets(TamponSortie& t, const PROPOSITION<char>& p, bool premiere,
-                       SuitePhrase& suite) {
+__attribute__((always_inline)) inline void propositionOctets(TamponSortie& t,
+                                                            const PROPOSITION<char>& p,
+                                                            bool premiere, SuitePhrase& suite) {
   const std::size_t lgTexte = longueurTexte(p, VALIDE || !ECHAPPER);
   char* q = t.reserver(borneElement(p, lgTexte, ECHAPPER));
   if (q == nullptr) {
@@ -287,8 +277,9 @@ void propositionJson(TamponSortie& t, const PROPOSITION<Car>& p, bool premiere) 
 // The object of jsonl for a narrow record, written at once as
 // propositionOctets writes its element.
 template <bool VALIDE, bool AVX2 = false>
-__attribute__((always_inline)) inline void propositionJsonOctets(TamponSortie& t, const PROPOSITION<char>& p, bool premiere,
-                           SuitePhrase&) {
+__attribute__((always_inline)) inline void propositionJsonOctets(TamponSortie& t,
+                                                                const PROPOSITION<char>& p,
+                                                                bool premiere, SuitePhrase&) {
   const std::size_t lgTexte = longueurTexte(p, VALIDE);
   char* q = t.reserver(borneElement(p, lgTexte, true));
   if (q == nullptr) {
