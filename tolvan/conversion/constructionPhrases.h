@@ -79,6 +79,8 @@ class ConstructionPhrases : public ReceveurPhrases {
   std::vector<LignePhrase<char>> lignes_;
   std::vector<std::size_t> debuts_;
   std::size_t nbLignes_ = 0;
+  // lignes_.size(), kept as a number of its own: one load in the path of
+  // every line rather than the vector's two pointers.
   std::size_t capacite_ = 0;
   std::size_t octets_ = 0;
 };
