@@ -68,8 +68,10 @@ int decouper(FILE* fin, const char* nomFichier, Receveur& receveur, const Plafon
     VRK2TOV_VERIFIER_TEXTE(i < plafonds.lignesPhrase, "i < DMPH", "creeListePhrases",
                            sourcesArret::pretolvan, __LINE__);
   };
+  // A file with no line at all.
+  auto fichierVide = [&] { return iph == 0 && numeroLigne == 0; };
   auto stocker = [&] {
-    if (etat != S_FERMEE && !(iph == 0 && numeroLigne == 0)) ecoute.finDuFichier(iph + 1);
+    if (etat != S_FERMEE && !fichierVide()) ecoute.finDuFichier(iph + 1);
     receveur.phrase(iph, i, lecteur.retenu(), numeroLigne - i + 1);
     ++iph;
     VRK2TOV_VERIFIER_TEXTE(iph < plafonds.phrases, "iph < NOPH", "creeListePhrases",
@@ -107,8 +109,7 @@ int decouper(FILE* fin, const char* nomFichier, Receveur& receveur, const Plafon
     // if it holds a "<s>" line: a final line feed or blank lines at the end
     // of the file are no empty sentence.  A file with no line at all still
     // gives its one sentence with no lines.
-    const bool fichierVide = iph == 0 && numeroLigne == 0;
-    if (etat != S_FERMEE && !fichierVide && !ligneS) {
+    if (etat != S_FERMEE && !fichierVide() && !ligneS) {
       ecoute.lignesApresPhrases(i, iph, numeroLigne - i + 1);
       break;
     }
